@@ -1,0 +1,14 @@
+# Third-party libraries. tools/setup installs them all.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+
+find_library(CSV_LIBRARY csv REQUIRED)
+add_library(Csv UNKNOWN IMPORTED)
+set_target_properties(Csv PROPERTIES IMPORTED_LOCATION ${CSV_LIBRARY})

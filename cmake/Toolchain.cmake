@@ -1,0 +1,50 @@
+# Compiler settings shared by every target, and the two functions that declare one.
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  message(FATAL_ERROR "GCC below 13 destroys the captures of a lambda inside co_await twice. Use clang 19 or GCC 13.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# The game's rules depend on 32-bit float arithmetic in the written order: no contraction, no fast-math.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+option(LUMPETS_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(LUMPETS_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# The standard library costs more to parse than most of our files, so it is parsed once.
+set(LUMPETS_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional>
+    <set> <span> <string> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h>)
+
+# A library of every source file under `folder`.
+function(lumpets_layer name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${name} PRIVATE ${LUMPETS_STANDARD_HEADERS})
+endfunction()
+
+# A program made of `ARGN` and the whole game.
+function(lumpets_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE game platform engine)
+endfunction()

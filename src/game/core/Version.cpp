@@ -1,0 +1,5 @@
+#include "game/core/Version.h"
+
+std::string_view GameVersion() {
+    return LUMPETS_VERSION;
+}
