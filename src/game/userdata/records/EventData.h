@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/userdata/records/RouletteData.h"
+
+/// The player's progress through an event's missions and pass.
+struct EventData : IClientData {
+    /// Starts event `idx`, or none for 0, from nothing. The roulette stays.
+    void SetEventIdx(int idx);
+    /// Each counts one more pass level as claimed. The caller saves.
+    void ReceiveEventReward();
+    void ReceivePremiumEventReward();
+
+    /// The `EventDate` row whose stage the record set holds; 0 for none.
+    int EventIdx = 0;
+    /// Progress towards the next mission level.
+    Reactive<BigInt> QuestValue;
+    Reactive<int> QuestLevel;
+    Reactive<int> ReceiveLevelProperty;
+    Reactive<int> PremiumReceiveLevelProperty;
+    /// Nothing until an event stage has been set up.
+    Shared<::RouletteData> RouletteData;
+};
