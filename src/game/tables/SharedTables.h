@@ -62,7 +62,7 @@ struct CurrencyData {
 };
 struct Currency : Table<CurrencyData, &CurrencyData::idx> {};
 
-/// The name and icon of an item, such as a card pack's key.
+/// The name and icon of an item, such as a card pack's ticket.
 struct ItemData {
     int idx = 0;
     std::string name;

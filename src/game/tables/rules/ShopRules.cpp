@@ -1,0 +1,122 @@
+#include "game/core/Config.h"
+#include "game/tables/ManagerTables.h"
+#include "game/tables/SharedTables.h"
+#include "game/tables/ShopTables.h"
+#include "game/tables/rules/ContentCheck.h"
+
+#include <algorithm>
+
+namespace Kestovan {
+
+namespace {
+
+enum PackageType { TimedOffer = 1, StandingOffer = 2 };
+
+constexpr int GemPacks = 6;
+constexpr int MainShop = 0;
+constexpr int EventShop = 10001;
+constexpr int TowerPackage = 5001;
+constexpr int OpenedByTower = 6;
+constexpr int StarterPackage = 10001;
+constexpr std::pair<int, std::string_view> VipProducts[] = {{90001, "lumpet_vip"}, {90002, "lumpet_pass_001"}};
+
+void CheckProductId(ContentCheck& check, Place place, std::string_view id) {
+    // The save file joins bought products with ";".
+    check.Expect(place, !id.empty() && id.find(';') == std::string_view::npos, "a product has an id, without \";\"");
+}
+
+void CheckPackage(ContentCheck& check, const ShopPackageData& package) {
+    check.Text(package, package.name);
+    CheckProductId(check, package, package.product_id);
+    check.OptionalSprite(package, {"Dynamic"}, package.resource_icon);
+    check.OptionalSprite(package, {"DynamicShop"}, package.display_value_icon);
+    check.OptionalSprite(package, {"DynamicShop"}, package.image);
+    check.Colour(package, package.shop_package_frame);
+    check.Colour(package, package.shop_package_outline_frame);
+    if (!package.desc.empty() || package.idx == StarterPackage)
+        check.Text(package, package.desc);
+    check.Expect(package, !package.reward_group.empty(), "a package has a reward group");
+    for (const int group : package.reward_group)
+        check.Refers<PackageGroup>(package, group);
+    if (package.type == StandingOffer && package.stage < FirstEventIdx)
+        check.Expect(package, package.stage == 1, "the main game's standing offers exist only in the first tier");
+}
+
+} // namespace
+
+CONTENT_RULE(CurrencyProductsAreComplete) {
+    int previousGems = 0;
+    for (int idx = 1; idx <= GemPacks; ++idx)
+        if (const auto pack = check.Needs<ShopCurrency>(idx)) {
+            check.Expect(*pack, pack->currency_idx == Config::CurrencyID::Cash && pack->currency_value > previousGems,
+                         "products 1 to 6 are gem packs, ascending");
+            previousGems = pack->currency_value;
+        }
+    for (const ShopCurrencyData& product : check.Rows<ShopCurrency>()) {
+        check.Text(product, product.name);
+        check.Sprite(product, {"DynamicShop"}, product.resource_icon);
+        check.Expect(product, product.stage == MainShop || product.stage == EventShop, "the stage is 0 or 10001");
+        if (product.product_id.empty())
+            check.Expect(product, product.price > 0, "a product has a product id or a price in gems");
+        else
+            CheckProductId(check, product, product.product_id);
+        if (const auto currency = check.Refers<Currency>(product, product.currency_idx))
+            check.Expect(*currency, !currency->ShopFrameImage.empty() && !currency->ShopFrameColor.empty(),
+                         "a currency on sale has its two shop frames");
+    }
+}
+
+CONTENT_RULE(VipAndPassKeepTheirProducts) {
+    for (const auto& [idx, product] : VipProducts)
+        if (const auto row = check.Needs<ShopVip>(idx)) {
+            check.Text(*row, row->name);
+            check.Expect(*row, row->product_id == product, fmt::format("this product is \"{}\"", product));
+        }
+}
+
+CONTENT_RULE(PackagesAreComplete) {
+    check.StageSetsAscend<ShopPackage>();
+    check.Needs<ShopPackage>(StarterPackage);
+    if (const auto tower = check.Needs<ShopPackage>(TowerPackage))
+        check.Expect(*tower, tower->open_type == OpenedByTower, "the tower's package has open_type 6");
+    for (const ShopPackageData& package : check.Rows<ShopPackage>()) {
+        CheckPackage(check, package);
+        const auto comesBefore = [&](const ShopPackageData& other) {
+            return other.stage == package.stage && other.type != TimedOffer && other.order < package.order;
+        };
+        if (package.type == TimedOffer)
+            check.Expect(package, !check.Get<ShopPackage>().Find(comesBefore), "timed offers take the lowest order");
+    }
+    for (const PackageGroupData& group : check.Rows<PackageGroup>()) {
+        check.Rewards(group, group.reward_type, group.reward_idx, group.reward_value);
+        if (!check.Expect(group, group.reward_icon.size() == group.reward_type.size(), "each reward has an icon"))
+            continue;
+        for (size_t i = 0; i < group.reward_icon.size(); ++i)
+            if (group.reward_type[i] != Config::RewardType::Manager)
+                check.Sprite(group, {"DynamicShop"}, group.reward_icon[i]);
+    }
+}
+
+CONTENT_RULE(CardPacksAreComplete) {
+    check.StageSetsAscend<ShopCardpack>();
+    for (const ShopCardpackData& pack : check.Rows<ShopCardpack>()) {
+        check.Text(pack, pack.name);
+        check.Sprite(pack, {"Pack"}, pack.resource_prefeb);
+        check.RefersToGroup<RandomCard>(pack, &RandomCardData::random_idx, pack.random_card_idx);
+        if (pack.price_idx > 0)
+            check.Cost(pack, Config::RewardType::Item, pack.price_idx);
+    }
+    for (const auto& [stage, packs] : check.Groups<ShopCardpack>(&ShopCardpackData::stage)) {
+        // Quests and adverts open packs in these skins whatever the table holds.
+        check.Sprite(*packs.front(), {"Pack"}, "CardPack_Quest");
+        check.Sprite(*packs.front(), {"Pack"}, "CardPack_Ad");
+        const auto isFree = [](const ShopCardpackData* pack) {
+            return pack->guarantee_manager_type == -1 && pack->random_card_idx == Config::CardType::ADPack;
+        };
+        if (stage < FirstEventIdx)
+            check.Expect(*packs.front(), std::ranges::any_of(packs, isFree),
+                         "a tier has the free pack: guarantee_manager_type -1, group 100001");
+    }
+}
+
+} // namespace Kestovan

@@ -1,0 +1,124 @@
+#include "engine/base/Format.h"
+#include "game/tables/TableSet.h"
+#include "game/tables/rules/CheckTables.h"
+#include "support/ContentCopy.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Kestovan;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// A few rows in which "@" stands for the one cell that decides whether `problem` is reported.
+struct Case {
+    const char* problem;
+    const char* sound;
+    const char* faulty;
+    std::vector<std::pair<const char*, const char*>> tables;
+};
+
+const Case Cases[] = {
+    {"World.csv:3: this key is taken by World.csv:2", "2", "1", {{"World", "world\n1\n@"}}},
+    {"same placeholders", "{1}{0}", "{0}", {{"Localize", "idx,en,ko,zh,tw\na,{0}{1},{0}{1},{0}{1},@"}}},
+    {"all four languages", "x", "", {{"Localize", "idx,en,ko,zh,tw\na,x,@,x,x"}}},
+    {"is not a Localize key", "a", "b", {{"Localize", "idx\na"}, {"World", "name\n@"}}},
+    {"is not a sprite", "Ticket", "Tocket", {{"Item", "icon\n@"}}},
+    {"is not a template", "Stage/One", "One", {{"StageSet", "scene_path\n@"}}},
+    {"whole hours", "7200", "7000", {{"Define", "idx,value\noffline_bonus_max_time,@"}}},
+    {"read directly", "9999", "-1", {{"ContentsOpen", "idx,condition_stage\nevent_open,@"}}},
+    {"would grant nothing", "1", "2", {{"PackageGroup", "reward_type,reward_idx,reward_value\n1;@,1;1,1;1"}}},
+    {"nothing can be paid", "3", "108", {{"ShopLumpet", "cost_type,cost_id\n1,@"}}},
+    {"StageSet.csv:3: 2 comes next, not 3", "10001", "3", {{"StageSet", "stage\n1\n@"}}},
+    {"floor 99", "99", "2", {{"FacilityStage", "stage,facility_floor\n2,0\n2,1\n2,@"}}},
+    {"too small",
+     "100",
+     "10",
+     {{"FacilityBasic", "idx,facility_type,value\n5,2,@"},
+      {"FacilityStage", "stage,facility_idx,floor_value_increment\n3,5,100"},
+      {"FacilityUpgrade", "level,stage,manufacture_value_increment\n10,1,1050"}}},
+    {"ManagerBasic.csv:2: FacilityBasic.csv has no row 6",
+     "5",
+     "6",
+     {{"FacilityBasic", "idx\n5"}, {"ManagerBasic", "facility_idx\n@"}}},
+    {"one manager of each grade",
+     "3",
+     "2",
+     {{"ManagerCardFacility", "idx,type\n5,1"},
+      {"ManagerBasic", "manager_idx,facility_idx,manage_grade\n2,5,1\n3,5,2\n4,5,@"}}},
+    {"no manager of the stage",
+     "5",
+     "6",
+     {{"StageQuest", "stage,reward_type,reward_idx\n2,2,7"},
+      {"FacilityStage", "stage,facility_idx\n2,5"},
+      {"RandomCard", "random_idx,grade\n7,1"},
+      {"ManagerBasic", "facility_idx,manage_grade\n@,1"}}},
+    {"never fires", "-1", "3", {{"LumpetSkill", "type,follow_stat_type\n5,@"}}},
+    {"another trigger", "8", "2", {{"LumpetSkill", "type,trigger_type\n4,@"}}},
+    {"cannot be opened",
+     "15",
+     "16",
+     {{"IslandSector", "sector,unlock_type,unlock_type_value\n2,1,@"},
+      {"CityList", "idx,sector,clear_reward_type,clear_reward_idx\n1,1,6,1\n2,2,6,2"},
+      {"MonumentList", "building_idx,monument_type,max_level\n1,1,10\n2,1,10\n9999,2,5"}}},
+    {"still locked",
+     "101",
+     "2",
+     {{"ContentsOpen", "idx,condition_stage,condition_quest\nmanager,2,2"},
+      {"StageQuest", "stage,order,quest_type\n2,@,6"}}},
+    {"exactly this many dailies",
+     "1",
+     "2",
+     {{"Define", "idx,value\nachievement_daily_max,@"}, {"Achievement", "idx,achievement_type\n1,1\n1001,1\n1002,19"}}},
+    {"lowest order", "1", "3", {{"ShopPackage", "idx,type,order,stage\n1,1,@,1\n2,2,2,1"}}},
+    {"ends after it starts", "2/1/2027", "1/1/2027", {{"EventDate", "start_time,end_time\n2027-01-31,@"}}},
+};
+
+} // namespace
+
+TEST(ContentRules, TellAFaultyCellFromASoundOne) {
+    const ContentCopy content;
+    content.Write("art/DynamicShop/Ticket.svg", "");
+    content.Write("templates/Stage/One.xml", "");
+    for (const Case& test : Cases) {
+        const auto problemsWith = [&](std::string_view cell) {
+            TableSet tables;
+            for (const auto& [name, csv] : test.tables)
+                tables.Replace(name, ReplaceAll(csv, "@", cell));
+            return CheckTables(tables, content.folder);
+        };
+        EXPECT_THAT(problemsWith(test.sound), Not(Contains(HasSubstr(test.problem))));
+        EXPECT_THAT(problemsWith(test.faulty), Contains(HasSubstr(test.problem)));
+    }
+}
+
+TEST(ContentRules, SayNothingAboutTablesWithoutRows) {
+    const ContentCopy content;
+    EXPECT_THAT(CheckTables(TableSet(), content.folder), IsEmpty());
+}
+
+TEST(ContentRules, FollowTheKeysWrittenInCodeAndTemplates) {
+    const ContentCopy content;
+    content.Write("templates/A.xml", R"(<Text text="str_a1"/><Text text="str_gone"/>)");
+    content.Write("../src/A.cpp", R"(// Tr("str_example")
+        Tr("str_a" + n); Format("str_a{0}", n);
+        Tr("str_a");
+        DefineValue("speed");)");
+    TableSet tables;
+    tables.Replace("Localize", "idx,en,ko,zh,tw\nstr_a1,x,x,x,x");
+
+    EXPECT_THAT(CheckTables(tables, content.folder),
+                ElementsAre(HasSubstr("A.xml:1: \"str_gone\""), HasSubstr("A.cpp:3: \"str_a\""),
+                            HasSubstr("A.cpp:4: \"speed\" is not a Define key")));
+}
+
+TEST(ContentRules, ATableThatDoesNotLoadIsTheOneProblem) {
+    const ContentCopy content;
+    content.Write("tables/SampleTable.csv", "idx,name\none,a");
+    EXPECT_THAT(CheckTables(content.folder), ElementsAre(HasSubstr("SampleTable.csv:2: column \"idx\"")));
+}
