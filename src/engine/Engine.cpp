@@ -1,0 +1,82 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+
+#include <stdexcept>
+
+namespace {
+
+Engine* current = nullptr;
+
+} // namespace
+
+Engine::Engine(Machine parts) : machine(std::move(parts)), dice(machine.seed), flair(~machine.seed) {
+    if (current)
+        throw std::logic_error("only one engine can run at a time");
+    current = this;
+
+    scheduler = std::make_unique<Scheduler>(*Maybe(machine.clock));
+
+    root = Node::MakeRoot();
+    ReplaceScene();
+}
+
+Engine::~Engine() {
+    // The tree goes first and hooks still run, so they must find every other part of the engine in place.
+    root->TearDown();
+    scheduler->DropRoutines();
+    root.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    return *Maybe(current);
+}
+
+void Engine::Step(float seconds) {
+    scheduler->BeginFrame(seconds);
+    // TODO(input): deliver the queued input
+    // TODO(assets): finish the loads asked for before this frame
+    scheduler->RunStartHooks();
+    scheduler->RunUpdates();
+    scheduler->RunRoutines();
+    // TODO(motion): advance the tweens
+    scheduler->RunAnimation();
+    scheduler->RunLateUpdates();
+    // TODO(widgets): lay out what has changed
+    scheduler->RunEndOfFrameRoutines();
+    scheduler->DestroyCondemned();
+}
+
+void Engine::Draw() {
+    // TODO(draw): draw the tree on the display
+}
+
+void Engine::SetPaused(bool value) {
+    if (paused == value)
+        return;
+    paused = value;
+    OnPause.Emit(value);
+}
+
+Node& Engine::Scene() const {
+    return *scene;
+}
+
+Node& Engine::ReplaceScene() {
+    // The new scene comes first, so that a hook of the old one that makes a node has somewhere to put it.
+    const Ref<Node> old = std::exchange(scene, root->AddChild("Scene"));
+    scene->SetAsFirstSibling();
+    if (old)
+        old->DestroyNow();
+    return *scene;
+}
+
+Random& Dice() {
+    return Engine::Current().dice;
+}
+
+Random& Flair() {
+    return Engine::Current().flair;
+}

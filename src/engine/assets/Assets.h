@@ -1,0 +1,45 @@
+#pragma once
+
+// Templates are loaded by key: "UI/Popup/PopupGift" is content/templates/UI/Popup/PopupGift.xml. A file is parsed
+// once. A load never finishes inside the call: it finishes on a later frame, in the order of the requests, and the new
+// tree is active and created before the callback runs. A load whose owner or parent has died by then makes nothing.
+// A missing or malformed template is a logged error with file and line, and its callback does not run.
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Assets {
+
+bool Exists(std::string_view key);
+
+/// An empty `parent` is the scene that is current when the load finishes. The new node is named after its first
+/// `component`, or else after the last word of the key.
+void Instantiate(std::string_view key, const Ref<Node>& parent, Owner owner, Callback<Ref<Node>> onLoaded = {});
+
+/// The same, handing over the new node's `T`.
+template <class T>
+void Instantiate(std::string_view key, const Ref<Node>& parent, Owner owner, Callback<Ref<T>> onLoaded) {
+    Instantiate(key, parent, std::move(owner), [onLoaded](const Ref<Node>& node) { onLoaded(node->GetComponent<T>()); });
+}
+
+/// Makes an instance inside the call, for the cells of a list. Throws `ContentError` for a bad template.
+Ref<Node> InstantiateNow(std::string_view key, const Ref<Node>& parent);
+
+/// Destroys an instance at the end of the frame. Nothing, or the same one twice, is harmless.
+void Release(const Ref<Node>& instance);
+
+/// Replaces the current scene by that template on a later frame, in order with the other loads.
+void LoadScene(std::string_view key, Owner owner, Callback<Ref<Node>> onLoaded);
+/// Replaces the current scene by an empty one on a later frame.
+void UnloadScene(Owner owner, Callback<> onUnloaded);
+
+} // namespace Assets
+
+/// A field that names the template of a cell: `cardresult="UI/Component/ItemCard"`.
+template <class T>
+struct Prototype : AssetKey {
+    Ref<T> Make(const Ref<Node>& parent) const { return Assets::InstantiateNow(*this, parent)->template GetComponent<T>(); }
+};

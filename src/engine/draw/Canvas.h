@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The top of a tree of widgets, whose lengths are pixels. A screen canvas covers the screen and is drawn over the
+/// world; a world canvas is scaled to `PixelsPerUnit` and is part of the world.
+class Canvas : public Component {
+public:
+    enum class Space { Screen, World };
+    friend ENUM_NAMES(Space, Screen, World)
+
+    Space space = Space::Screen;
+
+    /// Whether the node's positions are screen positions.
+    static bool IsOnScreen(const Node& node);
+    /// The node's rectangle and position on the screen, through the main camera when it is in the world.
+    static Rect ScreenRect(const Node& node);
+    static Vec2 ScreenPosition(const Node& node);
+
+private:
+    void OnCreate() override;
+
+    TEMPLATE_FIELDS(space)
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// Drawing walks the tree and gathers every running `Graphic`. Those in the world come first, seen through the main
+// camera; those under a screen canvas follow. Within each, the sorting order decides and then the order in the tree.
+// Taps go through the same list backwards.
+
+#include "engine/scene/Component.h"
+
+class Painter;
+
+/// The size of the screen in the pixels that templates and input use, whatever the window's size.
+constexpr Vec2 ScreenSize{1080, 1920};
+
+/// A component that is drawn.
+class Graphic : public Component {
+public:
+    Color color;
+    /// Stops taps within the node's rectangle, as a panel or a dimmer does. Buttons and lists do so by themselves.
+    bool blocksTaps = false;
+
+    /// Draws in the node's local space.
+    virtual void Paint(Painter& painter) const = 0;
+    /// The size that its content asks for, given the width it may take (infinite when that is free too).
+    virtual Vec2 PreferredSize(float /*width*/) const { return {}; }
+
+private:
+    TEMPLATE_FIELDS(color, blocksTaps)
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+/// An area of the world that answers point tests (`Input::BoxAt`). It covers its node's rectangle.
+class Box : public Component {
+public:
+    std::string tag;
+    int priority = 0;
+
+private:
+    void OnEnable() override;
+
+    TEMPLATE_FIELDS(tag, priority)
+};

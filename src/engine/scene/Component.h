@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+/// Behaviour attached to a node. Its hooks run in this order:
+///
+///   OnCreate    once, inside the node's first activation (template fields are bound before that)
+///   OnEnable    each time it becomes active and enabled
+///   OnStart     once, before its first update
+///   Update, Animate, LateUpdate    every frame while active and enabled
+///   OnDisable   each time it stops being so
+///   OnDestroy   once, if it was ever created
+///
+/// When a subtree is activated, all of it is created, children before parents, and then all of it is enabled, again
+/// children first: a hook finds the pieces below it ready. A hook that throws is logged and the frame goes on.
+class Component : public Mortal, public TemplateFields {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// A class that sets this is written in a template as a child element that adds it to the parent's node.
+    static constexpr bool AttachesToParent = false;
+
+    Node& GetNode() const { return *node; }
+
+    // The node's most used operations, so that `label->SetActive(false)` reads as it is meant.
+    void SetActive(bool value) const { node->SetActive(value); }
+    bool IsActive() const { return node->IsActive(); }
+    bool IsActiveSelf() const { return node->IsActiveSelf(); }
+    Vec2 Position() const { return node->Position(); }
+    void SetPosition(Vec2 position) const { node->SetPosition(position); }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return node->GetComponent<T>();
+    }
+
+    /// A component that is not enabled gets no per-frame hooks and is not drawn; its routines go on.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Active and enabled.
+    bool IsRunning() const { return running; }
+
+    /// An owner that dies when the node is next deactivated: one showing of a screen, one life of a pooled object.
+    Owner WhileActive() const { return node->WhileActive(); }
+    /// Runs until the node is deactivated. On an inactive node nothing starts.
+    void StartRoutine(Routine routine) const;
+    /// The same, and it also ends with `owner`.
+    void StartRoutine(Owner owner, Routine routine) const;
+    /// Runs `action` after `seconds` of game time, unless the node is deactivated first.
+    void After(float seconds, Callback<> action) const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    Declared DeclareAction(std::string_view name, Callback<const std::string&> action);
+
+private:
+    friend class Node;
+    friend class Scheduler;
+
+    using Mortal::EndLife;
+
+    enum Phase { UpdatePhase, AnimatePhase, LatePhase, PhaseCount };
+
+    // Most components override none of these. The default takes the component off that phase's list, so an idle
+    // widget costs nothing per frame; they are private so that no override calls one by mistake.
+    virtual void Update() { wantsPhase[UpdatePhase] = false; }
+    /// After routines and tweens: for animators and particles.
+    virtual void Animate() { wantsPhase[AnimatePhase] = false; }
+    virtual void LateUpdate() { wantsPhase[LatePhase] = false; }
+
+    void RunHook(void (Component::*hook)());
+    void Create();
+    /// Runs `OnEnable` or `OnDisable` when the flags call for it.
+    void SyncRunning();
+
+    struct NamedAction {
+        std::string_view name;
+        Callback<const std::string&> run;
+    };
+
+    Node* node = nullptr;
+    std::vector<NamedAction> actions;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool running = false;
+    bool wantsPhase[PhaseCount] = {true, true, true};
+    bool listedInPhase[PhaseCount] = {};
+};
+
+/// Lets a template call a method by name, from an animation event, a tween or a button (see `Node::Send`). The
+/// method takes nothing, or one `const std::string&`.
+#define TEMPLATE_ACTION(Method)                                                                                        \
+    [[maybe_unused, no_unique_address]] Declared Method##Action =                                                      \
+        DeclareAction(#Method, [self = this](const auto& argument) {                                                   \
+            [](auto* target, const std::string& text) {                                                                \
+                if constexpr (requires { target->Method(text); })                                                      \
+                    target->Method(text);                                                                              \
+                else                                                                                                   \
+                    target->Method();                                                                                  \
+            }(self, argument);                                                                                         \
+        });
+
+/// A kind of component that templates can name.
+struct ComponentType {
+    std::string_view name;
+    std::unique_ptr<Component> (*make)();
+    bool attachesToParent;
+
+    static Maybe<const ComponentType> Find(std::string_view name);
+    static std::vector<ComponentType> All();
+    static bool Register(ComponentType type);
+};
+
+/// Goes into the class's `.cpp`, inside its namespace.
+#define REGISTER_COMPONENT(Class)                                                                                      \
+    [[maybe_unused]] static const bool registered##Class = ComponentType::Register(                                    \
+        {#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); }, Class::AttachesToParent});

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+#include <memory>
+#include <vector>
+
+class Clock;
+
+/// Keeps the frame's time and calls what is due in each of its phases. The engine drives it.
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& machineClock);
+
+    void BeginFrame(float seconds);
+    void RunStartHooks();
+    void RunUpdates() { RunPhase(Component::UpdatePhase, &Component::Update); }
+    void RunRoutines() { ResumeDue(false); }
+    void RunAnimation() { RunPhase(Component::AnimatePhase, &Component::Animate); }
+    void RunLateUpdates() { RunPhase(Component::LatePhase, &Component::LateUpdate); }
+    void RunEndOfFrameRoutines() { ResumeDue(true); }
+    void DestroyCondemned();
+
+    /// Called when a component starts running.
+    void Enlist(Component& component);
+    void Condemn(Ref<Node> node) { condemned.push_back(std::move(node)); }
+
+    /// With a `host`, the routine also ends when that node is deactivated.
+    void Start(Routine routine, Owner owner, const Ref<Node>& host);
+    void Suspend(Wait wait, std::coroutine_handle<> waiting);
+    void DropRoutines() { tasks.clear(); }
+    static Routine Delayed(float seconds, Callback<> action);
+
+    double RealTime() const;
+
+    long frame = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float timeScale = 1;
+    double gameTime = 0;
+
+private:
+    /// A started routine and what it waits for.
+    struct Task {
+        Routine routine;
+        Owner owner;
+        Owner hostActive;
+        Ref<Node> host;
+        std::coroutine_handle<> resumeAt;
+        Wait wait = Wait::NextFrame();
+        long suspendedInFrame = 0;
+        double dueAt = 0;
+
+        bool IsLive() const { return owner.IsAlive() && hostActive.IsAlive() && !routine.frame.done(); }
+    };
+
+    void RunPhase(Component::Phase phase, void (Component::*hook)());
+    void ResumeDue(bool endOfFrame);
+    bool IsDue(const Task& task, bool endOfFrame) const;
+    void Resume(Task& task);
+
+    const Clock& clock;
+    double clockAtStart;
+
+    std::vector<Ref<Component>> awaitingStart;
+    std::vector<Ref<Component>> phases[Component::PhaseCount];
+    std::vector<std::unique_ptr<Task>> tasks;
+    Task* runningTask = nullptr;
+    std::vector<Ref<Node>> condemned;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/reactive/Signal.h"
+
+/// A gauge of a value from 0 to 1.
+class Slider : public Component {
+public:
+    Signal<float> OnValueChanged;
+
+    float Value() const { return value; }
+    /// Clamped; not-a-number counts as 0.
+    void SetValue(float amount);
+    Ref<Image> Bar() const { return bar; }
+
+private:
+    void OnCreate() override;
+
+    float value = 0;
+    Ref<Image> bar;
+    TEMPLATE_FIELDS(value, bar)
+};
