@@ -69,7 +69,7 @@ protected:
     Mortal() = default;
     ~Mortal() = default;
 
-    friend     /// Ends the life ahead of destruction, so that nothing reaches a half-destroyed object.
+    /// Ends the life ahead of destruction, so that nothing reaches a half-destroyed object.
     void EndLife() { life.Renew(); }
 
 private:
