@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/machine/Display.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+
+class Atlas;
+struct Patch;
+
+/// What a `Graphic` draws with. Positions are in its node's space, and the tint, look and clip in force there apply
+/// by themselves. A sprite that is none, and whatever is out of view, costs next to nothing.
+class Painter {
+public:
+    /// What a node inherits from the tree.
+    struct State {
+        /// From the node's space to the world, or to the screen under a screen canvas.
+        Affine toWorld;
+        /// From there to the frame's pixels.
+        Affine view;
+        Color tint;
+        Look look = Look::Normal;
+        /// In the frame's pixels.
+        Rect clip;
+    };
+
+    Painter(DrawList& target, Atlas& pictures, PixelRect frameArea);
+
+    void Begin(const State& nodeState);
+    /// From here on positions are those of `Node::Position`: for particles that stay where they were born.
+    void UseWorldSpace() { toFrame = state.view; }
+
+    /// The whole sprite, turned about its centre.
+    void Draw(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color);
+    /// `part` of the sprite (0 to 1, from the bottom left) stretched over `area`.
+    void Draw(const Sprite& sprite, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
+    /// `unit` is the length of one of the sprite's pixels. The borders shrink where `area` is too small for them.
+    void DrawSliced(const Sprite& sprite, const Rect& area, float unit, Color color);
+    /// Repeats the sprite from the bottom left of `area`, shifted by `offset` tiles.
+    void DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Vec2 offset, Color color);
+    /// The share `amount` of a full turn, clockwise from the top.
+    void DrawSector(const Sprite& sprite, const Rect& area, float amount, Color color);
+    void Fill(const Rect& area, Color top, Color bottom);
+
+    // For lettering, which chooses its own pixels.
+
+    bool IsVisible(const Rect& area) const;
+    const Affine& ToFrame() const { return toFrame; }
+    /// The frame's pixels to one pixel of the screen.
+    float FrameScale() const { return frameScale; }
+    Look CurrentLook() const { return state.look; }
+    /// `placement` takes the patch's own pixels, from its top left, to the frame's.
+    void DrawPatch(const Patch& patch, const Affine& placement, Color color);
+
+private:
+    using Corners = std::array<Vec2, 4>;
+
+    bool IsUpright() const { return toFrame.xAxis.y == 0 && toFrame.yAxis.x == 0; }
+    /// The sprite's pixels at the resolution that suits drawing all of it at `size`.
+    const Patch* Pixels(const Sprite& sprite, Vec2 size, Look look);
+    /// The corners of `area` in the frame; `snap` puts upright edges on whole pixels.
+    Corners Place(const Rect& area, bool snap) const;
+    Pixel Shade(Color color) const;
+    void AddPart(const Patch& patch, const Corners& corners, const Rect& part, Pixel color);
+    void AddFlat(const Corners& corners, Pixel top, Pixel bottom);
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad, bool opaque);
+
+    DrawList& list;
+    Atlas& atlas;
+    Rect frame;
+    float frameScale;
+    State state;
+    Affine toFrame;
+};
