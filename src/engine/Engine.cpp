@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -17,6 +18,7 @@ Engine::Engine(Machine parts) : machine(std::move(parts)), dice(machine.seed), f
     current = this;
 
     scheduler = std::make_unique<Scheduler>(*Maybe(machine.clock));
+    tweens = std::make_unique<TweenRunner>();
 
     root = Node::MakeRoot();
     ReplaceScene();
@@ -41,7 +43,7 @@ void Engine::Step(float seconds) {
     scheduler->RunStartHooks();
     scheduler->RunUpdates();
     scheduler->RunRoutines();
-    // TODO(motion): advance the tweens
+    tweens->Advance();
     scheduler->RunAnimation();
     scheduler->RunLateUpdates();
     // TODO(widgets): lay out what has changed

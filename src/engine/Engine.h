@@ -16,6 +16,7 @@
 
 class Node;
 class Scheduler;
+class TweenRunner;
 
 class Engine {
 public:
@@ -47,6 +48,7 @@ public:
     FileSystem& Files() const { return *Maybe(machine.files); }
     Device& GetDevice() const { return *Maybe(machine.device); }
     Scheduler& GetScheduler() const { return *scheduler; }
+    TweenRunner& GetTweens() const { return *tweens; }
 
 private:
     friend Random& Dice();
@@ -58,6 +60,7 @@ private:
     bool paused = false;
 
     std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<TweenRunner> tweens;
 
     std::unique_ptr<Node> root;
     Ref<Node> scene;

@@ -13,15 +13,19 @@
 //
 // Skeletal art is a tree of sprites under an animator; a `<Skin>` names the sprites that its nodes wear.
 
+#include "engine/motion/AnimatorGraph.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
 class Animator : public Component {
 public:
     static constexpr bool AttachesToParent = true;
+
+    Animator();
 
     /// These report from the animator's own step, never from inside `Play`. After `Play` the old state reports its
     /// exit and no more updates. Deactivation reports nothing, and reactivation restarts the default state.
@@ -32,7 +36,8 @@ public:
 
     float speed = 1;
 
-    /// Starts the state over. An unknown name is a logged error.
+    /// Starts the state over, in its pose at once; on an inactive node, at the next activation. An unknown name is a
+    /// logged error.
     void Play(std::string_view state, float normalizedTime = 0);
     bool HasState(std::string_view state) const;
     const std::string& CurrentState() const;
@@ -49,4 +54,58 @@ public:
 
     bool HasSkin(std::string_view name) const;
     void SetSkin(std::string_view name);
+
+private:
+    using State = AnimatorGraph::State;
+    static constexpr int None = AnimatorGraph::None;
+
+    /// A property that some state animates, and the value it has in the others.
+    struct Channel {
+        AnimatedProperty property;
+        AnimatedProperty::Value authored;
+        bool disturbed = false;
+    };
+
+    /// A state, and the seconds spent in it.
+    struct Playhead {
+        int state = None;
+        double seconds = 0;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Animate() override;
+
+    void Connect(AnimatorGraph::Track& track);
+    void Open();
+    void EnterRequested();
+    void Enter(Playhead start);
+    void SendEvents();
+    int ChooseNextState();
+    bool Take(const AnimatorGraph::Transition& transition);
+    void ShowFirstPose(Playhead start);
+    void RestoreAllBut(const State& state);
+    void Pose(Playhead at);
+    Playhead Upcoming() const;
+    float Parameter(std::string_view name, float unset) const;
+
+    AnimatorGraph graph;
+    /// Runs whatever the time scale.
+    bool unscaled = false;
+    std::vector<Channel> channels;
+    std::map<std::string, float, std::less<>> parameters;
+
+    /// The state whose entry was reported last.
+    Playhead current;
+    /// The state to go to at the next step.
+    Playhead requested;
+    /// The default state's entry is still to be reported.
+    bool opening = true;
+    /// The events of the current state that are behind it, counted through its loops.
+    long eventsPassed = 0;
+    /// The moment of the clip that the nodes show, so that a finished clip is not applied again.
+    std::optional<float> posedAt;
+    /// Ends when the animator stops running, which any listener may bring about.
+    Lifetime run;
 };

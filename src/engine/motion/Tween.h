@@ -16,7 +16,9 @@
 #include "engine/motion/Ease.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class Graphic;
 class Node;
@@ -76,4 +78,54 @@ public:
     void Complete();
     /// Stops where it is; no callback runs.
     void Kill();
+
+private:
+    friend class TweenRunner;
+
+    /// A move or a callback at its place on the timeline.
+    struct Entry {
+        float at = 0;
+        TweenStep step;
+        Callback<> action;
+        std::function<void(float)> apply;
+        /// The current loop has nothing more to do with it.
+        bool passed = false;
+    };
+
+    explicit Tween(Owner tweenOwner) : owner(std::move(tweenOwner)) {}
+
+    Tween& Add(Entry entry);
+    bool IsLive() const;
+    void Advance(float seconds);
+    void SweepForward();
+    void SweepBackward();
+    void FinishLoop();
+    bool RunsBackward() const { return loopMode == Loop::Yoyo && loopsDone % 2 == 1; }
+
+    Owner owner;
+    /// In order of their start.
+    std::vector<Entry> entries;
+    float duration = 0;
+    float lastAppendedAt = 0;
+    int loops = 1;
+    Loop loopMode = Loop::Restart;
+    bool unscaled = false;
+    Callback<> onStep;
+    Callback<> onComplete;
+
+    /// Within the current loop.
+    float elapsed = 0;
+    int loopsDone = 0;
+    bool paused = false;
+    bool ended = false;
+};
+
+/// Owns the engine's tweens and advances them once a frame.
+class TweenRunner {
+public:
+    Tween& Add(Owner owner);
+    void Advance();
+
+private:
+    std::vector<std::unique_ptr<Tween>> tweens;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/motion/AnimatedProperty.h"
+#include "engine/motion/Tween.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +11,8 @@
 class TweenAnimation : public Component {
 public:
     static constexpr bool AttachesToParent = true;
+
+    TweenAnimation();
 
     /// At the end of each loop but the last.
     Signal<> OnStep;
@@ -20,5 +24,41 @@ public:
     void Restart();
     /// Back to the start, paused.
     void Rewind();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return playing; }
+
+    /// An end of the move, which a template may leave to the node's own value.
+    struct End {
+        AnimatedProperty::Kind property = AnimatedProperty::Kind::Offset;
+        std::optional<AnimatedProperty::Value> value;
+    };
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void Animate() override;
+
+    void Show(float progress) const;
+    void FinishLoop();
+
+    std::string target;
+    AnimatedProperty::Kind property = AnimatedProperty::Kind::Offset;
+    End from;
+    End to;
+    float seconds = 1;
+    float delay = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    Tween::Loop loop = Tween::Loop::Restart;
+    bool autoPlay = true;
+    bool unscaled = false;
+    std::string onStep;
+    std::string onComplete;
+
+    std::optional<AnimatedProperty> animated;
+    bool playing = false;
+    int loopsDone = 0;
+    /// Within the current loop; negative during the delay.
+    float elapsed = 0;
 };
+
+bool ParseValue(std::string_view text, TweenAnimation::End& end);
