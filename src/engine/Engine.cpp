@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/input/InputRouter.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/Layout.h"
 
 #include <stdexcept>
 
@@ -17,6 +19,7 @@ Engine::Engine(Machine parts) : machine(std::move(parts)), dice(machine.seed), f
         throw std::logic_error("only one engine can run at a time");
     current = this;
 
+    input = std::make_unique<InputRouter>();
     scheduler = std::make_unique<Scheduler>(*Maybe(machine.clock));
     tweens = std::make_unique<TweenRunner>();
 
@@ -38,7 +41,7 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     scheduler->BeginFrame(seconds);
-    // TODO(input): deliver the queued input
+    input->Deliver();
     // TODO(assets): finish the loads asked for before this frame
     scheduler->RunStartHooks();
     scheduler->RunUpdates();
@@ -46,9 +49,11 @@ void Engine::Step(float seconds) {
     tweens->Advance();
     scheduler->RunAnimation();
     scheduler->RunLateUpdates();
-    // TODO(widgets): lay out what has changed
+    Layout::Update(*root);
     scheduler->RunEndOfFrameRoutines();
     scheduler->DestroyCondemned();
+    // What the last two steps made must not be drawn before it has been placed.
+    Layout::Update(*root);
 }
 
 void Engine::Draw() {

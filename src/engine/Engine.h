@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class InputRouter;
 class Node;
 class Scheduler;
 class TweenRunner;
@@ -48,6 +49,7 @@ public:
     FileSystem& Files() const { return *Maybe(machine.files); }
     Device& GetDevice() const { return *Maybe(machine.device); }
     Scheduler& GetScheduler() const { return *scheduler; }
+    InputRouter& GetInput() const { return *input; }
     TweenRunner& GetTweens() const { return *tweens; }
 
 private:
@@ -59,6 +61,7 @@ private:
     Random flair;
     bool paused = false;
 
+    std::unique_ptr<InputRouter> input;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
 

@@ -11,7 +11,5 @@ public:
     int priority = 0;
 
 private:
-    void OnEnable() override;
-
     TEMPLATE_FIELDS(tag, priority)
 };

@@ -10,6 +10,7 @@
 
 class Box;
 class Node;
+class PointerTarget;
 
 struct InputEvent {
     enum class Kind { Down, Move, Up, Cancel, Wheel, Back };
@@ -48,7 +49,17 @@ Ref<Node> WidgetAt(Vec2 screen);
 inline bool IsOverInterface(Vec2 screen) {
     return static_cast<bool>(WidgetAt(screen));
 }
+/// What would answer a press there: nothing when the widget that is hit is locked or only stops taps.
+Ref<PointerTarget> TargetAt(Vec2 screen);
+/// The middle of the node's rectangle, on the screen.
+Vec2 CenterOf(const Node& node);
+/// Whether a tap on the node's middle is on the screen and lands on it, on a part of it, or on the target that it is
+/// a part of. A locked button is reached too; `TargetAt` tells whether anything answers.
+bool Reaches(const Node& node);
+
 /// The running box of the highest priority that holds the world point.
 Ref<Box> BoxAt(Vec2 world);
+/// The same for a point of the screen, and nothing where a widget is in the way.
+Ref<Box> BoxUnder(Vec2 screen);
 
 } // namespace Input

@@ -13,6 +13,10 @@ struct PointerEvent {
 /// and the press is cancelled: a list scrolls when it is dragged by one of its buttons.
 class PointerTarget : public Component {
 public:
+    /// False stops taps without answering them, and cancels a press under way.
+    virtual bool AcceptsPress() const { return true; }
+    /// True takes a press away from the targets below, as a finger stops a spinning list without choosing from it.
+    virtual bool InterceptsPress() const { return false; }
     virtual void OnPointerDown(const PointerEvent&) {}
     /// Follows every press that was not cancelled, wherever the pointer is by then.
     virtual void OnPointerUp(const PointerEvent&) {}

@@ -105,8 +105,10 @@ void Node::SetAsLastSibling() {
 }
 
 void Node::Destroy() {
-    if (!std::exchange(condemned, true))
-        Engine::Current().GetScheduler().Condemn(this);
+    if (std::exchange(condemned, true))
+        return;
+    InvalidateLayout();
+    Engine::Current().GetScheduler().Condemn(this);
 }
 
 void Node::DestroyChildren() {

@@ -43,6 +43,17 @@ struct LayoutHints {
     bool floating = false;
 };
 
+/// What layout remembers of a node from one pass to the next.
+struct LayoutMemo {
+    /// The size that its children were placed in.
+    Vec2 size;
+    /// How far a stack's padding has moved it from where it was put.
+    Vec2 shift;
+    std::optional<float> contentWidth;
+    /// The width last asked about, and the height of its content at that width.
+    std::optional<Vec2> contentAtWidth;
+};
+
 class Node : public Mortal {
 public:
     Node(const Node&) = delete;
@@ -172,6 +183,7 @@ public:
     Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
 
     LayoutHints layout;
+    mutable LayoutMemo layoutMemo;
     /// Asks for this node and those above it to be laid out again at the end of the frame.
     void InvalidateLayout();
     bool NeedsLayout() const { return layoutDirty; }

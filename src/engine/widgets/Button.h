@@ -1,28 +1,23 @@
 #pragma once
 
-#include "engine/input/PointerTarget.h"
 #include "engine/reactive/Signal.h"
+#include "engine/widgets/Pressable.h"
 
 #include <string>
 
 /// Sinks while it is pressed, and is grey while it cannot be.
-class Button : public PointerTarget {
+class Button : public Pressable {
 public:
     /// `takeBtn->OnClick.Subscribe(this, [this] { Take(); });`
     Signal<> OnClick;
 
-    bool IsInteractable() const { return interactable; }
-    void SetInteractable(bool value);
     /// What a tap does, whether or not the button is interactable.
     void Click();
 
+    void OnPointerClick(const PointerEvent&) override { Click(); }
+
 private:
-    bool interactable = true;
-    /// False keeps the colours of a button that is only locked for a moment.
-    bool greysOut = true;
-    /// The part that sinks; none for a button that is only an area.
-    OptionalRef<Node> face;
     /// A `TEMPLATE_ACTION` to send on a click.
     std::string action;
-    TEMPLATE_FIELDS(interactable, greysOut, face, action)
+    TEMPLATE_FIELDS(action)
 };

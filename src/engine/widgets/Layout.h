@@ -10,5 +10,7 @@ namespace Layout {
 
 /// Brings the screen or panel that holds `node` up to date now, for code that reads a position it has just changed.
 void Rebuild(Node& node);
+/// Lays out what has changed below `root`, whose own size is taken as it is.
+void Update(Node& root);
 
 } // namespace Layout

@@ -1,0 +1,3 @@
+#include "engine/input/Box.h"
+
+REGISTER_COMPONENT(Box)

@@ -1,0 +1,11 @@
+#include "engine/widgets/Button.h"
+
+REGISTER_COMPONENT(Button)
+
+void Button::Click() {
+    // A listener may replace the scene, and this button with it.
+    const Ref<Button> self = this;
+    OnClick.Emit();
+    if (self && !action.empty())
+        GetNode().Send(action);
+}
