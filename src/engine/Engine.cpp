@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/assets/LoadQueue.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/input/InputRouter.h"
+#include "engine/machine/Preferences.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -19,7 +22,14 @@ Engine::Engine(Machine parts) : machine(std::move(parts)), dice(machine.seed), f
         throw std::logic_error("only one engine can run at a time");
     current = this;
 
+<<<<<<< HEAD
     input = std::make_unique<InputRouter>();
+=======
+    preferences = std::make_unique<Preferences>(machine.files);
+    templates = std::make_unique<TemplateLibrary>();
+    templates->AddFolder(machine.content / "templates");
+    loads = std::make_unique<LoadQueue>();
+>>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
     scheduler = std::make_unique<Scheduler>(*Maybe(machine.clock));
     tweens = std::make_unique<TweenRunner>();
 
@@ -31,6 +41,7 @@ Engine::~Engine() {
     // The tree goes first and hooks still run, so they must find every other part of the engine in place.
     root->TearDown();
     scheduler->DropRoutines();
+    *loads = {};
     root.reset();
     current = nullptr;
 }
@@ -41,8 +52,13 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     scheduler->BeginFrame(seconds);
+<<<<<<< HEAD
     input->Deliver();
     // TODO(assets): finish the loads asked for before this frame
+=======
+    // TODO(input): deliver the queued input
+    loads->FinishDue();
+>>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
     scheduler->RunStartHooks();
     scheduler->RunUpdates();
     scheduler->RunRoutines();

@@ -14,9 +14,14 @@
 
 #include <memory>
 
-class InputRouter;
+<<<<<<< HEAD class InputRouter;
+=======
+class LoadQueue;
+>>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
 class Node;
+class Preferences;
 class Scheduler;
+class TemplateLibrary;
 class TweenRunner;
 
 class Engine {
@@ -47,6 +52,9 @@ public:
 
     const Machine& GetMachine() const { return machine; }
     FileSystem& Files() const { return *Maybe(machine.files); }
+    Preferences& Prefs() const { return *preferences; }
+    TemplateLibrary& Templates() const { return *templates; }
+    LoadQueue& Loads() const { return *loads; }
     Device& GetDevice() const { return *Maybe(machine.device); }
     Scheduler& GetScheduler() const { return *scheduler; }
     InputRouter& GetInput() const { return *input; }
@@ -61,7 +69,13 @@ private:
     Random flair;
     bool paused = false;
 
+<<<<<<< HEAD
     std::unique_ptr<InputRouter> input;
+=======
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<TemplateLibrary> templates;
+    std::unique_ptr<LoadQueue> loads;
+>>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
 

@@ -8,12 +8,23 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Assets {
 
 bool Exists(std::string_view key);
+/// Every template, kit pieces included, in alphabetical order.
+std::vector<std::string> Keys();
+/// A `<Color>` of Styles.xml.
+std::optional<Color> NamedColor(std::string_view name);
+
+/// For tests and tools: more templates, which replace those of the same keys. `Styles` adds to the styles there are.
+void AddFolder(const std::filesystem::path& folder);
+void AddTemplate(std::string_view key, std::string xml);
 
 /// An empty `parent` is the scene that is current when the load finishes. The new node is named after its first
 /// `component`, or else after the last word of the key.
@@ -22,7 +33,8 @@ void Instantiate(std::string_view key, const Ref<Node>& parent, Owner owner, Cal
 /// The same, handing over the new node's `T`.
 template <class T>
 void Instantiate(std::string_view key, const Ref<Node>& parent, Owner owner, Callback<Ref<T>> onLoaded) {
-    Instantiate(key, parent, std::move(owner), [onLoaded](const Ref<Node>& node) { onLoaded(node->GetComponent<T>()); });
+    Instantiate(key, parent, std::move(owner),
+                [onLoaded](const Ref<Node>& node) { onLoaded(node->GetComponent<T>()); });
 }
 
 /// Makes an instance inside the call, for the cells of a list. Throws `ContentError` for a bad template.
@@ -41,5 +53,7 @@ void UnloadScene(Owner owner, Callback<> onUnloaded);
 /// A field that names the template of a cell: `cardresult="UI/Component/ItemCard"`.
 template <class T>
 struct Prototype : AssetKey {
-    Ref<T> Make(const Ref<Node>& parent) const { return Assets::InstantiateNow(*this, parent)->template GetComponent<T>(); }
+    Ref<T> Make(const Ref<Node>& parent) const {
+        return Assets::InstantiateNow(*this, parent)->template GetComponent<T>();
+    }
 };

@@ -39,6 +39,8 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return life.IsAlive(); }
+    /// Tells a handle whose object is gone from one that never had any.
+    bool WasSet() const { return object != nullptr; }
     operator Owner() const { return life; }
 
     /// The same object as a `U`, or nothing when it is not one.

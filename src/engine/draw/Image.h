@@ -6,6 +6,8 @@
 /// A sprite in its node's rectangle. A sliced sprite stretches, and any other keeps its shape, unless `fit` says so.
 class Image : public Graphic {
 public:
+    static constexpr bool SizesToContent = true;
+
     enum class Fit { Natural, Stretch, Contain, Cover, Tile };
     friend ENUM_NAMES(Fit, Natural, Stretch, Contain, Cover, Tile)
     /// How a part of the picture is shown. A sliced sprite filled along an axis keeps both its ends.

@@ -7,6 +7,8 @@
 /// Text in its node's rectangle, with `<color=#RRGGBB>…</color>` or `<#RRGGBB>` runs, which may be left open.
 class Text : public Graphic {
 public:
+    static constexpr bool SizesToContent = true;
+
     enum class Align { Left, Center, Right };
     friend ENUM_NAMES(Align, Left, Center, Right)
     enum class VerticalAlign { Top, Middle, Bottom };

@@ -20,7 +20,7 @@ struct AnimatorGraph {
 
     struct Event : TemplateFields {
         float at = 0;
-        std::string action;
+        ActionName action;
         std::string argument;
         TEMPLATE_FIELDS(at, action, argument)
     };

@@ -51,8 +51,8 @@ private:
     Tween::Loop loop = Tween::Loop::Restart;
     bool autoPlay = true;
     bool unscaled = false;
-    std::string onStep;
-    std::string onComplete;
+    ActionName onStep;
+    ActionName onComplete;
 
     std::optional<AnimatedProperty> animated;
     bool playing = false;

@@ -31,6 +31,8 @@ public:
 
     /// A class that sets this is written in a template as a child element that adds it to the parent's node.
     static constexpr bool AttachesToParent = false;
+    /// A class that sets this makes `auto` the size of its node where a template gives none.
+    static constexpr bool SizesToContent = false;
 
     Node& GetNode() const { return *node; }
 
@@ -122,6 +124,7 @@ struct ComponentType {
     std::string_view name;
     std::unique_ptr<Component> (*make)();
     bool attachesToParent;
+    bool sizesToContent;
 
     static Maybe<const ComponentType> Find(std::string_view name);
     static std::vector<ComponentType> All();
@@ -130,5 +133,6 @@ struct ComponentType {
 
 /// Goes into the class's `.cpp`, inside its namespace.
 #define REGISTER_COMPONENT(Class)                                                                                      \
-    [[maybe_unused]] static const bool registered##Class = ComponentType::Register(                                    \
-        {#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); }, Class::AttachesToParent});
+    [[maybe_unused]] static const bool registered##Class =                                                             \
+        ComponentType::Register({#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); },     \
+                                 Class::AttachesToParent, Class::SizesToContent});

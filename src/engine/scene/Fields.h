@@ -38,6 +38,9 @@ public:
 /// The key of another template. The loader checks that it exists.
 struct AssetKey : std::string {};
 
+/// The name of a `TEMPLATE_ACTION` that the component sends from its node. `check-content` checks that it arrives.
+struct ActionName : std::string {};
+
 // How an attribute's text becomes a value; false when it is not one. Overload it to add a type.
 bool ParseValue(std::string_view text, bool& value);
 bool ParseValue(std::string_view text, int& value);
@@ -100,6 +103,8 @@ protected:
     virtual std::vector<Component*> FindComponents(std::string_view name, Filter passes) = 0;
     /// Calls `read` with a binder for each child element of that name.
     virtual void ForEachRecord(std::string_view name, const std::function<void(FieldBinder&)>& read) = 0;
+    /// The field `name` holds an action that will be sent from this element's node.
+    virtual void ExpectAction(std::string_view name, std::string_view action) = 0;
     /// Throws a `ContentError` with the element's file and line.
     [[noreturn]] virtual void Fail(std::string_view name, std::string_view problem) = 0;
 
@@ -110,6 +115,11 @@ private:
     void Bind(std::string_view name, T& value) {
         if (const auto text = Attribute(name); text && !ParseValue(*text, value))
             Fail(name, "is not a valid value");
+    }
+
+    void Bind(std::string_view name, ActionName& action) {
+        Bind<std::string>(name, action);
+        ExpectAction(name, action);
     }
 
     template <class T>

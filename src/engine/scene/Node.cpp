@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+
 Node::~Node() = default;
 
 std::unique_ptr<Node> Node::MakeRoot() {

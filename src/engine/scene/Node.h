@@ -213,7 +213,7 @@ private:
     friend class Engine;
     friend class Scheduler;
 
-    explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
+    explicit Node(std::string nodeName);
     static std::unique_ptr<Node> MakeRoot();
 
     template <class T>

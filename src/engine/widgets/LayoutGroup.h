@@ -8,6 +8,8 @@
 /// A component that sizes and places its node's children. After changing a field, invalidate the node's layout.
 class LayoutGroup : public Component {
 public:
+    static constexpr bool SizesToContent = true;
+
     /// Start is the left or the top.
     enum class Align { Start, Center, End };
     friend ENUM_NAMES(Align, Start, Center, End)
