@@ -22,14 +22,11 @@ Engine::Engine(Machine parts) : machine(std::move(parts)), dice(machine.seed), f
         throw std::logic_error("only one engine can run at a time");
     current = this;
 
-<<<<<<< HEAD
     input = std::make_unique<InputRouter>();
-=======
     preferences = std::make_unique<Preferences>(machine.files);
     templates = std::make_unique<TemplateLibrary>();
     templates->AddFolder(machine.content / "templates");
     loads = std::make_unique<LoadQueue>();
->>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
     scheduler = std::make_unique<Scheduler>(*Maybe(machine.clock));
     tweens = std::make_unique<TweenRunner>();
 
@@ -52,13 +49,8 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     scheduler->BeginFrame(seconds);
-<<<<<<< HEAD
     input->Deliver();
-    // TODO(assets): finish the loads asked for before this frame
-=======
-    // TODO(input): deliver the queued input
     loads->FinishDue();
->>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
     scheduler->RunStartHooks();
     scheduler->RunUpdates();
     scheduler->RunRoutines();

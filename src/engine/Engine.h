@@ -14,10 +14,8 @@
 
 #include <memory>
 
-<<<<<<< HEAD class InputRouter;
-=======
+class InputRouter;
 class LoadQueue;
->>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
 class Node;
 class Preferences;
 class Scheduler;
@@ -69,13 +67,10 @@ private:
     Random flair;
     bool paused = false;
 
-<<<<<<< HEAD
     std::unique_ptr<InputRouter> input;
-=======
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<TemplateLibrary> templates;
     std::unique_ptr<LoadQueue> loads;
->>>>>>> f02d576 (Load templates: kit pieces, styles and bound fields; add pools, preferences and amount texts)
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
 
