@@ -1,0 +1,83 @@
+// The operations of records that reach into the running game. They stand apart so that everything in records/
+// links without one.
+
+#include "game/tables/FacilityTables.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/ManagerTables.h"
+#include "game/userdata/UserDataSystem.h"
+
+using Kestovan::FacilityStageData;
+using Kestovan::Tables;
+
+void RequestSave() {
+    // TODO(userdata): GameRoot::Instance().UserData->Save(false);
+}
+
+void ManagerData::ManagerLevelUp() {
+    const auto row = Tables::GetTable<Kestovan::ManagerBasic>()->GetData(ManagerIdx);
+    if (!row || ManagerLvProperty.Get() >= row->max_level)
+        return;
+    ManagerLvProperty.Add(1);
+    // TODO(quests): AchievementSystem->SetProgress(SumManagerLevel, ProjectUtility::GetAllManagerLevel());
+}
+
+void LumpetData::LumpetLevelUp() {
+    const auto row = Tables::GetTable<Kestovan::LumpetBasic>()->GetData(LumpetIdx);
+    if (!row || LumpetLvProperty.Get() >= row->max_level)
+        return;
+    LumpetLvProperty.Add(1);
+    // TODO(quests): unless in GameType::Event,
+    //               AchievementSystem->SetProgress(SumLumpetLevel, ProjectUtility::GetAllLumpetLevel());
+}
+
+void ShopData::Create() {
+    binding.Renew();
+    Adcountproperty.Set(AdCount);
+    Adcountproperty.OnChange(binding, [this](int) {
+        AdCount = Adcountproperty.Get();
+        RequestSave();
+        // TODO(ui): GameNotificationSystem->UpdateNotification(HudLeftVIP);
+    });
+}
+
+Shared<FacilityData> StageData::GetFacility(int facilityIdx) const {
+    if (const auto facility = FacilityState.Find(facilityIdx))
+        return *facility;
+    // TODO(userdata): the current set's roulette for Config::RouletteIdx.
+    return nullptr;
+}
+
+void StageData::SetStageIdx(int stageIdx) {
+    StageIdx = stageIdx;
+    FacilityState.Clear();
+}
+
+void StageData::Init(int stageIdx) {
+    StageIdx = stageIdx;
+    const auto rows = Tables::GetTable<Kestovan::FacilityStage>()->Where(&FacilityStageData::stage, StageIdx);
+    MaxOpenFloor = Count(rows) - 1;
+    NextOpenFloor = MaxOpenFloor;
+    // The first row is the start, which is never built.
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const auto facility = FacilityState.ValueOr(rows[i]->facility_idx);
+        if (facility && !facility->IsOpend) {
+            NextOpenFloor = rows[i]->facility_floor;
+            return;
+        }
+    }
+}
+
+void StageData::OpenFacility() {
+    if (IsMaxFloor())
+        return;
+    const auto row = Tables::GetTable<Kestovan::FacilityStage>()->GetData(StageIdx, NextOpenFloor);
+    const auto facility = row ? FacilityState.ValueOr(row->facility_idx) : nullptr;
+    if (!facility)
+        return;
+
+    ++NextOpenFloor;
+    // TODO(stage): InGameSystem->GetInGame<InGameTycoon>()->curInGameStage->OpenFacility(row->facility_floor - 1);
+    // TODO(ui): GameNotificationSystem->ChangeOnceNotification(FacilityAddOnce, true), the same for SlotAddOnce with
+    //           target row->facility_idx, then UpdateNotification(FacilityAdd).
+    facility->SetOpend(true);
+}

@@ -1,0 +1,25 @@
+#include "game/userdata/records/UserDataMode.h"
+
+IUserDataMode::IUserDataMode()
+    : ExchangeData(std::make_shared<::ExchangeData>()),
+      StageData(std::make_shared<::StageData>()),
+      ShopData(std::make_shared<::ShopData>()),
+      HireCardDatas(std::make_shared<::HireCardDatas>()),
+      ReviseHierCardDatas(std::make_shared<ReviseHireCardData>()),
+      EventData(std::make_shared<::EventData>()),
+      LumpetShopData(std::make_shared<::LumpetShopData>()),
+      IslandOpenedSector{1} {}
+
+IUserDataMode::~IUserDataMode() = default;
+
+Shared<ManagerData> IUserDataMode::FindManager(int managerIdx) const {
+    return ManagerData.Find([=](const auto& manager) { return manager->ManagerIdx == managerIdx; });
+}
+
+Shared<LumpetData> IUserDataMode::FindLumpet(int lumpetIdx) const {
+    return LumpetData.Find([=](const auto& lumpet) { return lumpet->LumpetIdx == lumpetIdx; });
+}
+
+Shared<ItemData> IUserDataMode::FindItem(int itemId) const {
+    return ItemData.Find([=](const auto& item) { return item->ItemID == itemId; });
+}

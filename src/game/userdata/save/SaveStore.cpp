@@ -1,0 +1,109 @@
+#include "game/userdata/save/SaveStore.h"
+
+#include "engine/machine/FileSystem.h"
+
+namespace {
+
+/// A passing read error must not send the player back to an older copy.
+constexpr int ReadAttempts = 3;
+
+std::string AsideName(const std::string& name, int number) {
+    return fmt::format("{}.damaged-{}", name, number);
+}
+
+} // namespace
+
+SaveStore::Loaded SaveStore::Load() {
+    Loaded loaded;
+    if (files.Exists(RestoreName) && !restoreIsSpent) {
+        loaded.save = LoadFile(RestoreName);
+        if (loaded.save) {
+            loaded.restored = true;
+            restoreIsSpent = true;
+            return loaded;
+        }
+        loaded.restoreWasDamaged = true;
+        SetAside(RestoreName);
+    }
+
+    if (files.Exists(SaveName)) {
+        loaded.save = LoadFile(SaveName);
+        saveAwaitsSetAside = !loaded.save && !SetAside(SaveName);
+        if (loaded.save)
+            return loaded;
+    } else if (!files.Exists(AsideName(SaveName, 1)) || !files.Exists(KeptName)) {
+        // Otherwise an earlier run put the save aside and ended before it had written another.
+        return loaded;
+    }
+
+    loaded.saveWasDamaged = true;
+    if (files.Exists(KeptName)) {
+        loaded.save = LoadFile(KeptName);
+        if (!loaded.save)
+            SetAside(KeptName);
+    }
+    return loaded;
+}
+
+bool SaveStore::Write(std::string_view bytes) {
+    if (saveAwaitsSetAside && !SetAside(SaveName))
+        return false;
+    saveAwaitsSetAside = false;
+    // In this order: until the save is safe, the restore file is the only copy of a restored game.
+    return files.Replace(SaveName, bytes) && RemoveSpentRestore();
+}
+
+bool SaveStore::WriteRestore(const std::string& bytes) {
+    std::string damage;
+    if (!DecodeSave(bytes, &damage)) {
+        Log::Warning("the downloaded save is refused: {}", damage);
+        return false;
+    }
+    if (files.Replace(RestoreName, bytes)) {
+        restoreIsSpent = false;
+        return true;
+    }
+
+    Log::Warning("{} cannot be written", RestoreName);
+    // The file may be in place all the same, and must not take over after the player was told of a failure.
+    if (!std::exchange(restoreIsSpent, true))
+        RemoveSpentRestore();
+    return false;
+}
+
+std::unique_ptr<DecodedSave> SaveStore::LoadFile(const std::string& name) {
+    std::optional<std::string> bytes;
+    for (int attempt = 0; attempt < ReadAttempts && !bytes; ++attempt)
+        bytes = files.Read(name);
+
+    std::string damage = "it cannot be read";
+    std::unique_ptr<DecodedSave> save = bytes ? DecodeSave(*bytes, &damage) : nullptr;
+    if (!save)
+        Log::Warning("{} is damaged: {}", name, damage);
+    else if (name != KeptName && !files.Replace(KeptName, *bytes))
+        Log::Warning("{} cannot be written", KeptName);
+    return save;
+}
+
+bool SaveStore::SetAside(const std::string& name) {
+    int number = 1;
+    while (files.Exists(AsideName(name, number)))
+        ++number;
+    // Renaming works on a full disk and on a file that cannot be read, where copying would not.
+    const std::string aside = AsideName(name, number);
+    if (!files.Rename(name, aside)) {
+        Log::Warning("{} cannot be put aside", name);
+        return false;
+    }
+    Log::Warning("{} is kept as {}", name, aside);
+    return true;
+}
+
+bool SaveStore::RemoveSpentRestore() {
+    if (!restoreIsSpent)
+        return true;
+    if ((files.Exists(RestoreName) && !files.Remove(RestoreName)) || !files.SyncFolder(RestoreName))
+        return false;
+    restoreIsSpent = false;
+    return true;
+}

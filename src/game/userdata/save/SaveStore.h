@@ -1,0 +1,49 @@
+#pragma once
+
+// The save's files, handled so that a crash or a failure at any step leaves a whole game for the next start. Files
+// are only ever replaced in one step, and one that cannot be loaded is put aside and kept. Needs no running game.
+
+#include "game/userdata/save/SaveReader.h"
+
+class FileSystem;
+
+/// Keeps the save, the restore file and the copy of the last good save in the data folder.
+class SaveStore {
+public:
+    static constexpr const char* SaveName = "Master.dat";
+    /// A downloaded game that takes the save's place at the next load.
+    static constexpr const char* RestoreName = "Master.dat.backup";
+    /// What the last successful load read.
+    static constexpr const char* KeptName = "Master.dat.good";
+
+    struct Loaded {
+        /// Nothing means a new game.
+        std::unique_ptr<DecodedSave> save;
+        /// `save` comes from the restore file.
+        bool restored = false;
+        bool restoreWasDamaged = false;
+        /// `save` is then the kept copy, if there is one.
+        bool saveWasDamaged = false;
+    };
+
+    explicit SaveStore(FileSystem& fileSystem) : files(fileSystem) {}
+
+    Loaded Load();
+    /// True once these bytes are what the next start will load.
+    [[nodiscard]] bool Write(std::string_view bytes);
+    /// Refuses bytes that are not a sound save.
+    [[nodiscard]] bool WriteRestore(const std::string& bytes);
+
+private:
+    /// Also makes a file that loads the kept copy.
+    std::unique_ptr<DecodedSave> LoadFile(const std::string& name);
+    /// Moves a file to a name of its own that nothing ever writes again.
+    bool SetAside(const std::string& name);
+    bool RemoveSpentRestore();
+
+    FileSystem& files;
+    /// The save is damaged and still in its place, so it must not be replaced yet.
+    bool saveAwaitsSetAside = false;
+    /// A restore file that may be on disk must not be loaded again.
+    bool restoreIsSpent = false;
+};
