@@ -2,6 +2,7 @@
 
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/InputRouter.h"
 #include "engine/machine/Preferences.h"
 #include "engine/motion/Tween.h"
@@ -27,6 +28,7 @@ Engine::Engine(Machine parts) : machine(std::move(parts)), dice(machine.seed), f
     templates = std::make_unique<TemplateLibrary>();
     templates->AddFolder(machine.content / "templates");
     loads = std::make_unique<LoadQueue>();
+    renderer = std::make_unique<Renderer>(machine);
     scheduler = std::make_unique<Scheduler>(*Maybe(machine.clock));
     tweens = std::make_unique<TweenRunner>();
 
@@ -65,7 +67,7 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::Draw() {
-    // TODO(draw): draw the tree on the display
+    renderer->Draw(*root);
 }
 
 void Engine::SetPaused(bool value) {

@@ -18,6 +18,7 @@ class InputRouter;
 class LoadQueue;
 class Node;
 class Preferences;
+class Renderer;
 class Scheduler;
 class TemplateLibrary;
 class TweenRunner;
@@ -54,6 +55,7 @@ public:
     TemplateLibrary& Templates() const { return *templates; }
     LoadQueue& Loads() const { return *loads; }
     Device& GetDevice() const { return *Maybe(machine.device); }
+    Renderer& GetRenderer() const { return *renderer; }
     Scheduler& GetScheduler() const { return *scheduler; }
     InputRouter& GetInput() const { return *input; }
     TweenRunner& GetTweens() const { return *tweens; }
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<TemplateLibrary> templates;
     std::unique_ptr<LoadQueue> loads;
+    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
 

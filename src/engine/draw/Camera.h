@@ -13,11 +13,14 @@ public:
     /// The camera enabled last that still runs.
     static Ref<Camera> Main();
 
+    /// From the world to the screen.
+    Affine Projection() const;
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     /// The part of the world that is seen.
     Rect View() const;
-    /// A picture of the world as seen now; blurred, it is a quarter of the size. None when nothing is being drawn.
+    /// A picture of the world as seen now; blurred, it has a quarter of the resolution. None when nothing is being
+    /// drawn.
     Sprite Snapshot(bool blurred) const;
 
 private:

@@ -11,6 +11,7 @@ public:
 
     Space space = Space::Screen;
 
+    static bool IsScreenCanvas(const Node& node);
     /// Whether the node's positions are screen positions.
     static bool IsOnScreen(const Node& node);
     /// The node's rectangle and position on the screen, through the main camera when it is in the world.

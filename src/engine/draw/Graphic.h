@@ -23,6 +23,14 @@ public:
     /// The size that its content asks for, given the width it may take (infinite when that is free too).
     virtual Vec2 PreferredSize(float /*width*/) const { return {}; }
 
+protected:
+    /// Asks for a new layout if the node takes its size from its content.
+    void ContentResized() const {
+        const LayoutHints& hints = GetNode().layout;
+        if (hints.width == Sizing::Auto || hints.height == Sizing::Auto)
+            GetNode().InvalidateLayout();
+    }
+
 private:
     TEMPLATE_FIELDS(color, blocksTaps)
 };

@@ -34,6 +34,11 @@ public:
     Vec2 PreferredSize(float width) const override;
 
 private:
+    bool KeepsShape() const;
+    /// `shown` is the filled share of each side.
+    void PaintSliced(Painter& painter, const Rect& rect, Vec2 shown) const;
+    void PaintPlain(Painter& painter, const Rect& rect, Vec2 shown) const;
+
     Sprite sprite;
     float fillAmount = 1;
     TEMPLATE_FIELDS(sprite, fit, fill, fillAmount, solid, colorBelow, tileOffset)

@@ -21,11 +21,11 @@ public:
         Affine view;
         Color tint;
         Look look = Look::Normal;
-        /// In the frame's pixels.
+        /// In whole pixels of the frame.
         Rect clip;
     };
 
-    Painter(DrawList& target, Atlas& pictures, PixelRect frameArea);
+    Painter(DrawList& target, Atlas& pictures, Vec2 frameSize);
 
     void Begin(const State& nodeState);
     /// From here on positions are those of `Node::Position`: for particles that stay where they were born.
@@ -49,7 +49,6 @@ public:
     const Affine& ToFrame() const { return toFrame; }
     /// The frame's pixels to one pixel of the screen.
     float FrameScale() const { return frameScale; }
-    Look CurrentLook() const { return state.look; }
     /// `placement` takes the patch's own pixels, from its top left, to the frame's.
     void DrawPatch(const Patch& patch, const Affine& placement, Color color);
 
@@ -57,10 +56,16 @@ private:
     using Corners = std::array<Vec2, 4>;
 
     bool IsUpright() const { return toFrame.xAxis.y == 0 && toFrame.yAxis.x == 0; }
+    /// The frame's pixels to one unit along each of the node's axes.
+    Vec2 PixelsPerLength() const { return {toFrame.xAxis.Length(), toFrame.yAxis.Length()}; }
+    /// The look for pictures that are cut, where a rim would not close.
+    Look LookWithoutRim() const { return state.look == Look::Grey ? Look::Grey : Look::Normal; }
     /// The sprite's pixels at the resolution that suits drawing all of it at `size`.
-    const Patch* Pixels(const Sprite& sprite, Vec2 size, Look look);
-    /// The corners of `area` in the frame; `snap` puts upright edges on whole pixels.
-    Corners Place(const Rect& area, bool snap) const;
+    const Patch& Pixels(const Sprite& sprite, Vec2 size, Look look);
+    /// The corners of `area` in the frame, counter-clockwise from its bottom left.
+    Corners Place(const Rect& area) const;
+    /// The same with upright edges on whole pixels, so that neighbours meet exactly.
+    Corners PlaceSnapped(const Rect& area) const;
     Pixel Shade(Color color) const;
     void AddPart(const Patch& patch, const Corners& corners, const Rect& part, Pixel color);
     void AddFlat(const Corners& corners, Pixel top, Pixel bottom);
@@ -71,5 +76,6 @@ private:
     Rect frame;
     float frameScale;
     State state;
+    PixelRect scissor;
     Affine toFrame;
 };

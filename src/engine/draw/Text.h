@@ -16,6 +16,9 @@ public:
     /// Which forms the characters shared by Chinese and Korean take.
     enum class Script { Latin, Korean, SimplifiedChinese, TraditionalChinese };
 
+    Text();
+    ~Text() override;
+
     /// Applies to every text of the running engine.
     static void SetScript(Script script);
 
@@ -41,6 +44,18 @@ public:
     Vec2 PreferredSize(float width) const override;
 
 private:
+    struct Cache;
+
+    Cache& Measured() const;
+    /// Measured, and then wrapped and shrunk to the node's rectangle.
+    const Cache& Fitted() const;
+    /// The scale to make glyphs at, given the one they are drawn at.
+    float RasterScale(float scale, float frameScale) const;
+
+    mutable std::unique_ptr<Cache> cache;
+    mutable long paintedInFrame = 0;
+    mutable float paintedScale = 0;
+
     std::string literal;
     float fontSize = 36;
     /// The text shrinks as far as this to fit its rectangle.

@@ -1,0 +1,21 @@
+# The target `art` bakes content/art/<Atlas>/<Name>.svg to baked/art/<Atlas>/<Name>.png, one command for each picture.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+block()
+  set(folder ${PROJECT_SOURCE_DIR}/content/art)
+  set(script ${CMAKE_CURRENT_LIST_DIR}/BakeSprite.cmake)
+  file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.svg)
+  foreach(drawing IN LISTS drawings)
+    string(REGEX REPLACE "\\.svg$" "" key ${drawing})
+    set(picture ${CMAKE_BINARY_DIR}/baked/art/${key}.png)
+    add_custom_command(
+      OUTPUT ${picture}
+      COMMAND ${CMAKE_COMMAND} -DCONVERT=${RSVG_CONVERT} -DFROM=${folder}/${drawing} -DTO=${picture} -P ${script}
+      DEPENDS ${folder}/${drawing} ${script}
+      COMMENT "Baking ${key}"
+      VERBATIM)
+    list(APPEND pictures ${picture})
+  endforeach()
+  add_custom_target(art ALL DEPENDS ${pictures})
+endblock()

@@ -1,0 +1,112 @@
+#include "engine/draw/Atlas.h"
+
+#include "engine/draw/Filters.h"
+
+namespace {
+
+constexpr int PageSide = 1024;
+/// A picture larger than this gets a page of its own, which can go without taking others along.
+constexpr int LargestShared = PageSide * PageSide / 8;
+constexpr int ShelfStep = 8;
+constexpr long FramesPerSweep = 120;
+/// A page is dropped when less than this share of what it holds is in use; that share is then packed anew.
+constexpr float LeastUsefulShare = 0.2f;
+
+} // namespace
+
+const Patch* Atlas::Find(const Key& key) {
+    const auto found = entries.find(key);
+    if (found == entries.end())
+        return nullptr;
+    Entry& entry = found->second;
+    entry.lastDrawn = frame;
+    if (entry.page)
+        entry.page->lastDrawn = frame;
+    return &entry.patch;
+}
+
+Patch& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offset) {
+    Entry& entry = entries[key];
+    if (bitmap.pixels.empty())
+        return entry.patch;
+
+    // The border keeps filtering from reaching into the neighbours.
+    const Bitmap padded = Filters::Extruded(bitmap);
+    const auto [page, place] = Reserve(padded.width, padded.height);
+    page->texture->Write(place.x, place.y, padded);
+    page->lastDrawn = frame;
+
+    const Vec2 texel{1.0f / page->width, 1.0f / page->height};
+    const Vec2 corner(place.x + 1, place.y + 1);
+    const Vec2 size(bitmap.width, bitmap.height);
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+    entry = {{page->texture.get(), {corner * texel, (corner + size) * texel}, size, offset, opaque}, page, frame};
+    return entry.patch;
+}
+
+std::pair<Atlas::Page*, PixelRect> Atlas::Reserve(int width, int height) {
+    if (width * height > LargestShared || std::max(width, height) > PageSide) {
+        pages.push_back({display.MakeTexture(width, height), width, height, {{0, height, width}}});
+        return {&pages.back(), {0, 0, width, height}};
+    }
+    for (Page& page : pages)
+        if (const std::optional<PixelRect> place = page.Reserve(width, height))
+            return {&page, *place};
+    pages.push_back({display.MakeTexture(PageSide, PageSide), PageSide, PageSide});
+    return {&pages.back(), *pages.back().Reserve(width, height)};
+}
+
+std::optional<PixelRect> Atlas::Page::Reserve(int patchWidth, int patchHeight) {
+    const int wanted = (patchHeight + ShelfStep - 1) / ShelfStep * ShelfStep;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
+        return row.height >= wanted && row.height <= wanted * 3 / 2 && row.usedWidth + patchWidth <= width;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + wanted > height)
+            return std::nullopt;
+        shelf = shelves.insert(shelves.end(), {top, wanted});
+    }
+    shelf->usedWidth += patchWidth;
+    return PixelRect{shelf->usedWidth - patchWidth, shelf->top, patchWidth, patchHeight};
+}
+
+void Atlas::BeginFrame() {
+    while (Bytes() > BudgetBytes) {
+        const Page& oldest = *std::ranges::min_element(pages, {}, &Page::lastDrawn);
+        if (oldest.lastDrawn == frame)
+            break;
+        Drop(oldest);
+    }
+    if (++frame % FramesPerSweep == 0)
+        DropStalePages();
+}
+
+void Atlas::DropStalePages() {
+    // What is in use counts for its page, and a share of everything it holds counts against it.
+    std::unordered_map<const Page*, float> worth;
+    for (const auto& [key, entry] : entries) {
+        const bool inUse = frame - entry.lastDrawn <= KeptFrames;
+        worth[entry.page] += entry.patch.size.x * entry.patch.size.y * ((inUse ? 1 : 0) - LeastUsefulShare);
+    }
+    for (const auto& [page, value] : worth)
+        if (value < 0)
+            Drop(*page);
+}
+
+void Atlas::Drop(const Page& page) {
+    std::erase_if(entries, [&](const auto& item) { return item.second.page == &page; });
+    pages.remove_if([&](const Page& other) { return &other == &page; });
+}
+
+void Atlas::Clear() {
+    entries.clear();
+    pages.clear();
+}
+
+size_t Atlas::Bytes() const {
+    size_t bytes = 0;
+    for (const Page& page : pages)
+        bytes += sizeof(Pixel) * page.width * page.height;
+    return bytes;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/machine/Display.h"
+
+#include <list>
+#include <unordered_map>
+
+/// One picture's place in the atlas.
+struct Patch {
+    /// None for a picture with nothing in it.
+    const Texture* texture = nullptr;
+    /// `min` is the top left corner.
+    Rect uv;
+    /// In its own pixels.
+    Vec2 size;
+    /// From a glyph's pen, or from a sprite's own corner where a rim lies around it, to the top left corner.
+    Vec2 offset;
+    bool opaque = false;
+    /// The colour of a sliced sprite's middle, when it has only one.
+    std::optional<Pixel> flatMiddle;
+};
+
+/// Keeps the sprites and glyphs in use on a few shared textures, so that most of a frame is one batch. Whatever it
+/// drops is simply made again by the next one who needs it.
+class Atlas {
+public:
+    struct Key {
+        enum class Kind : uint8_t { Sprite, Glyph };
+
+        Kind kind;
+        /// Which sprite or character, and which of its sizes and looks.
+        uint32_t source;
+        uint64_t variant;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// How many frames a patch counts as in use after it was last drawn.
+    static constexpr long KeptFrames = 600;
+    /// Beyond this, pages go as soon as a frame does without them.
+    static constexpr size_t BudgetBytes = 40 << 20;
+
+    explicit Atlas(Display& target) : display(target) {}
+
+    Display& GetDisplay() const { return display; }
+    /// Patches stay valid until the next `BeginFrame` or `Clear`.
+    const Patch* Find(const Key& key);
+    Patch& Add(const Key& key, const Bitmap& bitmap, Vec2 offset);
+
+    /// Frees the pages that are no longer worth their memory.
+    void BeginFrame();
+    void Clear();
+    size_t Bytes() const;
+
+private:
+    /// A row of patches of about one height.
+    struct Shelf {
+        int top;
+        int height;
+        int usedWidth = 0;
+    };
+
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        int width;
+        int height;
+        std::vector<Shelf> shelves;
+        long lastDrawn = 0;
+
+        std::optional<PixelRect> Reserve(int patchWidth, int patchHeight);
+    };
+
+    struct Entry {
+        Patch patch;
+        Page* page = nullptr;
+        long lastDrawn = 0;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return key.variant * 0x9E3779B97F4A7C15 + key.source; }
+    };
+
+    std::pair<Page*, PixelRect> Reserve(int width, int height);
+    void DropStalePages();
+    void Drop(const Page& page);
+
+    Display& display;
+    std::list<Page> pages;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    long frame = 0;
+};

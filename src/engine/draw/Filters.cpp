@@ -1,0 +1,142 @@
+#include "engine/draw/Filters.h"
+
+namespace {
+
+constexpr int Full = 255;
+
+/// A weighted sum of pixels.
+struct Mix {
+    float r = 0, g = 0, b = 0, a = 0;
+
+    void Add(Pixel pixel, float weight) {
+        r += pixel.r * weight;
+        g += pixel.g * weight;
+        b += pixel.b * weight;
+        a += pixel.a * weight;
+    }
+    Pixel Result() const {
+        const auto byte = [](float sum) { return static_cast<uint8_t>(sum + 0.5f); };
+        return {byte(r), byte(g), byte(b), byte(a)};
+    }
+};
+
+/// Makes rows of `width` pixels, each the average of the old ones within `reach` of its place, and lays them down as
+/// columns: doing it twice filters both ways and turns the picture back.
+Bitmap AverageAndTurn(const Bitmap& source, int width, double reach) {
+    Bitmap turned(source.height, width);
+    const double step = static_cast<double>(source.width) / width;
+    std::vector<float> weights;
+    for (int x = 0; x < width; ++x) {
+        const double from = std::max(0.0, x * step - reach);
+        const double to = std::min<double>(source.width, (x + 1) * step + reach);
+        const int first = static_cast<int>(from);
+        weights.clear();
+        for (int column = first; column < to; ++column)
+            weights.push_back((std::min(to, column + 1.0) - std::max<double>(from, column)) / (to - from));
+
+        for (int y = 0; y < source.height; ++y) {
+            const Pixel* pixel = &source.At(first, y);
+            Mix mix;
+            for (const float weight : weights)
+                mix.Add(*pixel++, weight);
+            turned.At(y, x) = mix.Result();
+        }
+    }
+    return turned;
+}
+
+} // namespace
+
+namespace Filters {
+
+Pixel ToPixel(Color color) {
+    const float alpha = Clamp01(color.a) * Full;
+    const auto byte = [&](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+Pixel Greyed(Pixel pixel) {
+    const auto luma = static_cast<uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    return {luma, luma, luma, pixel.a};
+}
+
+Bitmap Resized(const Bitmap& source, int width, int height) {
+    if (width == source.width && height == source.height)
+        return source;
+    return AverageAndTurn(AverageAndTurn(source, width, 0), height, 0);
+}
+
+Bitmap Framed(const Bitmap& source, int x, int y, int width, int height) {
+    Bitmap framed(width, height);
+    for (int row = 0; row < source.height; ++row)
+        std::copy_n(&source.At(0, row), source.width, &framed.At(x, y + row));
+    return framed;
+}
+
+Bitmap Extruded(const Bitmap& source) {
+    Bitmap padded = Framed(source, 1, 1, source.width + 2, source.height + 2);
+    for (int y = 1; y <= source.height; ++y) {
+        padded.At(0, y) = padded.At(1, y);
+        padded.At(source.width + 1, y) = padded.At(source.width, y);
+    }
+    std::copy_n(&padded.At(0, 1), padded.width, &padded.At(0, 0));
+    std::copy_n(&padded.At(0, source.height), padded.width, &padded.At(0, source.height + 1));
+    return padded;
+}
+
+int SpreadMargin(float radius) {
+    return static_cast<int>(std::ceil(radius));
+}
+
+Bitmap Spread(const Bitmap& source, float radius, Color color) {
+    // Shadows and glows are not part of a shape.
+    constexpr int FaintestAlpha = 64;
+
+    const int margin = SpreadMargin(radius);
+    const int side = 2 * margin + 1;
+    std::vector<int> reach;
+    for (int y = -margin; y <= margin; ++y)
+        for (int x = -margin; x <= margin; ++x)
+            reach.push_back(RoundToInt((radius - std::hypot(x, y)) * Full));
+
+    // A pixel's alpha tells how far across it the edge lies, which keeps the grown edge smooth.
+    Bitmap spread(source.width + 2 * margin, source.height + 2 * margin);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            const int alpha = source.At(x, y).a;
+            for (int row = 0; alpha >= FaintestAlpha && row < side; ++row) {
+                Pixel* const target = &spread.At(x, y + row);
+                for (int column = 0; column < side; ++column)
+                    target[column].a = std::clamp<int>(reach[row * side + column] + alpha, target[column].a, Full);
+            }
+        }
+    }
+    for (Pixel& pixel : spread.pixels)
+        pixel = ToPixel(color.WithAlpha(color.a * pixel.a / Full));
+    return spread;
+}
+
+Bitmap Rimmed(const Bitmap& source, float radius, Color color) {
+    const int margin = SpreadMargin(radius);
+    Bitmap rimmed = Spread(source, radius, color);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            Pixel& below = rimmed.At(x + margin, y + margin);
+            Mix mix;
+            mix.Add(source.At(x, y), 1);
+            mix.Add(below, 1 - mix.a / Full);
+            below = mix.Result();
+        }
+    }
+    return rimmed;
+}
+
+Bitmap Blurred(Bitmap picture, int radius) {
+    // Three box filters each way come close to a Gaussian one.
+    constexpr int Passes = 6;
+    for (int pass = 0; pass < Passes; ++pass)
+        picture = AverageAndTurn(picture, picture.width, radius);
+    return picture;
+}
+
+} // namespace Filters

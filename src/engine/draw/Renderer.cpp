@@ -1,0 +1,126 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Filters.h"
+#include "engine/draw/Graphic.h"
+
+namespace {
+
+constexpr float BlurredScale = 0.25f;
+/// In pixels of the blurred picture.
+constexpr int BlurRadius = 2;
+
+Rect Rounded(const Rect& rect) {
+    return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
+}
+
+} // namespace
+
+Renderer::Renderer(const Machine& machine)
+    : display(machine.display),
+      atlas(display ? std::make_unique<Atlas>(*display) : nullptr),
+      sprites(machine.content, machine.baked),
+      lettering(machine.fonts, atlas.get()) {}
+
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::Current() {
+    return Engine::Current().GetRenderer();
+}
+
+void Renderer::Draw(const Node& root) {
+    if (!display)
+        return;
+    const PixelRect frame = display->Frame();
+    if (frameSize != Vec2(frame.width, frame.height))
+        atlas->Clear();
+    atlas->BeginFrame();
+    Record(drawn, root, MainCamera().Get(), true);
+    display->Draw(drawn);
+}
+
+Sprite Renderer::Snapshot(const Node& root, const Camera& camera, bool blurred) {
+    if (!display)
+        return {};
+    DrawList list;
+    Record(list, root, &camera, false);
+    Bitmap picture = display->Capture(list);
+    if (blurred) {
+        const Vec2 size = ScreenSize * BlurredScale;
+        picture = Filters::Blurred(Filters::Resized(picture, RoundToInt(size.x), RoundToInt(size.y)), BlurRadius);
+    }
+    return sprites.Adopt(std::move(picture), ScreenSize);
+}
+
+void Renderer::Record(DrawList& list, const Node& root, const Camera* camera, bool withScreen) {
+    const PixelRect frame = display->Frame();
+    frameSize = Vec2(frame.width, frame.height);
+    screenView = {{frameSize.x / ScreenSize.x, 0}, {0, -frameSize.y / ScreenSize.y}, {0, frameSize.y}};
+
+    items.clear();
+    ranks.clear();
+    Gather(root, {.view = camera ? screenView * camera->Projection() : Affine{}, .clip = {{}, frameSize}}, {});
+    std::ranges::sort(ranks);
+
+    list.background = camera ? Filters::ToPixel(camera->background) : DrawList::Ink;
+    list.vertices.clear();
+    list.batches.clear();
+    Painter painter(list, *atlas, frameSize);
+    for (const Rank& rank : ranks) {
+        if (rank.onScreen ? !withScreen : !camera)
+            continue;
+        const Item& item = items[rank.item];
+        painter.Begin(item.state);
+        Log::Guarded([&] { return item.graphic->GetNode().Path(); }, [&] { item.graphic->Paint(painter); });
+    }
+}
+
+void Renderer::Gather(const Node& node, Painter::State state, Rank rank) {
+    state.tint = state.tint * node.tint;
+    if (state.tint.a <= 0)
+        return;
+    state.toWorld = state.toWorld * node.LocalToParent();
+    if (node.look != Look::Normal)
+        state.look = node.look;
+    rank.order = node.order.value_or(rank.order);
+    if (!rank.onScreen && Canvas::IsScreenCanvas(node)) {
+        rank.onScreen = true;
+        state.view = screenView;
+    }
+    if (node.clips) {
+        state.clip = state.clip.Intersection(Rounded((state.view * state.toWorld).Apply(node.LocalRect())));
+        if (state.clip.IsEmpty())
+            return;
+    }
+
+    for (const auto& component : node.Components()) {
+        const auto* const graphic = component->IsRunning() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
+        if (!graphic)
+            continue;
+        rank.item = Count(items);
+        ranks.push_back(rank);
+        items.push_back({graphic, state});
+    }
+    for (const auto& child : node.ChildNodes())
+        if (child->IsActive())
+            Gather(*child, state, rank);
+}
+
+size_t Renderer::TextureBytes() const {
+    return atlas ? atlas->Bytes() : 0;
+}
+
+void Renderer::MakeMain(Camera& camera) {
+    std::erase_if(cameras, [&](const Ref<Camera>& known) { return !known || known == &camera; });
+    cameras.emplace_back(&camera);
+}
+
+Ref<Camera> Renderer::MainCamera() const {
+    const auto found = std::find_if(cameras.rbegin(), cameras.rend(),
+                                    [](const Ref<Camera>& camera) { return camera && camera->IsRunning(); });
+    return found == cameras.rend() ? nullptr : *found;
+}

@@ -1,0 +1,142 @@
+#include "platform/SdlFonts.h"
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+struct FontFile {
+    const char* path;
+    long index;
+    const char* package;
+};
+
+constexpr const char* CjkCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+/// In the order of `Face`.
+constexpr FontFile FontFiles[] = {
+    {"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", 0, "fonts-mplus"},
+    {CjkCollection, 1, "fonts-noto-cjk"},
+    {CjkCollection, 2, "fonts-noto-cjk"},
+    {CjkCollection, 3, "fonts-noto-cjk"},
+};
+
+/// The library measures in whole pixels; at this size they are the fonts' own units.
+constexpr int MeasuringSize = 1000;
+
+using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+Font OpenFont(const FontFile& file) {
+    Font font(TTF_OpenFontIndex(file.path, MeasuringSize, file.index), TTF_CloseFont);
+    if (!font)
+        throw std::runtime_error(fmt::format("The font {} cannot be read: {}", file.path, TTF_GetError()));
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+/// The inked part of a rendered line.
+Bitmap CropToInk(const SDL_Surface& surface) {
+    const auto alphaAt = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+        return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> surface.format->Ashift);
+    };
+    int left = surface.w, top = surface.h, right = 0, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (alphaAt(x, y) == 0)
+                continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0)
+        return {};
+
+    Bitmap ink(right - left, bottom - top);
+    for (int y = 0; y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) {
+            const uint8_t alpha = alphaAt(left + x, top + y);
+            ink.At(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+/// Changing a font's size empties its caches, so measuring and drawing each have their own.
+class SdlFonts::OpenFace {
+public:
+    explicit OpenFace(const FontFile& file) : measuring(OpenFont(file)), drawing(OpenFont(file)) {}
+
+    TTF_Font* Measuring() const { return measuring.get(); }
+    TTF_Font* AtSize(int size) {
+        if (size != drawingSize)
+            TTF_SetFontSize(drawing.get(), size);
+        drawingSize = size;
+        return drawing.get();
+    }
+
+private:
+    Font measuring;
+    Font drawing;
+    int drawingSize = MeasuringSize;
+};
+
+SdlFonts::SdlFonts() {
+    for (const FontFile& file : FontFiles)
+        if (!std::filesystem::exists(file.path))
+            throw std::runtime_error(fmt::format("The font {} is missing: install {}.", file.path, file.package));
+    if (TTF_Init() != 0)
+        throw std::runtime_error(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
+}
+
+SdlFonts::~SdlFonts() {
+    faces = {};
+    TTF_Quit();
+}
+
+SdlFonts::OpenFace& SdlFonts::Open(Face face) {
+    const auto index = static_cast<size_t>(face);
+    if (!faces[index])
+        faces[index] = std::make_unique<OpenFace>(FontFiles[index]);
+    return *faces[index];
+}
+
+std::optional<float> SdlFonts::Advance(Face face, char32_t character) {
+    TTF_Font* const font = Open(face).Measuring();
+    int advance = 0;
+    if (!TTF_GlyphIsProvided32(font, character) ||
+        TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+        return std::nullopt;
+    return static_cast<float>(advance) / MeasuringSize;
+}
+
+float SdlFonts::Kerning(Face face, char32_t first, char32_t second) {
+    // The fonts keep their pairs where only the shaper looks, so the pair is shaped with and without them. The spaces
+    // keep overhanging ink out of the width.
+    TTF_Font* const font = Open(face).Measuring();
+    const Uint16 pair[] = {' ', static_cast<Uint16>(first), static_cast<Uint16>(second), ' ', 0};
+    const auto width = [&](bool kerned) {
+        int pixels = 0;
+        TTF_SetFontKerning(font, kerned);
+        TTF_SizeUNICODE(font, pair, &pixels, nullptr);
+        return pixels;
+    };
+    return static_cast<float>(width(true) - width(false)) / MeasuringSize;
+}
+
+GlyphShape SdlFonts::Rasterize(Face face, char32_t character, int pixelsPerEm) {
+    TTF_Font* const font = Open(face).AtSize(pixelsPerEm);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
+        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
+    int left = 0, height = 0;
+    if (!line || TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &height, nullptr) != 0)
+        return {};
+    return {CropToInk(*line), left, -height};
+}
