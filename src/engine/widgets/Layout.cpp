@@ -8,6 +8,26 @@ namespace Layout {
 
 namespace {
 
+/// Anchors a node to both edges where it fills, as it is not after a time in a row, a column or a grid.
+void StretchWhereFilling(Node& node) {
+    const Insets& margin = node.layout.margin;
+    const Vec2 inset = Vec2{margin.left, margin.bottom} - Total(margin) * node.Pivot();
+    Rect anchors = node.Anchors();
+    Vec2 sizeDelta = node.SizeDelta();
+    Vec2 position = node.AnchoredPosition();
+    for (const Axis axis : BothAxes) {
+        if (Measure::SizingOf(node, axis) != Sizing::Fill || Along(axis, anchors.Size()) != 0)
+            continue;
+        Along(axis, anchors.min) = 0;
+        Along(axis, anchors.max) = 1;
+        Along(axis, sizeDelta) = -Along(axis, Total(margin));
+        Along(axis, position) = Along(axis, inset);
+    }
+    node.SetAnchors(anchors);
+    node.SetSizeDelta(sizeDelta);
+    node.SetAnchoredPosition(position);
+}
+
 /// Gives a node that its anchors place the size of its content, on the sides that ask for it.
 void FitToContent(Node& node) {
     if (node.layout.width != Sizing::Auto && node.layout.height != Sizing::Auto)
@@ -32,8 +52,10 @@ void Arrange(Node& node) {
     for (const auto& child : node.ChildNodes()) {
         if (!child->IsActiveSelf() || child->IsCondemned() || !IsStale(*child))
             continue;
-        if (!group || child->layout.floating)
+        if (!group || child->layout.floating) {
+            StretchWhereFilling(*child);
             FitToContent(*child);
+        }
         Arrange(*child);
     }
     node.layoutMemo = {.size = node.Size(), .shift = node.layoutMemo.shift};

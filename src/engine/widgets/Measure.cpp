@@ -1,7 +1,6 @@
 #include "engine/widgets/Measure.h"
 
 #include "engine/draw/Image.h"
-#include "engine/draw/Text.h"
 #include "engine/widgets/Stack.h"
 
 namespace Measure {
@@ -75,7 +74,9 @@ float MinWidth(const Node& node) {
         return Width(node);
     if (const LayoutGroup* const group = LayoutGroup::Of(node))
         return group->MinWidth();
-    return node.layout.width == Sizing::Fill || node.GetComponent<Text>() ? 0 : Width(node);
+    const Ref<Graphic> graphic = node.GetComponent<Graphic>();
+    const bool givesWay = node.layout.width == Sizing::Fill || (graphic && !graphic.As<Image>());
+    return givesWay ? 0 : Width(node);
 }
 
 float Height(const Node& node, float width) {
