@@ -18,6 +18,6 @@ public:
 
 private:
     /// A `TEMPLATE_ACTION` to send on a click.
-    std::string action;
+    ActionName action;
     TEMPLATE_FIELDS(action)
 };
