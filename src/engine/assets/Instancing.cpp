@@ -11,7 +11,12 @@ namespace {
 struct Instance {
     Blueprint& blueprint;
     std::vector<Node*> nodes;
-    std::vector<std::string>* unheardActions = nullptr;
+    std::vector<std::string>* findings = nullptr;
+};
+
+/// A mistake whose message has its file and line already.
+struct FieldError : ContentError {
+    using ContentError::ContentError;
 };
 
 /// Fills one component, or one record inside it.
@@ -65,12 +70,12 @@ private:
     }
 
     void ExpectAction(std::string_view name, std::string_view action) override {
-        if (instance.unheardActions && !action.empty() && !instance.nodes[self.node]->CanSend(action))
-            instance.unheardActions->push_back(Describe(name, "is not an action of this node or one above it"));
+        if (instance.findings && !action.empty() && !instance.nodes[self.node]->CanSend(action))
+            instance.findings->push_back(Describe(name, "is not an action of this node or one above it"));
     }
 
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) override {
-        throw ContentError(Describe(name, problem));
+        throw FieldError(Describe(name, problem));
     }
 
     std::string Describe(std::string_view name, std::string_view problem) {
@@ -146,21 +151,44 @@ void MakeNodes(Instance& instance, Node& parent) {
 void BindFields(Instance& instance) {
     for (int node = 0; node < Count(instance.nodes); ++node) {
         Blueprint::PlannedNode& planned = instance.blueprint.nodes[node];
-        for (int part = 0; part < Count(planned.parts); ++part)
-            ElementBinder(instance, {node, part}, planned.parts[part].element, &planned.element)
-                .Fill(*instance.nodes[node]->Components()[part]);
+        for (int part = 0; part < Count(planned.parts); ++part) {
+            Blueprint::Element& element = planned.parts[part].element;
+            try {
+                ElementBinder(instance, {node, part}, element, &planned.element)
+                    .Fill(*instance.nodes[node]->Components()[part]);
+            } catch (const FieldError&) {
+                throw;
+            } catch (const ContentError& error) {
+                element.origin.Fail(error.what());
+            }
+        }
+    }
+}
+
+void CheckComponents(const Instance& instance) {
+    for (int node = 0; node < Count(instance.nodes); ++node) {
+        const std::vector<Blueprint::Part>& parts = instance.blueprint.nodes[node].parts;
+        for (int part = 0; part < Count(parts); ++part) {
+            try {
+                instance.nodes[node]->Components()[part]->Check();
+            } catch (const ContentError& error) {
+                instance.findings->push_back(parts[part].element.origin.Describe(error.what()));
+            }
+        }
     }
 }
 
 } // namespace
 
-Ref<Node> BuildInstance(Blueprint& blueprint, Node& parent, std::vector<std::string>* unheardActions) {
-    Instance instance{blueprint, {}, unheardActions};
+Ref<Node> BuildInstance(Blueprint& blueprint, Node& parent, std::vector<std::string>* findings) {
+    Instance instance{blueprint, {}, findings};
     try {
         MakeNodes(instance, parent);
         BindFields(instance);
         if (!blueprint.proven)
             blueprint.RejectUntaken();
+        if (findings)
+            CheckComponents(instance);
     } catch (...) {
         if (!instance.nodes.empty())
             instance.nodes.front()->Destroy();

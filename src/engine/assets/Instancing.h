@@ -3,5 +3,6 @@
 #include "engine/assets/Blueprint.h"
 
 /// Makes the blueprint's nodes under `parent` and binds their fields; the new root is left inactive. Throws
-/// `ContentError`. With `unheardActions`, it notes there each action that nothing at or above its sender has.
-Ref<Node> BuildInstance(Blueprint& blueprint, Node& parent, std::vector<std::string>* unheardActions = nullptr);
+/// `ContentError`. With `findings`, it also notes there what would only fail later: an action that nothing has, and
+/// whatever the components' own `Check` throws.
+Ref<Node> BuildInstance(Blueprint& blueprint, Node& parent, std::vector<std::string>* findings = nullptr);

@@ -87,6 +87,13 @@ AnimatedProperty::Value AnimatedProperty::Blend(const Value& from, const Value& 
 AnimatedProperty::AnimatedProperty(const Ref<Node>& target, Kind property)
     : node(target), graphic(GraphicFor(*target, property)), kind(property) {}
 
+AnimatedProperty AnimatedProperty::Require(Node& origin, std::string_view target, Kind property) {
+    const Ref<Node> found = FindTarget(origin, target);
+    if (!found)
+        throw ContentError(fmt::format("the target \"{}\" is not under {}", target, origin.Path()));
+    return {found, property};
+}
+
 AnimatedProperty::Value AnimatedProperty::Read() const {
     switch (kind) {
     case Kind::Offset: return node->Offset();

@@ -37,6 +37,8 @@ public:
 
     /// Throws a `ContentError` when the node lacks the graphic that the property belongs to.
     AnimatedProperty(const Ref<Node>& target, Kind property);
+    /// The property of the node that `target` names from `origin`. Throws `ContentError` when there is none.
+    static AnimatedProperty Require(Node& origin, std::string_view target, Kind property);
 
     Value Read() const;
     /// Does nothing once the node is gone.

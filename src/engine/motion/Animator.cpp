@@ -73,15 +73,22 @@ void Animator::SetSkin(std::string_view name) {
         return Log::Error("{}: the animator has no skin \"{}\"", GetNode().Path(), name);
 
     for (const AnimatorGraph::Wear& wear : skin->wears) {
-        const Ref<Node> wearer = FindTarget(GetNode(), wear.target);
-        if (!wearer)
-            throw ContentError("a skin names \"" + wear.target + "\", which is not under " + GetNode().Path());
-        const AnimatedProperty picture(wearer, AnimatedProperty::Kind::Sprite);
+        const auto picture = AnimatedProperty::Require(GetNode(), wear.target, AnimatedProperty::Kind::Sprite);
         picture.Write(wear.sprite);
         if (const auto channel = std::ranges::find(channels, picture, &Channel::property); channel != channels.end())
             channel->authored = wear.sprite;
     }
     posedAt.reset();
+}
+
+void Animator::Check() const {
+    for (const State& state : graph.states)
+        for (const AnimatorGraph::Track& track : state.tracks)
+            if (!track.optional || FindTarget(GetNode(), track.target))
+                AnimatedProperty::Require(GetNode(), track.target, track.keys.property);
+    for (const AnimatorGraph::Skin& skin : graph.skins)
+        for (const AnimatorGraph::Wear& wear : skin.wears)
+            AnimatedProperty::Require(GetNode(), wear.target, AnimatedProperty::Kind::Sprite);
 }
 
 void Animator::OnCreate() {
@@ -91,13 +98,10 @@ void Animator::OnCreate() {
 }
 
 void Animator::Connect(AnimatorGraph::Track& track) {
-    const Ref<Node> target = FindTarget(GetNode(), track.target);
-    if (!target && track.optional)
+    if (track.optional && !FindTarget(GetNode(), track.target))
         return;
-    if (!target)
-        throw ContentError("a track names \"" + track.target + "\", which is not under the animator");
 
-    const AnimatedProperty property(target, track.keys.property);
+    const auto property = AnimatedProperty::Require(GetNode(), track.target, track.keys.property);
     track.channel = static_cast<int>(std::ranges::find(channels, property, &Channel::property) - channels.begin());
     if (track.channel == Count(channels))
         channels.push_back({property, property.Read()});

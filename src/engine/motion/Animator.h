@@ -55,6 +55,8 @@ public:
     bool HasSkin(std::string_view name) const;
     void SetSkin(std::string_view name);
 
+    void Check() const override;
+
 private:
     using State = AnimatorGraph::State;
     static constexpr int None = AnimatorGraph::None;

@@ -19,11 +19,12 @@ TweenAnimation::TweenAnimation() {
     });
 }
 
+void TweenAnimation::Check() const {
+    AnimatedProperty::Require(GetNode(), target, property);
+}
+
 void TweenAnimation::OnCreate() {
-    const Ref<Node> moved = FindTarget(GetNode(), target);
-    if (!moved)
-        throw ContentError("a tween names \"" + target + "\", which is not under its node");
-    animated.emplace(moved, property);
+    animated = AnimatedProperty::Require(GetNode(), target, property);
 
     // A shake dies down from its strength, whichever end gives it, and a typewriter starts with nothing.
     if (property == AnimatedProperty::Kind::Shake && !from.value)

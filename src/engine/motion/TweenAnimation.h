@@ -32,6 +32,8 @@ public:
         std::optional<AnimatedProperty::Value> value;
     };
 
+    void Check() const override;
+
 private:
     void OnCreate() override;
     void OnEnable() override;

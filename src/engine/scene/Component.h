@@ -62,6 +62,10 @@ public:
     /// Runs `action` after `seconds` of game time, unless the node is deactivated first.
     void After(float seconds, Callback<> action) const;
 
+    /// Throws a `ContentError` for a mistake in its template that binding the fields does not show. `check-content`
+    /// calls it on a bound instance that has never been active.
+    virtual void Check() const {}
+
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -124,8 +124,10 @@ void Node::DestroyNow() {
 }
 
 void Node::TearDown() {
-    SetActive(false);
+    // Marked first, so that no hook can switch the node on again.
     tornDown = true;
+    activeSelf = false;
+    SyncActive();
     for (const Ref<Component>& component : GetComponentsInChildren<Component>())
         if (component && std::exchange(component->created, false))
             component->RunHook(&Component::OnDestroy);

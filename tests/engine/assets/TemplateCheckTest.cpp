@@ -30,12 +30,13 @@ TEST_F(TemplateCheckTest, ReportsEveryBadTemplateAndJudgesAPieceWhereItIsUsed) {
     Assets::AddTemplate("Test/Pull", R"(<Template does="Ring"><BellPull action="$does"/></Template>)");
     Assets::AddTemplate("Test/Good", R"(<Belfry><Use template="Test/Pull"/></Belfry>)");
     Assets::AddTemplate("Test/Deaf", "<Belfry>\n<Use template='Test/Pull'\ndoes='Rign'/></Belfry>");
+    Assets::AddTemplate("Test/Lost", "<Node>\n<TweenAnimation target='nobody' property='scale' to='2'/></Node>");
     Assets::AddTemplate("Test/Torn", "<Node>\n</Nod>");
     Assets::AddTemplate("Test/Unused", "<Template>\n<Node sise='1'/></Template>");
 
     std::set<std::string> problems = TemplateCheck::Run().problems;
     std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("Test/"); });
-    EXPECT_THAT(problems, ElementsAre(StartsWith("Test/Deaf.xml:3: action=\"Rign\""), StartsWith("Test/Torn.xml:2: "),
+    EXPECT_THAT(problems, ElementsAre(StartsWith("Test/Deaf.xml:3: action=\"Rign\""), StartsWith("Test/Lost.xml:2: the target"), StartsWith("Test/Torn.xml:2: "),
                                       StartsWith("Test/Unused.xml:2: ")));
 }
 

@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrder) {
     node->SetActive(true);
     node->Destroy();
     StartRoutine(life, NoteAfter(Wait::EndOfFrame(), "end of frame"));
-    Tween::Start(life).AppendCallback([&] { events.push_back("tween"); });
+    Tween::Start(life).Call([&] { events.push_back("tween"); });
     StartRoutine(life, NoteAfter(Wait::NextFrame(), "routine"));
     Assets::AddTemplate("Bare", "<Node/>");
     Assets::Instantiate("Bare", nullptr, life, [&](const Ref<Node>&) {
