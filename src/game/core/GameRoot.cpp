@@ -1,0 +1,191 @@
+#include "game/core/GameRoot.h"
+
+#include "engine/input/Input.h"
+#include "engine/machine/Device.h"
+#include "engine/scene/Time.h"
+#include "game/core/Loading.h"
+#include "game/core/SceneSystem.h"
+#include "game/core/TimeSystem.h"
+#include "game/events/EventSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/managers/ExchangeSystem.h"
+#include "game/managers/HireSystem.h"
+#include "game/managers/ReviseHireSystem.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/quests/QuestGuideSystem.h"
+#include "game/quests/QuestSystem.h"
+#include "game/services/FlyADSystem.h"
+#include "game/services/PluginSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/skills/BoostSystem.h"
+#include "game/skills/BuffSystem.h"
+#include "game/skills/FeverSystem.h"
+#include "game/stage/InGameSystem.h"
+#include "game/stage/NavigatorSystem.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
+#include "game/tower/MiniGameSystem.h"
+#include "game/tower/TimerSystem.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/EffectSystem.h"
+#include "game/ui/GameNotificationSystem.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/screens/PopupMessage.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(GameRoot)
+
+namespace {
+
+/// Makes whichever system the member that it initialises holds.
+struct NewSystem {
+    template <class T>
+    operator std::unique_ptr<T>() const {
+        return std::make_unique<T>();
+    }
+};
+
+constexpr NewSystem New;
+
+} // namespace
+
+GameRoot::GameRoot()
+    : UISystem(New), UserData(New), InGameSystem(New), OutGameSystem(New), MiniGameSystem(New), EffectSystem(New),
+      TimeSystem(New), TimerSystem(New), BuffSystem(New), QuestSystem(New), FlyADSystem(New), ShopSystem(New),
+      HireSystem(New), ReviseHireSystem(New), BoostSystem(New), NavigatorSystem(New), ExchangeSystem(New),
+      GameNotification(New), PluginSystem(New), TutorialSystem(New), FeverSystem(New), EventSystem(New),
+      GuideSystem(New), AchievementSystem(New), SceneSystem(New) {}
+
+GameRoot::~GameRoot() = default;
+
+void GameRoot::Update() {
+    if (!loadComplete)
+        return;
+
+    UserData->Update();
+    // TODO(island): OutGameSystem->Update();
+
+    // TODO(shop): ShopSystem->Update();
+
+    // TODO(managers): the hire board's per-frame tick on ReviseHireSystem
+
+    // TODO(services): PluginSystem->Update();
+
+    if (deltaTime >= 1.0f) {
+        // Taken off first: a tick that throws must not be tried again every frame.
+        deltaTime -= 1.0f;
+        UpdateOneSeconds();
+    }
+    deltaTime += Time::Delta();
+
+    // TODO(services): if (curGameType == GameType::Main || curGameType == GameType::Event) FlyADSystem->Update();
+
+    if (Input::BackReleased() && !TutorialSystem->IsActive())
+        OnBackKey();
+}
+
+void GameRoot::UpdateOneSeconds() {
+    // TODO(skills): BoostSystem->UpdateOneSeconds(); BuffSystem->UpdateOneSeconds();
+
+    // TODO(tower): TimerSystem->UpdateOneSeconds();
+
+    // TODO(managers): ExchangeSystem->UpdateOneSeconds();
+
+    // TODO(quests): AchievementSystem->UpdateOneSecouds();
+
+    // TODO(ui): GameNotification->UpdateNotification(LumpetShopRefresh);
+
+    // TODO(events): EventSystem->UpdateOneSeconds();
+
+    ShowSaveNotice();
+}
+
+void GameRoot::ShowSaveNotice() {
+    // There is one message popup, and a scene change or a tutorial would cover it or take it away.
+    const auto message = UISystem->GetUI<PopupMessage>();
+    if ((message && message->IsActive()) || Loading->IsActive() || TutorialSystem->IsActive())
+        return;
+    if (const auto notice = UserData->TakeNotice())
+        PopupMessage::Tell(Tr(UserDataSystem::NoticeTitle), Tr(*notice));
+}
+
+void GameRoot::OnBackKey() {
+    if (UISystem->GetOpenPopupLastUI()) {
+        UISystem->ClosePopupBackBtn();
+        return;
+    }
+    PopupMessage::Ask(this, Tr("str_exit_game_title"), Tr("str_exit_game_desc"), [this] { Quit(); });
+}
+
+void GameRoot::Quit() {
+    // On the island the time still says when the stage was left, and its offline earnings count from then.
+    if (curGameType != GameType::OutGame)
+        UserData->CurMode->LastLoginTime = ::TimeSystem::GetCurTime();
+    UserData->Save(true);
+    // TODO(services): KestovanNative::Exit()
+    WaitTimeAndCallback(1, [] { Engine::Current().GetDevice().Exit(); });
+}
+
+void GameRoot::OnApplicationPause(bool paused) {
+    if (!loadComplete)
+        return;
+    if (paused) {
+        // TODO(services): PluginSystem->OnApplicationPause(true);
+        return;
+    }
+    // TODO(services): LocalNotification::ClearNotification(every LocalPush idx);
+
+    OfferOfflineReward();
+}
+
+void GameRoot::OfferOfflineReward() {
+    // TODO(stage): the resume rule: open PopupOfflineReward, and the event's popup with capped seconds
+}
+
+void GameRoot::ChangeGameType(GameType type, bool changeData, [[maybe_unused]] const Callback<>& callBackAction) {
+    if (type == curGameType)
+        return;
+    // TODO(tutorial): TutorialSystem->ClearRegisiter();
+    curGameType = type;
+
+    switch (type) {
+    case GameType::Main:
+    case GameType::Event:
+        // TODO(stage): InGameSystem->ChangeMode(type, callBackAction);
+        UserData->AddInGameCnt();
+        break;
+    case GameType::OutGame:
+        // TODO(island): OutGameSystem->ChangeOutGame(callBackAction); in place of the empty scene
+        SceneSystem->ChangeScene(type, [this, callBackAction] {
+            Loading->Hide(true);
+            callBackAction();
+        });
+        break;
+    case GameType::MiniGame:
+        // TODO(tower): MiniGameSystem->LoadMiniGame(MiniGameType::Tower, callBackAction);
+        return;
+    case GameType::None: return;
+    }
+
+    if (changeData)
+        UserData->ChangeDataMode(type == GameType::Event ? DataState::Event : DataState::Main);
+}
+
+void GameRoot::InitGameType() {
+    curGameType = GameType::None;
+    UserData->InitDataState();
+}
+
+Shared<FacilityData> GameRoot::FacilityData(int Facility_idx) const {
+    return UserData->CurMode->StageData->GetFacility(Facility_idx);
+}
+
+Vec2 GameRoot::GetRewardEndPos(int /*rewardType*/, int /*rewardIdx*/, bool /*ispopup*/) const {
+    // TODO(ui): ask the bars of the current game type
+    return {};
+}
+
+void GameRoot::SetCheatWindow(bool value) {
+    if (CheatWindow)
+        CheatWindow->SetActive(value);
+}

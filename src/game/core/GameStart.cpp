@@ -1,0 +1,9 @@
+#include "game/core/GameStart.h"
+
+#include "game/core/GameRoot.h"
+
+REGISTER_COMPONENT(GameStart)
+
+void GameStart::OnStart() {
+    GameRoot::Load();
+}

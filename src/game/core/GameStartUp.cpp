@@ -1,0 +1,225 @@
+// The way from an empty engine to the first playable frame.
+
+#include "engine/base/ContentError.h"
+#include "engine/base/Format.h"
+#include "engine/machine/Device.h"
+#include "game/core/ConfigAsset.h"
+#include "game/core/Game.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
+#include "game/core/Materials.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TimeSystem.h"
+#include "game/core/Version.h"
+#include "game/island/OutGameSystem.h"
+#include "game/managers/ExchangeSystem.h"
+#include "game/managers/HireSystem.h"
+#include "game/managers/ReviseHireSystem.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/quests/QuestSystem.h"
+#include "game/services/FlyADSystem.h"
+#include "game/services/PluginSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/skills/BoostSystem.h"
+#include "game/skills/BuffSystem.h"
+#include "game/skills/FeverSystem.h"
+#include "game/stage/InGameSystem.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/GameNotificationSystem.h"
+#include "game/ui/LocalizeString.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/screens/PopupMessage.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace {
+
+constexpr int AboveCurtainOrder = 30001;
+
+/// What a launch knows before there is a root. It hangs on the engine's root, so it ends with the engine.
+class Launch : public Component {
+public:
+    static Launch& Current() {
+        Node& root = Engine::Current().Root();
+        const Ref<Launch> launch = root.GetComponent<Launch>();
+        return launch ? *launch : *root.AddComponent<Launch>();
+    }
+
+    GameOptions options;
+    /// A load of the root's template has been started.
+    bool InitTry = false;
+    std::optional<std::string> failure;
+};
+
+} // namespace
+
+void StartGame(GameOptions options) {
+    Launch::Current().options = options;
+    Assets::LoadScene("Main", &Launch::Current(), {});
+}
+
+bool IsGameReady() {
+    return GameRoot::LoadComplete();
+}
+
+std::optional<std::string> GameStartFailure() {
+    return Launch::Current().failure;
+}
+
+void GameRoot::Load() {
+    if (instance)
+        return;
+    Launch::Current().InitTry = true;
+    Assets::Instantiate<GameRoot>("GameRoot", &Engine::Current().Root(), &Launch::Current(),
+                                  [](const Ref<GameRoot>& root) {
+                                      if (instance)
+                                          root->GetNode().Destroy();
+                                      else
+                                          instance = root;
+                                  });
+}
+
+bool GameRoot::IsInit() {
+    if (!instance && !Launch::Current().InitTry)
+        Load();
+    return static_cast<bool>(instance);
+}
+
+void GameRoot::OnStart() {
+    if (instance != this) {
+        Load();
+        GetNode().Destroy();
+        return;
+    }
+    Loading = GetNode().GetComponentInChildren<::Loading>();
+    Engine::Current().OnPause.Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
+    StartRoutine(StartUp());
+}
+
+Routine GameRoot::StartUp() {
+    Engine::Current().GetDevice().KeepAwake();
+    // TODO(services): PluginSystem->Init();
+
+    co_await ::TimeSystem::GetGoogleTime();
+
+    UISystem->SetMainUI(MainUITrans);
+    UISystem->SetHudUI(HUDUITrans);
+    UISystem->SetWorldCanvas(WorldCanvas);
+    UISystem->LockScreen = UILock;
+
+    try {
+        co_await LoadAssets();
+    } catch (const ContentError& fault) {
+        Launch::Current().failure = fault.what();
+        co_return;
+    }
+    co_await LoadGameData();
+}
+
+Routine GameRoot::LoadAssets() {
+    co_await Materials::Create();
+    co_await SoundPlayer::Create();
+    co_await ConfigAsset::Create();
+    tables = std::make_unique<Kestovan::Tables>(Kestovan::TableSet(Engine::Current().GetMachine().content));
+}
+
+Routine GameRoot::LoadGameData() {
+    // TODO(services): co_await KsRemoteProp::FetchRemote();
+
+    if (ForceUpdateByAppVersion()) {
+        ShowUpdateMessage();
+        co_return;
+    }
+
+    // TODO(services): PluginSystem->LoginProp->InitPlatformLogin();
+
+    UserData->Load();
+    if (!Launch::Current().options.keepCheatWindow)
+        CheatWindow->Destroy();
+
+    InitSystems();
+    EnterFirstGameType();
+    ApplyOptions();
+    loadComplete = true;
+}
+
+bool GameRoot::ForceUpdateByAppVersion() const {
+    const std::optional<int> build = ParseInt(Split(GameVersion(), '.').back());
+    return build && *build < DefineValue("force_update_version");
+}
+
+void GameRoot::ShowUpdateMessage() {
+    // The save file is not read by a version that is too old, so the player's own language is unknown.
+    SetNativeLanguage();
+    UISystem->OpenUI<PopupMessage>(this, [](const Ref<PopupMessage>& popup) {
+        const auto openStore = [] {
+            Device& device = Engine::Current().GetDevice();
+            device.OpenLink(device.Setting("store_url"));
+        };
+        popup->GetNode().order = AboveCurtainOrder;
+        popup->Show(Tr("str_title_update"), Tr("str_context_update"), PopupMessage::Type::ONE_BTN, openStore, {},
+                    "str_button_update", "str_button_cancel", false);
+        popup->HideCloseButton();
+    });
+}
+
+void GameRoot::InitSystems() {
+    const auto stage = UserData->CurMode->StageData;
+    const bool isNewPlayer = stage->FacilityState.empty() && stage->StageIdx == 1;
+    if (isNewPlayer) {
+        // TODO(stage): InGameSystem->NextGameStage(true);
+        SetNativeLanguage();
+    } else {
+        // TODO(skills): BuffSystem->Create();
+
+        // TODO(quests): QuestSystem->Create();
+    }
+
+    // TODO(services): PluginSystem->InitMax({});
+
+    // TODO(events): EventSystem->Init();
+
+    // TODO(services): FlyADSystem->Init();
+
+    // TODO(skills): BoostSystem->Init();
+
+    // TODO(shop): if (isNewPlayer) ShopSystem->CreateData(); then ShopSystem->Init();
+
+    // TODO(managers): HireSystem->Init();
+
+    // TODO(quests): QuestSystem->Init();
+
+    // TODO(managers): ExchangeSystem->Init(); ReviseHireSystem->Init();
+
+    // TODO(skills): FeverSystem->Create();
+
+    // TODO(ui): if (!isNewPlayer) GameNotification->Create();
+
+    // TODO(island): OutGameSystem->Init();
+
+    // TODO(tower): TimerSystem->Init();
+}
+
+void GameRoot::EnterFirstGameType() {
+    const bool isInFirstStage = UserData->CurMode->StageData->StageIdx == 1 && TutorialSystem->IsClearTuto("1") &&
+                                !UserData->mainData->StageClearFlag;
+    ChangeGameType(isInFirstStage ? GameType::Main : GameType::OutGame, false, [] {
+        // TODO(quests): AchievementSystem->Init(); if (isInFirstStage) AchievementSystem->ResetForIngame();
+    });
+}
+
+void GameRoot::SetNativeLanguage() {
+    // TODO(services): KestovanNative::getLocaleCode()
+    const std::string code = Engine::Current().GetDevice().Language();
+    UserData->Language = ParseEnum<Config::Language>(code).value_or(Config::Language::en);
+    LocalizeString::RefreshAll();
+}
+
+void GameRoot::ApplyOptions() {
+    SoundPlayer::Instance()->BgmSwitch(UserData->Bgm);
+    SoundPlayer::Instance()->EffectSwitch(UserData->Effect);
+    ProjectUtility::SlowGraphic(UserData->SlowGraphic);
+    LocalizeString::RefreshAll();
+}

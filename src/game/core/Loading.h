@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The curtain that covers a scene change, or only a spinner over the running scene.
+class Loading : public Component {
+public:
+    /// `worldTranslate` draws the whole curtain; without it there is only the spinner.
+    void Show(bool worldTranslate);
+    void Hide(bool Immediately);
+    /// Makes the opened event's artwork, once.
+    void InitEventSprite();
+
+private:
+    void Update() override;
+
+    /// Seconds into the fade.
+    float deletaTime = 0;
+    bool hideAni = false;
+    Ref<Node> instSprite;
+
+    Ref<Node> group;
+    Ref<Node> FullScreen;
+    Ref<Node> Spinner;
+    Ref<Node> normalSpriteRoot;
+    Ref<Node> eventSpriteRoot;
+    float hideTime = 3;
+    TEMPLATE_FIELDS(group, FullScreen, Spinner, normalSpriteRoot, eventSpriteRoot, hideTime)
+};

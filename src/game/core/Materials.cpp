@@ -1,0 +1,17 @@
+#include "game/core/Materials.h"
+
+#include "engine/base/ContentError.h"
+
+REGISTER_COMPONENT(Materials)
+
+void Material::ApplyTo(Node& node) const {
+    node.look = look;
+    node.tint = tint;
+}
+
+void Materials::Load() {
+    byKey.Clear();
+    for (const Material& material : materialDatas)
+        if (!byKey.Add(material.materialKey, material))
+            throw ContentError("Materials.xml: the key " + material.materialKey + " stands twice");
+}

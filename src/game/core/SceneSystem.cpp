@@ -1,0 +1,25 @@
+#include "game/core/SceneSystem.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/SoundPlayer.h"
+#include "game/ui/EffectSystem.h"
+
+void SceneSystem::ChangeScene(GameType type, const Callback<>& callback) {
+    const auto found = dicScenePath.find(type);
+    if (found == dicScenePath.end())
+        return;
+
+    SoundPlayer::Instance()->PlayBGM(found->second.music, false);
+    Assets::LoadScene(found->second.scene, this, [this, callback](const Ref<Node>& scene) {
+        curLoadInstance = scene;
+        callback();
+        GameRoot::Instance().WaitTimeAndCallback(1, [] { GameRoot::Instance().EffectSystem->Clear(); });
+    });
+}
+
+void SceneSystem::UnLoadScene(const Callback<>& callback) {
+    if (curLoadInstance)
+        Assets::UnloadScene(this, callback);
+    else
+        callback();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/scene/Routine.h"
+
+/// The one clock of every timed rule: a base read from the network at start, so that changing the device's clock
+/// changes nothing, plus the real time since the game started. All its times are local.
+class TimeSystem {
+public:
+    /// How long start-up waits for the network before it trusts the device.
+    static constexpr float PatienceSeconds = 2;
+
+    /// Sets the base from the date header of the "time_url" setting, or else from the device.
+    static Routine GetGoogleTime(Callback<> onLoad = {});
+    static DateTime GetCurTime();
+    /// Delivers `countTime` at once, and one less each second while that is positive; then it completes.
+    static void CreateCountDownObservable(Owner owner, float countTime, Callback<float> onNext,
+                                          Callback<> onCompleted = {});
+
+private:
+    DateTime standardTime;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+/// Runs the island.
+class OutGameSystem : public Mortal {};

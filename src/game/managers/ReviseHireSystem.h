@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+/// Keeps the hire board.
+class ReviseHireSystem : public Mortal {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+/// Owns the wrappers of the outside services.
+class PluginSystem : public Mortal {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+/// Counts the boost down.
+class BoostSystem : public Mortal {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+/// Keeps the fever gauge.
+class FeverSystem : public Mortal {};

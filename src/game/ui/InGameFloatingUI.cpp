@@ -1,0 +1,16 @@
+#include "game/ui/InGameFloatingUI.h"
+
+void InGameFloatingUI::Init(const Ref<Node>& parent) {
+    FollowTrans = parent;
+    SetPosition(parent->Position());
+}
+
+void InGameFloatingUI::UpdatePos() {
+    if (FollowTrans)
+        SetPosition(FollowTrans->Position());
+}
+
+void InGameFloatingUI::Update() {
+    if (TrackingPos)
+        InGameFloatingUI::UpdatePos();
+}
