@@ -204,7 +204,7 @@ void GameRoot::InitSystems() {
 
 void GameRoot::EnterFirstGameType() {
     const bool isInFirstStage = UserData->CurMode->StageData->StageIdx == 1 && TutorialSystem->IsClearTuto("1") &&
-                                !UserData->mainData->StageClearFlag;
+                                !UserData->mainData->StageClearFlag.Get();
     ChangeGameType(isInFirstStage ? GameType::Main : GameType::OutGame, false, [] {
         // TODO(quests): AchievementSystem->Init(); if (isInFirstStage) AchievementSystem->ResetForIngame();
     });

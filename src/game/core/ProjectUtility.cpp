@@ -41,8 +41,11 @@ std::optional<BigInt> CurrencyHeld(int idx) {
     case CurrencyID::KorvatCoin: return user.mainData->KorvatCoin.Get();
     case CurrencyID::KorvatRice:
     case CurrencyID::EventKorvatRice: return user.CurMode->Rice.Get();
-    case CurrencyID::TowerCoin: return TOWERCOIN;
-    case CurrencyID::GachaCoin: return GACHACOIN;
+    case CurrencyID::TowerCoin: return user.towerData->towerCoin.Get();
+    case CurrencyID::GachaCoin: {
+ const auto roulette = user.CurMode->EventData->RouletteData;
+ return roulette ? roulette->RouletteCoin.Get() : 0;
+}
     case CurrencyID::StoreMoney: return user.CurMode->StoreMoney.Get();
     default: return std::nullopt;
     }
@@ -104,15 +107,15 @@ bool CheckCost(int type, int idx, const BigInt& cost) {
     }
     case RewardType::Manager: {
         const auto manager = mode.FindManager(idx);
-        return manager && manager->MANAGERCOUNT >= cost;
+        return manager && manager->ManagerCntProperty.Get() >= cost;
     }
     case RewardType::Item: {
         const auto item = mode.FindItem(idx);
-        return item && item->ITEMCOUNT >= cost;
+        return item && item->CountProperty.Get() >= cost;
     }
     case RewardType::Lumpet: {
         const auto lumpet = mode.FindLumpet(idx);
-        return lumpet && lumpet->LUMPETCOUNT >= cost;
+        return lumpet && lumpet->LumpetCntProperty.Get() >= cost;
     }
     // TODO(events): case RewardType::Monument: an EventMonumentModel's GetCardCount() >= cost
     default: return false;
@@ -141,7 +144,7 @@ bool ContentsOpenCheck(Config::ContentsOpenType opentype) {
     if (stage > row->condition_stage)
         return true;
     for (const auto& quest : root.UserData->CurMode->QuestData)
-        if (quest->QUESTORDER == row->condition_quest)
+        if (quest->QuestOrder == row->condition_quest)
             return quest->ReceviedReward;
     return passed;
 }
