@@ -1,0 +1,23 @@
+#include "game/tables/MonumentUpgradeExtention.h"
+#include "game/tables/ShopTables.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kestovan;
+
+TEST(TableHelpers, AMonumentTakesOneCutStepForEachLevelFromTheBandThatHoldsIt) {
+    Tables tables{TableSet()};
+    tables.set.Replace("MonumentUpgrade", "level,cost_value_increment\n3,1500\n5,2000");
+    const MonumentListData monument{.cost_value = 5};
+
+    int level = 0;
+    for (const int cost : {5, 7, 10, 20, 40, 0})
+        EXPECT_EQ(MonumentUpgradeExtention::GetCostValueIncrement(monument, level++).ToInt(), cost);
+}
+
+TEST(TableHelpers, TheStageSetIsThatOfTheLastRowThatHasStarted) {
+    TableSet tables;
+    tables.Replace("ShopCardpack", "idx,stage\n1,1\n2,5\n3,10001");
+    for (const auto& [stage, set] : {std::pair{0, 0}, {4, 1}, {5, 5}, {9999, 5}, {10002, 10001}})
+        EXPECT_EQ(tables.Get<ShopCardpack>()->StageSetOf(stage), set);
+}
