@@ -30,6 +30,7 @@ const Case Cases[] = {
     {"is not a Localize key", "a", "b", {{"Localize", "idx\na"}, {"World", "name\n@"}}},
     {"is not a sprite", "Ticket", "Tocket", {{"Item", "icon\n@"}}},
     {"is not a template", "Stage/One", "One", {{"StageSet", "scene_path\n@"}}},
+    {"is not an image colour", "Sky", "Ink", {{"CityList", "stage_bg_color\n@"}}},
     {"whole hours", "7200", "7000", {{"Define", "idx,value\noffline_bonus_max_time,@"}}},
     {"read directly", "9999", "-1", {{"ContentsOpen", "idx,condition_stage\nevent_open,@"}}},
     {"would grant nothing", "1", "2", {{"PackageGroup", "reward_type,reward_idx,reward_value\n1;@,1;1,1;1"}}},
@@ -85,6 +86,8 @@ TEST(ContentRules, TellAFaultyCellFromASoundOne) {
     const ContentCopy content;
     content.Write("art/DynamicShop/Ticket.svg", "");
     content.Write("templates/Stage/One.xml", "");
+    content.Write("templates/Config.xml",
+                  R"(<Node><TextColorDefines key_string="Ink"/><ImageColorDefines key_string="Sky"/></Node>)");
     for (const Case& test : Cases) {
         const auto problemsWith = [&](std::string_view cell) {
             TableSet tables;

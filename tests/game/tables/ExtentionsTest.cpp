@@ -1,3 +1,4 @@
+#include "game/tables/EventGachaRandomExtention.h"
 #include "game/tables/MonumentUpgradeExtention.h"
 #include "game/tables/ShopTables.h"
 
@@ -20,4 +21,16 @@ TEST(TableHelpers, TheStageSetIsThatOfTheLastRowThatHasStarted) {
     tables.Replace("ShopCardpack", "idx,stage\n1,1\n2,5\n3,10001");
     for (const auto& [stage, set] : {std::pair{0, 0}, {4, 1}, {5, 5}, {9999, 5}, {10002, 10001}})
         EXPECT_EQ(tables.Get<ShopCardpack>()->StageSetOf(stage), set);
+}
+
+TEST(TableHelpers, TheRouletteLandsOnEverySlotOfItsWheelThatHasWeight) {
+    Tables tables{TableSet()};
+    tables.set.Replace("EventGachaRandom", "idx,order,ratio\n1,1,0\n1,2,1\n2,3,9\n1,4,0\n1,5,1\n3,6,0");
+    Random random(1);
+    std::set<int> landed;
+    for (int spin = 0; spin < 50; ++spin)
+        landed.insert(EventGachaRandomExtention::GetRandomReward(1, random));
+
+    EXPECT_EQ(landed, (std::set{2, 5}));
+    EXPECT_EQ(EventGachaRandomExtention::GetRandomReward(3, random), 0);
 }

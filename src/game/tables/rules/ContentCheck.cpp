@@ -1,5 +1,6 @@
 #include "game/tables/rules/ContentCheck.h"
 
+#include "engine/assets/Markup.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "game/core/Config.h"
@@ -9,12 +10,32 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/TowerTables.h"
 
+#include <fstream>
+
 namespace Kestovan {
 
 using Config::RewardType;
 
+namespace {
+
+/// The image colours of the configuration, read without a running game.
+std::set<std::string, std::less<>> ReadColourKeys(const std::filesystem::path& file) {
+    std::set<std::string, std::less<>> keys;
+    std::ifstream stream(file);
+    if (!stream)
+        return keys;
+    const std::string fileName = file.string();
+    const Markup config = Markup::Parse({std::istreambuf_iterator<char>(stream), {}}, fileName);
+    for (const Markup& entry : config.children)
+        if (entry.name == "ImageColorDefines" || entry.name == "EventImageColorDefines")
+            keys.insert(entry.Required("key_string").value);
+    return keys;
+}
+
+} // namespace
+
 ContentCheck::ContentCheck(const TableSet& tableSet, std::filesystem::path contentFolder)
-    : tables(tableSet), folder(std::move(contentFolder)) {}
+    : tables(tableSet), folder(std::move(contentFolder)), colourKeys(ReadColourKeys(folder / "templates/Config.xml")) {}
 
 std::vector<std::string> ContentCheck::Problems() const {
     std::vector<std::string> lines;
@@ -64,9 +85,8 @@ void ContentCheck::Template(Place place, std::string_view key) {
 }
 
 void ContentCheck::Colour(Place place, std::string_view key) {
-    // TODO(core): fill colourKeys from the image colours of the Config asset.
     if (!colourKeys.contains(key))
-        Report(place, fmt::format("\"{}\" is not a colour key", key));
+        Report(place, fmt::format("\"{}\" is not an image colour of Config.xml", key));
 }
 
 void ContentCheck::Reward(Place place, int type, int idx, CardRewards cards) {
