@@ -37,6 +37,14 @@ set(LUMPETS_STANDARD_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional>
     <set> <span> <string> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h>)
 
+# So are the headers that nearly every file of the game includes. A change to one would rebuild most of it anyway.
+set(LUMPETS_GAME_HEADERS
+    engine/assets/Assets.h engine/base/Format.h engine/draw/Image.h engine/draw/SpriteRenderer.h engine/draw/Text.h
+    engine/motion/Animator.h engine/motion/Tween.h engine/widgets/Button.h engine/widgets/Slider.h
+    game/core/ConfigAsset.h game/core/GameRoot.h game/tables/Table.h game/tables/Tables.h game/ui/EffectSystem.h
+    game/ui/UISystem.h game/userdata/UserDataSystem.h)
+list(TRANSFORM LUMPETS_GAME_HEADERS REPLACE ".+" "<\\0>")
+
 # A library of every source file under `folder`.
 function(lumpets_layer name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
