@@ -19,3 +19,9 @@ block()
   endforeach()
   add_custom_target(art ALL DEPENDS ${pictures})
 endblock()
+
+# The loops over pixels are optimised in a debug build too, or every new screen would open with a stall.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set_source_files_properties(src/engine/draw/Filters.cpp src/platform/SdlDisplay.cpp src/platform/SdlFonts.cpp
+    PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endif()

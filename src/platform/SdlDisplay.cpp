@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <span>
 #include <stdexcept>

@@ -118,17 +118,16 @@ std::optional<float> SdlFonts::Advance(Face face, char32_t character) {
 }
 
 float SdlFonts::Kerning(Face face, char32_t first, char32_t second) {
-    // The fonts keep their pairs where only the shaper looks, so the pair is shaped with and without them. The spaces
+    // The fonts keep their pairs where only the shaper looks, so the two are measured together and apart. The spaces
     // keep overhanging ink out of the width.
     TTF_Font* const font = Open(face).Measuring();
-    const Uint16 pair[] = {' ', static_cast<Uint16>(first), static_cast<Uint16>(second), ' ', 0};
-    const auto width = [&](bool kerned) {
+    const auto width = [font](auto... characters) {
+        const Uint16 text[] = {' ', static_cast<Uint16>(characters)..., ' ', 0};
         int pixels = 0;
-        TTF_SetFontKerning(font, kerned);
-        TTF_SizeUNICODE(font, pair, &pixels, nullptr);
+        TTF_SizeUNICODE(font, text, &pixels, nullptr);
         return pixels;
     };
-    return static_cast<float>(width(true) - width(false)) / MeasuringSize;
+    return static_cast<float>(width(first, second) + width() - width(first) - width(second)) / MeasuringSize;
 }
 
 GlyphShape SdlFonts::Rasterize(Face face, char32_t character, int pixelsPerEm) {
