@@ -1,7 +1,9 @@
 #include "game/tables/LocalizeExtention.h"
 
 #include "game/core/Config.h"
+#include "game/core/GameRoot.h"
 #include "game/tables/SharedTables.h"
+#include "game/userdata/UserDataSystem.h"
 
 namespace Kestovan::LocalizeExtention {
 
@@ -18,8 +20,7 @@ std::string GetString(std::string_view key, Config::Language language) {
 }
 
 std::string GetString(std::string_view key) {
-    // TODO(userdata): GetString(key, GameRoot::Instance().UserData.Language)
-    return GetString(key, Config::Language::en);
+    return GetString(key, GameRoot::Instance().UserData->Language);
 }
 
 } // namespace Kestovan::LocalizeExtention

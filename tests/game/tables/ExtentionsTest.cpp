@@ -1,3 +1,4 @@
+#include "game/tables/EventGachaExtention.h"
 #include "game/tables/EventGachaRandomExtention.h"
 #include "game/tables/MonumentUpgradeExtention.h"
 #include "game/tables/ShopTables.h"
@@ -33,4 +34,12 @@ TEST(TableHelpers, TheRouletteLandsOnEverySlotOfItsWheelThatHasWeight) {
 
     EXPECT_EQ(landed, (std::set{2, 5}));
     EXPECT_EQ(EventGachaRandomExtention::GetRandomReward(3, random), 0);
+}
+
+TEST(TableHelpers, ASpinsPriceIsCutAfterEverySpin) {
+    Tables tables{TableSet()};
+    tables.set.Replace("EventGacha", "level,gacha_cost,gacha_cost_increment\n1,5,1500");
+
+    EXPECT_EQ(EventGachaExtention::GetGachaPrice(1, 0).ToInt(), 5);
+    EXPECT_EQ(EventGachaExtention::GetGachaPrice(1, 3).ToInt(), 15);
 }

@@ -1,7 +1,7 @@
 #include "game/core/Config.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/SharedTables.h"
-#include "game/tables/ShopTables.h"
+#include "game/tables/ShopExtentions.h"
 #include "game/tables/rules/ContentCheck.h"
 
 #include <algorithm>
@@ -10,11 +10,12 @@ namespace Kestovan {
 
 namespace {
 
+using ShopCurrencyExtention::EventShop;
+using ShopCurrencyExtention::MainShop;
+
 enum PackageType { TimedOffer = 1, StandingOffer = 2 };
 
 constexpr int GemPacks = 6;
-constexpr int MainShop = 0;
-constexpr int EventShop = 10001;
 constexpr int TowerPackage = 5001;
 constexpr int OpenedByTower = 6;
 constexpr int StarterPackage = 10001;
