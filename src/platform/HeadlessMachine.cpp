@@ -1,0 +1,25 @@
+#include "platform/HeadlessMachine.h"
+
+#include "platform/Locations.h"
+
+HeadlessMachine::HeadlessMachine(const std::filesystem::path& dataFolder, std::filesystem::path contentFolder,
+                                 DateTime now, int pixelsWide)
+    : content(std::move(contentFolder)),
+      clock(now),
+      files(dataFolder),
+      device(Settings(Locations::Content(), dataFolder)),
+      display(pixelsWide) {}
+
+Machine HeadlessMachine::Parts(uint64_t seed) {
+    return {
+        .clock = &clock,
+        .files = &files,
+        .device = &device,
+        .http = network ? network : &offline,
+        .fonts = &fonts,
+        .display = &display,
+        .content = content,
+        .baked = Locations::Baked(),
+        .seed = seed,
+    };
+}

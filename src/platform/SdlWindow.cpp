@@ -1,0 +1,70 @@
+#include "platform/SdlWindow.h"
+
+#include "engine/draw/Graphic.h"
+#include "platform/StartFailure.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace {
+
+constexpr const char* Title = "Lumpets";
+constexpr int SmallestWidth = 216;
+constexpr int UsualWidth = 540;
+/// Leaves room for the title bar and a margin.
+constexpr float ShareOfDesktop = 0.9f;
+
+int HeightFor(int width) {
+    return RoundToInt(width * ScreenSize.y / ScreenSize.x);
+}
+
+int WidthThatFits() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return UsualWidth;
+    const float scale = std::min(desktop.w / ScreenSize.x, desktop.h / ScreenSize.y) * ShareOfDesktop;
+    return std::max(SmallestWidth, RoundToInt(ScreenSize.x * scale));
+}
+
+/// With no desktop to connect to, SDL settles for a driver that shows nothing.
+bool FellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+[[noreturn]] void GiveUp(const std::string& message) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw StartFailure(message);
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(Kind kind, int width) {
+    const bool onDesktop = kind == Kind::Desktop;
+    if (!onDesktop) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // On a desktop SIGINT and SIGTERM arrive as a request to quit. Nobody reads an offscreen window's events.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartFailure(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+    if (onDesktop && FellBackToNothing())
+        GiveUp("There is no display to open a window on. Start the game from a desktop session.");
+
+    if (onDesktop)
+        width = WidthThatFits();
+    const Uint32 flags = onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, HeightFor(width),
+                              flags | SDL_WINDOW_HIDDEN);
+    if (!window)
+        GiveUp(fmt::format("The window cannot be opened: {}", SDL_GetError()));
+    if (onDesktop)
+        SDL_SetWindowMinimumSize(window, SmallestWidth, HeightFor(SmallestWidth));
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

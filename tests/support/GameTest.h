@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drive/Script.h"
+#include "drive/Session.h"
+
+#include <gtest/gtest.h>
+
+/// A test of the running game, played by script lines (docs/testing.md) with C++ in between. The first line that needs
+/// the game launches it, as does `Launch()`. A line that fails ends the test.
+class GameTest : public testing::Test {
+protected:
+    explicit GameTest(const Drive::SessionOptions& options = {}) : session(options) {}
+
+    void Launch() { session.Launch(); }
+    void Play(std::string_view lines) { script.Play(lines); }
+
+    /// The active node at that path, or its `T`.
+    static Ref<Node> Find(const Drive::Target& target) { return target.Get(); }
+    template <class T>
+    static Ref<T> Find(const Drive::Target& target) {
+        return target.Get()->GetComponent<T>();
+    }
+
+    void TearDown() override { session.Finish(); }
+
+    Drive::Session session;
+    Drive::Script script{session};
+};

@@ -1,0 +1,119 @@
+// Lines that touch the screen and look at it.
+
+#include "drive/Command.h"
+#include "drive/Finger.h"
+#include "drive/Inspection.h"
+#include "drive/Script.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Text.h"
+#include "engine/input/Input.h"
+#include "game/core/Game.h"
+#include "game/core/GameRoot.h"
+
+#include <fmt/format.h>
+
+namespace Drive {
+
+namespace {
+
+constexpr float DragSeconds = 0.3f;
+
+Vec2 PlaceOf(const Target& target) {
+    return target.Point() ? *target.Point() : Input::CenterOf(*target.Get());
+}
+
+/// The game's main canvas; with no game, the first screen canvas or a new one.
+Ref<Node> MainCanvas() {
+    if (IsGameReady())
+        return GameRoot::Instance().GetMainCanvasTR();
+    const Engine& engine = Engine::Current();
+    for (const Ref<Canvas>& canvas : engine.Root().GetComponentsInChildren<Canvas>())
+        if (canvas->IsActive() && canvas->space == Canvas::Space::Screen)
+            return &canvas->GetNode();
+    return &engine.Scene().AddChild("Canvas")->AddComponent<Canvas>()->GetNode();
+}
+
+std::string TextOf(const Target& target) {
+    const Ref<Node> node = target.Get();
+    for (const Ref<Text>& text : node->GetComponentsInChildren<Text>())
+        if (text->IsActive())
+            return text->GetText();
+    throw NotThere(fmt::format("{} shows no text", node->Path()));
+}
+
+} // namespace
+
+DRIVE_COMMAND("tap TARGET", "waits until it can be reached, then taps it",
+              [](Session& session, const Target& target) { Finger(session).Tap(target); });
+
+DRIVE_COMMAND("hold TARGET SECONDS", "the same, keeping the finger down",
+              [](Session& session, const Target& target, float seconds) {
+                  Finger finger(session);
+                  finger.Press(finger.Reach(target), seconds);
+              });
+
+DRIVE_COMMAND("poke TARGET", "taps where it is now, even if it is covered or disabled",
+              [](Session& session, const Target& target) { Finger(session).Press(PlaceOf(target), 0); });
+
+DRIVE_COMMAND("drag TARGET TARGET [SECONDS]", "drags from one to the other: drag 540 400 540 1400",
+              [](Session& session, const Target& from, const Target& to, std::optional<float> seconds) {
+                  Finger finger(session);
+                  const Vec2 start = finger.Reach(from);
+                  finger.Drag(start, PlaceOf(to), seconds.value_or(DragSeconds));
+              });
+
+DRIVE_COMMAND("wheel TARGET NOTCHES", "turns the wheel over it; below 0 goes down a list",
+              [](Session& session, const Target& target, float notches) {
+                  Finger(session).Wheel(PlaceOf(target), notches);
+              });
+
+DRIVE_COMMAND("back", "presses the back key", [](Session& session) { Finger(session).Back(); });
+
+DRIVE_COMMAND("shot FILE.png", "writes a picture of the screen", [](Script& script, const std::string& name) {
+    if (script.onShot)
+        script.onShot(name);
+    else
+        script.GetSession().Shot(name);
+});
+
+DRIVE_COMMAND("tree [TARGET]", "prints the active nodes: name \"text\" @middle size",
+              [](const std::optional<Target>& target) {
+                  fmt::print("{}", DescribeTree(target ? *target->Get() : Engine::Current().Root()));
+              });
+
+DRIVE_COMMAND("check-texts", "fails on a shown text that is clipped, lacks a glyph or has no translation", [] {
+    if (const std::vector<std::string> problems = FindBadTexts(); !problems.empty())
+        Fail("{}", fmt::join(problems, "\n  "));
+});
+
+DRIVE_COMMAND("spawn TEMPLATE_KEY [PARENT]", "instantiates a template, on the main canvas by default",
+              [](Session& session, const std::string& key, const std::optional<Target>& parent) {
+                  Assets::InstantiateNow(key, parent ? parent->Get() : MainCanvas());
+                  session.Step();
+              });
+
+DRIVE_COMMAND("destroy TARGET", "removes a node, such as one that was spawned",
+              [](Session& session, const Target& target) {
+                  target.Get()->Destroy();
+                  session.Step();
+              });
+
+DRIVE_VALUE("text TARGET", "its text, or the first one below it", TextOf);
+DRIVE_VALUE("count TARGET", "how many active nodes match",
+            [](const Target& target) { return target.FindAll().size(); });
+DRIVE_VALUE("shown TARGET", "it is active and not faded out", [](const Target& target) { return target.IsShown(); });
+DRIVE_VALUE("hidden TARGET", "it is not", [](const Target& target) { return !target.IsShown(); });
+DRIVE_VALUE("enabled TARGET", "it is there and would answer a tap",
+            [](const Target& target) { return IsEnabled(*target.Get()); });
+DRIVE_VALUE("disabled TARGET", "it is there and would not",
+            [](const Target& target) { return !IsEnabled(*target.Get()); });
+DRIVE_VALUE("reachable TARGET", "it is enabled, on screen and not covered",
+            [](const Target& target) { return Finger::Obstacle(*target.Get()).empty(); });
+DRIVE_VALUE("screen-x TARGET", "its middle, from the left",
+            [](const Target& target) { return RoundToInt(PlaceOf(target).x); });
+DRIVE_VALUE("screen-y TARGET", "its middle, from the bottom",
+            [](const Target& target) { return RoundToInt(PlaceOf(target).y); });
+
+} // namespace Drive
