@@ -1,0 +1,37 @@
+# Bakes one SOURCE into OUTPUT. Both tools carry on past a mistake, so what they say decides whether it worked.
+
+function(run where)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(failed OR said MATCHES "Error|Warning|WARN")
+    file(REMOVE ${OUTPUT})
+    message(FATAL_ERROR "${where}: ${said}")
+  endif()
+endfunction()
+
+if(SOURCE MATCHES "\\.abc$")
+  run(${SOURCE} ${ABC2MIDI} ${SOURCE} -o ${OUTPUT})
+  return()
+endif()
+
+# Each line of a recipe is one voice, and the voices are added together.
+cmake_policy(SET CMP0007 NEW)
+file(STRINGS ${SOURCE} lines)
+set(number 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(line MATCHES "^ *(#|$)")
+    continue()
+  endif()
+  separate_arguments(effects UNIX_COMMAND "${line}")
+  set(voice ${OUTPUT}.${number}.sox)
+  run(${SOURCE}:${number} ${SOX} -R -r 44100 -c 1 -n ${voice} ${effects})
+  list(APPEND voices ${voice})
+  list(APPEND inputs -v 1 ${voice})
+endforeach()
+
+list(LENGTH voices count)
+if(count GREATER 1)
+  list(PREPEND inputs --combine mix)
+endif()
+run(${SOURCE} ${SOX} -R ${inputs} --no-dither -b 16 ${OUTPUT})
+file(REMOVE ${voices})

@@ -1,0 +1,226 @@
+#include "platform/SdlAudio.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 1024;
+constexpr int EffectChannels = 24;
+constexpr int MusicVolume = MIX_MAX_VOLUME / 2;
+constexpr int Endlessly = -1;
+constexpr int AnyChannel = -1;
+/// The same effect twice within this time would only be louder.
+constexpr Uint64 ShortestRepeatMilliseconds = 35;
+
+/// The small one first: the tunes are balanced for it, and the whole font is held in memory.
+constexpr const char* SoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2"};
+
+} // namespace
+
+/// The open device and what is loaded into it. Only the worker touches it.
+class SdlAudio::Mixer {
+public:
+    explicit Mixer(const fs::path& soundFont) {
+        open = Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) == 0;
+        if (!open) {
+            Complain("The game runs without sound");
+            return;
+        }
+        Mix_AllocateChannels(EffectChannels);
+        hasSoundFont = !soundFont.empty() && Mix_SetSoundFonts(soundFont.c_str()) != 0;
+        if (!hasSoundFont)
+            problems.emplace_back("The game runs without music: no MIDI sound font is installed");
+    }
+
+    ~Mixer() {
+        if (!open)
+            return;
+        StopMusic();
+        effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+
+    bool IsOpen() const { return open; }
+
+    void PlayEffect(const fs::path& file) {
+        const auto [place, isNew] = effects.try_emplace(file);
+        Effect& effect = place->second;
+        if (isNew)
+            effect.samples.reset(Mix_LoadWAV(file.c_str()));
+        if (isNew && !effect.samples)
+            Complain("Cannot play " + file.string());
+
+        const Uint64 now = SDL_GetTicks64();
+        if (!effect.samples || suspended || now < effect.freeAt)
+            return;
+        effect.freeAt = now + ShortestRepeatMilliseconds;
+        Mix_PlayChannel(AnyChannel, effect.samples.get(), 0);
+    }
+
+    void PlayMusic(const fs::path& file) {
+        if (!hasSoundFont)
+            return;
+        // The old tune goes first, since each holds a synthesiser of its own.
+        StopMusic();
+        musicPaused = false;
+        music.reset(Mix_LoadMUS(file.c_str()));
+        ApplySwitches();
+        if (!music || Mix_PlayMusic(music.get(), Endlessly) != 0)
+            Complain("Cannot play " + file.string());
+        ApplySwitches();
+    }
+
+    void StopMusic() {
+        Mix_HaltMusic();
+        music.reset();
+    }
+
+    void ApplySwitches() const {
+        Mix_VolumeMusic(musicMuted ? 0 : MusicVolume);
+        // Muted music rests too, which spares the synthesiser's work.
+        if (musicPaused || musicMuted || suspended)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
+        if (suspended)
+            Mix_HaltChannel(AnyChannel);
+    }
+
+    bool musicPaused = false;
+    bool musicMuted = false;
+    bool suspended = false;
+    std::vector<std::string> problems;
+
+private:
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
+        Uint64 freeAt = 0;
+    };
+
+    void Complain(const std::string& what) { problems.push_back(what + ": " + SDL_GetError()); }
+
+    bool open = false;
+    bool hasSoundFont = false;
+    std::map<fs::path, Effect> effects;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+};
+
+fs::path SdlAudio::FindSoundFont() {
+    std::error_code unreadable;
+    for (const char* candidate : SoundFonts)
+        if (fs::exists(candidate, unreadable))
+            return candidate;
+    return {};
+}
+
+SdlAudio::SdlAudio(fs::path soundFont) {
+    // SDL's subsystems share their bookkeeping, so this one starts on the same thread as the others.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("The game runs without sound: {}", SDL_GetError());
+        return;
+    }
+    busy = true;
+    worker = std::thread(&SdlAudio::Serve, this, std::move(soundFont));
+}
+
+SdlAudio::~SdlAudio() {
+    if (!worker.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    worker.join();
+    ReportProblems();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::PlayEffect(const fs::path& file) {
+    Ask([file](Mixer& mixer) { mixer.PlayEffect(file); });
+}
+
+void SdlAudio::PlayMusic(const fs::path& file) {
+    Ask([file](Mixer& mixer) { mixer.PlayMusic(file); });
+}
+
+void SdlAudio::StopMusic() {
+    Ask(&Mixer::StopMusic);
+}
+
+void SdlAudio::SetMusicPaused(bool paused) {
+    Ask([paused](Mixer& mixer) {
+        mixer.musicPaused = paused;
+        mixer.ApplySwitches();
+    });
+}
+
+void SdlAudio::SetMusicMuted(bool muted) {
+    Ask([muted](Mixer& mixer) {
+        mixer.musicMuted = muted;
+        mixer.ApplySwitches();
+    });
+}
+
+void SdlAudio::SetSuspended(bool suspended) {
+    Ask([suspended](Mixer& mixer) {
+        mixer.suspended = suspended;
+        mixer.ApplySwitches();
+    });
+}
+
+void SdlAudio::Finish() {
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !busy; });
+    }
+    ReportProblems();
+}
+
+void SdlAudio::Ask(Request request) {
+    if (!worker.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex);
+        requests.push_back(std::move(request));
+        busy = true;
+    }
+    changed.notify_all();
+    ReportProblems();
+}
+
+void SdlAudio::Serve(const fs::path& soundFont) {
+    Mixer mixer(soundFont);
+    while (true) {
+        std::unique_lock lock(mutex);
+        std::ranges::copy(std::exchange(mixer.problems, {}), std::back_inserter(problems));
+        busy = !requests.empty();
+        changed.notify_all();
+        changed.wait(lock, [this] { return closing || !requests.empty(); });
+        if (closing)
+            return;
+
+        const Request request = std::move(requests.front());
+        requests.pop_front();
+        lock.unlock();
+        if (mixer.IsOpen())
+            request(mixer);
+    }
+}
+
+void SdlAudio::ReportProblems() {
+    const std::lock_guard lock(mutex);
+    for (const std::string& problem : std::exchange(problems, {}))
+        Log::Warning("{}", problem);
+}

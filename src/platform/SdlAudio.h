@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/machine/AudioDevice.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+/// Sound through SDL's mixer. Opening the device and starting the synthesiser for a tune take several frames' time,
+/// so requests are carried out in order on a thread of their own. Without a device it is silent, and without a sound
+/// font it plays only effects; either is one warning.
+class SdlAudio : public AudioDevice {
+public:
+    /// The first General MIDI sound font installed; empty when there is none.
+    static std::filesystem::path FindSoundFont();
+
+    explicit SdlAudio(std::filesystem::path soundFont = FindSoundFont());
+    ~SdlAudio() override;
+
+    void PlayEffect(const std::filesystem::path& file) override;
+    void PlayMusic(const std::filesystem::path& file) override;
+    void StopMusic() override;
+    void SetMusicPaused(bool paused) override;
+    void SetMusicMuted(bool muted) override;
+    void SetSuspended(bool suspended) override;
+
+    /// Returns when every request so far has been carried out.
+    void Finish();
+
+private:
+    class Mixer;
+    using Request = std::function<void(Mixer&)>;
+
+    void Ask(Request request);
+    void Serve(const std::filesystem::path& soundFont);
+    /// The log belongs to the main thread, so the worker's problems wait for its next call.
+    void ReportProblems();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Request> requests;
+    std::vector<std::string> problems;
+    bool busy = false;
+    bool closing = false;
+    std::thread worker;
+};
