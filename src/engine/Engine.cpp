@@ -5,6 +5,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/input/InputRouter.h"
 #include "engine/machine/Preferences.h"
+#include "engine/machine/AudioDevice.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -74,6 +75,8 @@ void Engine::SetPaused(bool value) {
     if (paused == value)
         return;
     paused = value;
+    if (machine.audio)
+        machine.audio->SetSuspended(value);
     OnPause.Emit(value);
 }
 

@@ -13,4 +13,6 @@ public:
     virtual void StopMusic() = 0;
     virtual void SetMusicPaused(bool paused) = 0;
     virtual void SetMusicMuted(bool muted) = 0;
+    /// Silences everything while the application is off the screen.
+    virtual void SetSuspended(bool /*suspended*/) {}
 };
