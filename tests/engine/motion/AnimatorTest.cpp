@@ -185,16 +185,15 @@ TEST_F(AnimatorTest, MistakesAreReportedAndHangNothing) {
     for (const char* states : {R"(<State name="A" next="Nowhere"/>)",
                                R"(<State name="A"><Track property="scale" keys="1: 1 | 0: 2"/></State>)",
                                R"(<State name="A"><Track property="opacity" keys="0: 1 2"/></State>)",
-                               R"(<State name="A"><Track target="absent" property="scale" keys="0: 1"/></State>)",
-                               R"(<State name="A"><Track property="fill" keys="0: 1"/></State>)",
                                R"(<State name="A"><Track property="scale"/></State>)"})
         EXPECT_THROW(BuildStates(states), ContentError) << states;
 
-    BuildStates(R"(<State name="A" next="B"/><State name="B" next="A"/>)");
     const ExpectedErrors log;
+    BuildStates(R"(<State name="A" next="B"><Track target="absent" property="scale" keys="0: 1"/></State>
+        <State name="B" next="A"><Track property="fill" keys="0: 1"/></State>)");
     animator->Play("C");
     Step();
-    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no state \"C\"")));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("absent"), HasSubstr("no image"), HasSubstr("no state \"C\"")));
 }
 
 } // namespace
