@@ -17,7 +17,8 @@ AudioDevice* Speakers() {
 void SoundPlayer::Load() {
     soundDatas.clear();
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(Engine::Current().GetMachine().baked / "sound", noFolder))
+    for (const auto& file :
+         std::filesystem::directory_iterator(Engine::Current().GetMachine().baked / "sound", noFolder))
         soundDatas.emplace(file.path().stem().string(), file.path());
 }
 
@@ -29,7 +30,7 @@ Maybe<const std::filesystem::path> SoundPlayer::GetSoundData(std::string_view ke
 Maybe<const std::filesystem::path> SoundPlayer::Require(std::string_view key) const {
     const auto file = GetSoundData(key);
     if (!file)
-        Log::Warning("there is no sound \"{}\"", key);
+        Log::Error("there is no sound \"{}\"", key);
     return file;
 }
 
