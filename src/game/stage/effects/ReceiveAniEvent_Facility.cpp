@@ -1,0 +1,3 @@
+#include "game/stage/effects/ReceiveAniEvent_Facility.h"
+
+REGISTER_COMPONENT(ReceiveAniEvent_Facility)

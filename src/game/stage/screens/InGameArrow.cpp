@@ -1,0 +1,3 @@
+#include "game/stage/screens/InGameArrow.h"
+
+REGISTER_COMPONENT(InGameArrow)

@@ -1,0 +1,3 @@
+#include "game/stage/screens/InGameFacilityClickUI.h"
+
+REGISTER_COMPONENT(InGameFacilityClickUI)

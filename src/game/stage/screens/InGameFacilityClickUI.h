@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/ui/InGameFloatingUI.h"
+#include "game/ui/UIBase.h"
+
+/// Shows that Lumpets are queueing, and that tapping the floor helps.
+class InGameFacilityClickUI : public InGameFloatingUI {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FacilityClick"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{1};
+};

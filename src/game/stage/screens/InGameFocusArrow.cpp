@@ -1,0 +1,18 @@
+#include "game/stage/screens/InGameFocusArrow.h"
+
+#include "engine/scene/Time.h"
+
+REGISTER_COMPONENT(InGameFocusArrow)
+
+void InGameFocusArrow::Show() {
+    deltaTime = 0;
+    SetActive(true);
+}
+
+void InGameFocusArrow::Update() {
+    InGameFloatingUI::Update();
+    if (hideTime < deltaTime)
+        Hide();
+    else
+        deltaTime += Time::Delta();
+}

@@ -1,0 +1,18 @@
+#include "game/stage/screens/InGameSlotCondition.h"
+
+#include "engine/base/Format.h"
+
+REGISTER_COMPONENT(InGameSlotCondition)
+
+void InGameSlotCondition::SetLvCnt(int count) const {
+    text->SetText(Format("Lv.{0}", count));
+}
+
+void InGameSlotCondition::SetDir(bool left) const {
+    const Vec2 scale{left ? 1.0f : -1.0f, 1};
+    GetNode().SetScale(scale);
+    for (const Ref<Node>& part : scaleComponents)
+        part->SetScale(scale);
+    layoutGroup->reverse = !left;
+    layoutGroup->GetNode().InvalidateLayout();
+}
