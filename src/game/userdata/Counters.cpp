@@ -1,9 +1,10 @@
 // The record counters of `UserDataSystem`, its Lumpet power level and its other small progress helpers.
 
-#include "engine/base/Format.h"
+#include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/SharedTables.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::LumpetPowerData;
@@ -100,8 +101,7 @@ void UserDataSystem::TutoDataCheck() {
         return;
     for (const auto& [feature, tutorial] : FeatureTutorials) {
         const auto row = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(feature));
-        if (row && row->condition_stage < CurMode->StageData->StageIdx) {
-            // TODO(tutorial): GameRoot::Instance().TutorialSystem->TutoClear(tutorial);
-        }
+        if (row && row->condition_stage < CurMode->StageData->StageIdx)
+            GameRoot::Instance().TutorialSystem->TutoClear(tutorial);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/userdata/LoadRepairs.h"
 
+#include "game/core/TimeSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/userdata/records/PlayerProgress.h"
@@ -26,7 +27,7 @@ void AddMissingCeoHouse(PlayerProgress& progress) {
     constexpr int House = MonumentData::CeoHouseIdx;
     auto& monuments = progress.mainData->MonumentDic;
     if (!monuments.Contains(House) && std::ranges::count(progress.Tutorial, HouseTutorial) > 0)
-        monuments.Set(House, std::make_shared<MonumentData>(House, DateTime(), 1, 0)); // TODO(userdata): now
+        monuments.Set(House, std::make_shared<MonumentData>(House, TimeSystem::GetCurTime(), 1, 0));
 }
 
 void RefillTicketsUntilFirstClear(TowerData& tower) {

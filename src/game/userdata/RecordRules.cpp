@@ -1,6 +1,7 @@
 // The operations of records that reach into the running game. They stand apart so that everything in records/
 // links without one.
 
+#include "game/core/GameRoot.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
@@ -10,7 +11,7 @@ using Kestovan::FacilityStageData;
 using Kestovan::Tables;
 
 void RequestSave() {
-    // TODO(userdata): GameRoot::Instance().UserData->Save(false);
+    GameRoot::Instance().UserData->Save(false);
 }
 
 void ManagerData::ManagerLevelUp() {
@@ -36,15 +37,17 @@ void ShopData::Create() {
     Adcountproperty.OnChange(binding, [this](int) {
         AdCount = Adcountproperty.Get();
         RequestSave();
-        // TODO(ui): GameNotificationSystem->UpdateNotification(HudLeftVIP);
+        // TODO(ui): GameNotification->UpdateNotification(HudLeftVIP);
     });
 }
 
 Shared<FacilityData> StageData::GetFacility(int facilityIdx) const {
     if (const auto facility = FacilityState.Find(facilityIdx))
         return *facility;
-    // TODO(userdata): the current set's roulette for Config::RouletteIdx.
-    return nullptr;
+    if (facilityIdx != Config::RouletteIdx)
+        return nullptr;
+    const auto& roulette = GameRoot::Instance().UserData->CurMode->EventData->RouletteData;
+    return roulette ? roulette->facilityData : nullptr;
 }
 
 void StageData::SetStageIdx(int stageIdx) {
@@ -76,8 +79,8 @@ void StageData::OpenFacility() {
         return;
 
     ++NextOpenFloor;
-    // TODO(stage): InGameSystem->GetInGame<InGameTycoon>()->curInGameStage->OpenFacility(row->facility_floor - 1);
-    // TODO(ui): GameNotificationSystem->ChangeOnceNotification(FacilityAddOnce, true), the same for SlotAddOnce with
+    // TODO(stage): if a stage runs, its curInGameStage->OpenFacility(row->facility_floor - 1);
+    // TODO(ui): GameNotification->ChangeOnceNotification(FacilityAddOnce, true), the same for SlotAddOnce with
     //           target row->facility_idx, then UpdateNotification(FacilityAdd).
     facility->SetOpend(true);
 }

@@ -1,5 +1,6 @@
 // `UserDataSystem::SetReward` and its rules for each type of reward.
 
+#include "game/core/GameRoot.h"
 #include "game/tables/IslandTables.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -27,7 +28,8 @@ void GrantCurrency(UserDataSystem& user, IUserDataMode& set, int currency, const
     case CurrencyID::Money:
     case CurrencyID::EventMoney:
         set.Money.Add(amount);
-        // TODO(userdata): a gain in GameType::Event also goes to event.QuestValue.
+        if (amount > 0 && GameRoot::Instance().CurGameType() == GameType::Event)
+            event.QuestValue.Add(amount);
         break;
     case CurrencyID::Material:
     case CurrencyID::EventMaterial:
@@ -71,7 +73,7 @@ void GrantManager(IUserDataMode& set, int idx, int count) {
         AddFirstCards(set.ManagerData, idx, count);
     }
     // TODO(quests): if (idx <= 9999) AchievementSystem->AddProgress(GetManager, count), negative counts too.
-    // TODO(ui): GameNotificationSystem->UpdateNotification of GachaManagerSlot, FacilityManagerSlot, ManagerLevelUp.
+    // TODO(ui): GameNotification->UpdateNotification of GachaManagerSlot, FacilityManagerSlot, ManagerLevelUp.
 }
 
 void GrantLumpet(IUserDataMode& set, int idx, int count) {

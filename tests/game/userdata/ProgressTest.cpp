@@ -1,0 +1,216 @@
+#include "game/tables/LumpetTables.h"
+#include "game/userdata/FacilityFloorExtention.h"
+#include "game/userdata/SaveJson.h"
+#include "game/userdata/UserDataTest.h"
+
+using Config::CurrencyID;
+using Config::RecordCountKeys;
+using Config::RewardType;
+using testing::ElementsAre;
+
+namespace {
+
+class Progress : public UserDataTest {
+protected:
+    Progress() { User().Load(); }
+
+    void AddRoulette() {
+        User().eventData->EventData->RouletteData =
+            std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 0, 0, 0);
+    }
+
+    /// Whether a deferred save was pending.
+    bool Saves() {
+        const int before = Writes();
+        Run(0.5f);
+        return Writes() > before;
+    }
+};
+
+} // namespace
+
+TEST_F(Progress, EachCurrencyChangesItsOwnBalanceAndOnlySomeRequestASave) {
+    enum Target { Current, Main, Event };
+    const struct {
+        int currency;
+        Target target;
+        const char* field;
+        bool saves;
+    } cases[] = {
+        {CurrencyID::Money, Current, "/money", false},
+        {CurrencyID::EventMoney, Main, "/money", false},
+        {CurrencyID::Money, Event, "/eventdata/money", false},
+        {CurrencyID::StoreMoney, Event, "/eventdata/storemoney", false},
+        {CurrencyID::EventMaterial, Current, "/material", true},
+        {CurrencyID::Cash, Event, "/cash", true},
+        {CurrencyID::KorvatCoin, Event, "/korvatcoin", false},
+        {CurrencyID::KorvatRice, Event, "/eventdata/korvathireticket", false},
+        {CurrencyID::TowerCoin, Event, "/towerdata/towercoin", false},
+        {CurrencyID::GachaCoin, Main, "/eventdata/roulettedata/roulettecoin", false},
+        {CurrencyID::EventMileage, Main, "/eventdata/roulettedata/mileage", false},
+    };
+    User().SetReward(RewardType::Currency, CurrencyID::GachaCoin, 5);
+    AddRoulette();
+    for (const auto& [currency, target, field, saves] : cases) {
+        const std::string before = User().GetSaveBytes();
+        User().SetReward(RewardType::Currency, currency, 5, target == Main, target == Event);
+        EXPECT_THAT(SaveJson::Difference(before, User().GetSaveBytes()),
+                    testing::MatchesRegex(fmt::format(R"(..[^{{]*"path":"{}"[^{{]*)", field)));
+        EXPECT_EQ(Saves(), saves) << field;
+    }
+    EXPECT_EQ(User().mainData->Money.Get(), 10);
+
+    User().ChangeDataMode(DataState::Event);
+    User().SetReward(RewardType::Currency, CurrencyID::Money, -4);
+    EXPECT_EQ(User().eventData->Money.Get(), 1);
+}
+
+TEST_F(Progress, SmallBalancesStopAtTheirLimit) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const BigInt& amount : {BigInt(Most), BigInt(Most), BigInt::Pow(10, 30)}) {
+        User().SetReward(RewardType::Currency, CurrencyID::Cash, amount);
+        User().SetReward(RewardType::Currency, CurrencyID::Material, amount);
+        for (const int type : {RewardType::Manager, RewardType::Lumpet, RewardType::Item, RewardType::MiniGameTicket})
+            User().SetReward(type, 1, amount);
+    }
+    const IUserDataMode& set = *User().CurMode;
+    EXPECT_THAT(
+        (std::array{User().Cash.Get(), set.Material.Get(), set.FindManager(1)->ManagerCount,
+                    set.FindLumpet(1)->LumpetCount, set.FindItem(1)->Count, User().towerData->ticketCount.Get()}),
+        testing::Each(Most));
+}
+
+TEST_F(Progress, ARecordComesWithTheFirstCardAndGoesWithTheLast) {
+    const IUserDataMode& set = *User().CurMode;
+    const auto grantAll = [](int amount) {
+        for (const int type : {RewardType::Manager, RewardType::Lumpet, RewardType::Item})
+            User().SetReward(type, 7, amount);
+    };
+    const auto records = [&] { return std::array{Count(set.ManagerData), Count(set.LumpetData), Count(set.ItemData)}; };
+
+    grantAll(-1);
+    EXPECT_THAT(records(), ElementsAre(0, 0, 0));
+    grantAll(3);
+    EXPECT_EQ(set.FindManager(7)->ManagerCount, 2);
+    EXPECT_EQ(set.FindLumpet(7)->LumpetLv, 1);
+    EXPECT_EQ(set.FindItem(7)->Count, 3);
+    grantAll(-3);
+    EXPECT_THAT(records(), ElementsAre(0, 0, 1));
+    grantAll(-1);
+    EXPECT_THAT(records(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(Progress, OnlyEventMonumentsAreGranted) {
+    tables.set.Replace("MonumentList", "building_idx,monument_type\n1,1\n50,3");
+    User().SetReward(RewardType::Monument, 1, 2);
+    User().SetReward(RewardType::Monument, 404, 2);
+    EXPECT_FALSE(Saves());
+
+    User().SetReward(RewardType::Monument, 50, 0);
+    User().SetReward(RewardType::Monument, 50, 4);
+    EXPECT_THAT(User().mainData->BuildableMonument, ElementsAre(50));
+    EXPECT_EQ(User().EventMonumentCount.ValueOr(50), 5);
+    EXPECT_TRUE(Saves());
+}
+
+TEST_F(Progress, RecordsRequestASaveWhenTheyChangeButNotWhenTheyAreMade) {
+    FacilityData facility(1000, true);
+    ItemData item(1, 1);
+    QuestData quest(1);
+    ShopData shop;
+    shop.Create();
+    quest.QvProperty.Set(5);
+    EXPECT_FALSE(Saves());
+
+    const std::function<void()> changes[] = {
+        [&] { facility.IncreaseLevel(7); }, [&] { facility.EquipManager(5, 1001); }, [&] { item.CountProperty.Set(2); },
+        [&] { quest.ReceviedProperty.Set(true); }, [&] { shop.Adcountproperty.Set(3); }};
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(Saves());
+    }
+    EXPECT_THAT((std::array{facility.Level, facility.Manager3, item.Count, shop.AdCount}), ElementsAre(7, 1001, 2, 3));
+}
+
+TEST_F(Progress, LevelsStopAtTheTop) {
+    tables.set.Replace("ManagerBasic", "manager_idx,max_level\n1001,2");
+    tables.set.Replace("LumpetBasic", "idx,max_level\n10,3");
+    ManagerData manager(1001, 0, 1);
+    LumpetData lumpet(10, 0, 1);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        manager.ManagerLevelUp();
+        lumpet.LumpetLevelUp();
+    }
+    EXPECT_EQ(manager.ManagerLv, 2);
+    EXPECT_EQ(lumpet.LumpetLv, 3);
+}
+
+TEST_F(Progress, ACounterCanBeWatchedBeforeItExists) {
+    Lifetime watcher;
+    std::vector<int> seen;
+    User().RecordCountAddListener(watcher, RecordCountKeys::EventJoinCnt, [&](int value) { seen.push_back(value); });
+    User().AddRecordCount(RecordCountKeys::FacilityAuto, 9, {3, 7});
+    User().AddRecordCount(RecordCountKeys::EventJoinCnt, -2);
+    User().AddRecordCount(RecordCountKeys::EventJoinCnt, 5);
+    watcher.Renew();
+    User().AddRecordCount(RecordCountKeys::EventJoinCnt, 1);
+
+    EXPECT_THAT(seen, ElementsAre(-2, 3));
+    EXPECT_EQ(User().GetRecordCount(RecordCountKeys::EventJoinCnt), 4);
+    EXPECT_TRUE(User().RecordCount.Contains("FacilityAuto_3_7"));
+}
+
+TEST_F(Progress, ThePowerLevelIsTheOneBeingFilled) {
+    tables.set.Replace("LumpetPower", "level,exp\n1,10\n2,40");
+    for (const auto& [power, level] : {std::pair{0, 1}, {10, 1}, {11, 2}, {41, 1}}) {
+        User().mainData->LumpetPower.Set(power);
+        EXPECT_EQ(User().GetCurrentLumpetPowerData()->level, level) << power;
+    }
+    EXPECT_EQ(User().GetNextLumpetPowerData()->level, 2);
+    User().mainData->LumpetPower.Set(30);
+    EXPECT_EQ(User().GetLumpetPowerText(), "30 / 40");
+    EXPECT_FLOAT_EQ(User().GetLumpetPowerAmount(), 0.75f);
+    EXPECT_FALSE(User().GetNextLumpetPowerData());
+}
+
+TEST_F(Progress, FloorsAreBuiltOneByOneUpToTheLast) {
+    StageData& stage = *User().CurMode->StageData;
+    for (const int idx : {100, 1000, 1002, 1003, 200})
+        stage.FacilityState.Add(idx, std::make_shared<FacilityData>(idx, idx == 1000 || idx == 200));
+    stage.Init(3);
+    EXPECT_EQ(stage.NextOpenFloor, 2);
+
+    stage.OpenFacility();
+    EXPECT_TRUE(stage.GetFacility(1002)->IsOpend);
+    EXPECT_FALSE(stage.IsMaxFloor());
+    stage.OpenFacility();
+    stage.OpenFacility();
+    EXPECT_EQ(stage.NextOpenFloor, 4);
+    stage.Init(3);
+    EXPECT_TRUE(stage.IsMaxFloor());
+
+    EXPECT_FALSE(stage.GetFacility(Config::RouletteIdx));
+    AddRoulette();
+    User().ChangeDataMode(DataState::Event);
+    EXPECT_TRUE(stage.GetFacility(Config::RouletteIdx));
+}
+
+TEST_F(Progress, TheStageDecidesTheFloorRowsAndTheTutorialsThatArePast) {
+    tables.set.Replace("FacilityFloor", "facility_floor,stage\n1,1\n1,4\n2,4\n1,7");
+    tables.set.Replace("ContentsOpen", "idx,condition_stage\nfever,6\nhire,7\nexchange,5");
+    User().CurMode->StageData->SetStageIdx(6);
+    EXPECT_EQ(Kestovan::FacilityFloorExtention::GetListByGameType().size(), 2u);
+    User().TutoDataCheck();
+    EXPECT_THAT(User().Tutorial, ElementsAre("8"));
+}
+
+TEST_F(Progress, CopiedCollectionsShareTheirRecordsOrCloneThem) {
+    const std::vector<Shared<ItemData>> items{std::make_shared<EventItemData>(4, 9), std::make_shared<ItemData>(5, 1)};
+    std::vector<Shared<EventItemData>> copy;
+    UserDataSystem::SnycCollectionToDB(copy, items);
+    EXPECT_THAT(copy, ElementsAre(items[0], nullptr));
+
+    UserDataSystem::SnycCollectionToClient(copy, items);
+    ASSERT_THAT(copy, ElementsAre(testing::Ne(items[0]), nullptr));
+    EXPECT_EQ(copy[0]->CountProperty.Get(), 9);
+}
