@@ -107,7 +107,7 @@ TEST_F(InputTest, APressThatIsInterruptedDoesNotClick) {
 }
 
 TEST_F(InputTest, AHandlerMayThrowOrReplaceTheScene) {
-    Show(R"(<Probe id="a" size="100"/><Button id="leave" size="100" pos="200 0"/>)");
+    Show(R"(<Probe id="a" size="100"/><Node component="Button" id="leave" size="100" pos="200 0"/>)");
     Get<Probe>("a").throws = true;
     const ExpectedErrors log;
     Tap("a");

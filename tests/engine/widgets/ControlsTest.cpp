@@ -10,7 +10,7 @@ namespace {
 using ControlsTest = WidgetTest;
 
 TEST_F(ControlsTest, AButtonsFaceSinksAndAlwaysComesBackToRest) {
-    Show(R"(<Button id="button" size="100"><Node id="face" scale="2"/></Button>)");
+    Show(R"(<Node component="Button" id="button" size="100"><Node id="face" scale="2"/></Node>)");
     const Node& face = NodeAt("face");
     for (const bool hidden : {false, true}) {
         Tap("button");
@@ -27,7 +27,8 @@ TEST_F(ControlsTest, AButtonsFaceSinksAndAlwaysComesBackToRest) {
 }
 
 TEST_F(ControlsTest, OnlyALockedButtonThatGreysOutIsGrey) {
-    Show(R"(<Button id="a" interactable="false"/><Button id="b" interactable="false" greysOut="false"/>)");
+    Show(
+        R"(<Node component="Button" id="a" interactable="false"/><Node component="Button" id="b" interactable="false" greysOut="false"/>)");
     EXPECT_EQ(NodeAt("a").look, Look::Grey);
     EXPECT_EQ(NodeAt("b").look, Look::Normal);
     Get<Button>("a").SetInteractable(true);

@@ -9,7 +9,7 @@ namespace {
 /// The cells are 100 by 100, gaps included.
 class RecycleScrollRectTest : public WidgetTest {
 protected:
-    void SetUp() override { Assets::AddTemplate(slot, R"(<Button size="90"/>)"); }
+    void SetUp() override { Assets::AddTemplate(slot, R"(<Node component="Button" size="90"/>)"); }
 
     void ShowList(const std::string& attributes, int count) {
         Show(R"(<RecycleScrollRect id="list" widthSpace="10" heightSpace="10" )" + attributes +

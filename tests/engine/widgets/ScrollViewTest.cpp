@@ -10,7 +10,7 @@ protected:
     /// Twenty buttons, of which the view shows five.
     void SetUp() override {
         Show(R"(<ScrollView id="list" size="400 500"><Column id="content" size="fill auto">
-                  <Repeat count="20"><Button id="item$i" size="fill 100"/></Repeat></Column></ScrollView>)");
+                  <Repeat count="20"><Node component="Button" id="item$i" size="fill 100"/></Repeat></Column></ScrollView>)");
         for (const Ref<Button>& button : screen->GetComponentsInChildren<Button>())
             button->OnClick.Subscribe(screen, [this] { ++clicks; });
     }
