@@ -11,5 +11,7 @@ std::filesystem::path BuildFolder();
 std::filesystem::path Content();
 /// The pictures and sounds that the build made from those sources.
 std::filesystem::path Baked();
+/// The player's data folder, unless another is asked for. Throws `StartFailure` when the user has no home.
+std::filesystem::path Data();
 
 } // namespace Locations

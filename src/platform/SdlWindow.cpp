@@ -6,11 +6,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* Title = "Lumpets";
 constexpr int SmallestWidth = 216;
-constexpr int UsualWidth = 540;
 /// Leaves room for the title bar and a margin.
 constexpr float ShareOfDesktop = 0.9f;
 
@@ -21,7 +23,7 @@ int HeightFor(int width) {
 int WidthThatFits() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return UsualWidth;
+        return SdlWindow::UsualWidth;
     const float scale = std::min(desktop.w / ScreenSize.x, desktop.h / ScreenSize.y) * ShareOfDesktop;
     return std::max(SmallestWidth, RoundToInt(ScreenSize.x * scale));
 }
@@ -62,6 +64,14 @@ SdlWindow::SdlWindow(Kind kind, int width) {
         GiveUp(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     if (onDesktop)
         SDL_SetWindowMinimumSize(window, SmallestWidth, HeightFor(SmallestWidth));
+}
+
+void SdlWindow::TellIfUnseen(const std::string& message) {
+    // A terminal is being read, and a pipe or a file belongs to a script that a box would hold up.
+    struct stat output{};
+    fstat(STDERR_FILENO, &output);
+    if (!isatty(STDERR_FILENO) && !S_ISFIFO(output.st_mode) && !S_ISREG(output.st_mode))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, message.c_str(), nullptr);
 }
 
 SdlWindow::~SdlWindow() {

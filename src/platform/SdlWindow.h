@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 
 /// A window, and the video system for as long as the window exists.
 class SdlWindow {
 public:
+    static constexpr int UsualWidth = 540;
+
     enum class Kind {
         /// Portrait, resizable and as tall as fits. Throws `StartFailure` when there is no desktop.
         Desktop,
@@ -13,12 +17,15 @@ public:
     };
 
     /// `width` is that of an offscreen window.
-    explicit SdlWindow(Kind kind, int width = 0);
+    explicit SdlWindow(Kind kind, int width = UsualWidth);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
     SDL_Window* Get() const { return window; }
+
+    /// Shows the message in a box when standard error leads nowhere, as it does for a game started from a menu.
+    static void TellIfUnseen(const std::string& message);
 
 private:
     SDL_Window* window = nullptr;

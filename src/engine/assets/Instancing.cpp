@@ -1,5 +1,7 @@
 #include "engine/assets/Instancing.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"
 #include "engine/scene/Component.h"
 
@@ -195,5 +197,7 @@ Ref<Node> BuildInstance(Blueprint& blueprint, Node& parent, std::vector<std::str
         throw;
     }
     blueprint.proven = true;
+    if (const auto& onBuilt = Engine::Current().Templates().onBuilt)
+        onBuilt(blueprint, instance.nodes);
     return instance.nodes.front();
 }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 /// Knows every template by key, and parses and expands each when it is first asked for.
@@ -21,6 +22,9 @@ public:
     const Markup& GetMarkup(std::string_view key);
     Blueprint& GetBlueprint(std::string_view key);
     const Styles& GetStyles();
+
+    /// For tools: hears of each new instance, with its nodes in the blueprint's order.
+    std::function<void(const Blueprint&, const std::vector<Node*>&)> onBuilt;
 
 private:
     struct Source {

@@ -1,0 +1,101 @@
+#include "platform/DesktopMachine.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "platform/Locations.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <thread>
+
+namespace {
+
+/// After a stall the game loses the rest, so that nothing jumps across the screen.
+constexpr double LongestFrameSeconds = 0.25;
+/// Waking a little early keeps the cap from missing the display's own beat.
+constexpr double WakeEarlySeconds = 0.002;
+/// Signals do not wake a wait for events, so it is cut into pieces.
+constexpr int MinimisedWaitMilliseconds = 200;
+
+void SetIcon(SDL_Window* window) {
+    const std::filesystem::path file = Locations::Baked() / "art/Kit/AppIcon.png";
+    SDL_Surface* const icon = IMG_Load(file.c_str());
+    if (!icon)
+        return Log::Warning("the window has no icon: {}", IMG_GetError());
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
+DesktopMachine::DesktopMachine(const std::filesystem::path& dataFolder, SdlWindow::Kind kind)
+    : files(dataFolder), device(Settings(Locations::Content(), dataFolder)), window(kind),
+      display(window.Get(), /*vsync=*/true), input(window.Get(), display) {
+    SetIcon(window.Get());
+}
+
+Machine DesktopMachine::Parts(uint64_t seed) {
+    return {
+        .clock = &clock,
+        .files = &files,
+        .device = &device,
+        .http = &http,
+        .fonts = &fonts,
+        .display = &display,
+        .audio = &audio,
+        .content = Locations::Content(),
+        .baked = Locations::Baked(),
+        .seed = seed,
+    };
+}
+
+void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver) {
+    SDL_ShowWindow(window.Get());
+    lastFrameAt = nextFrameAt = clock.Seconds();
+    while (!device.IsExiting()) {
+        SDL_Event event;
+        if (engine.IsPaused() ? SDL_WaitEventTimeout(&event, MinimisedWaitMilliseconds) : SDL_PollEvent(&event)) {
+            Handle(event, engine);
+        } else if (!engine.IsPaused()) {
+            RunFrame(engine);
+            if (isOver && isOver())
+                break;
+            WaitForNextFrame();
+        }
+    }
+    engine.SetPaused(true);
+}
+
+void DesktopMachine::Handle(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_QUIT)
+        return device.Exit();
+    if (event.type != SDL_WINDOWEVENT)
+        return input.Translate(event);
+
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        SetMinimised(true, engine);
+    else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        SetMinimised(false, engine);
+}
+
+void DesktopMachine::SetMinimised(bool minimised, Engine& engine) {
+    if (minimised == engine.IsPaused())
+        return;
+    input.CancelAll();
+    engine.SetPaused(minimised);
+    lastFrameAt = nextFrameAt = clock.Seconds();
+}
+
+void DesktopMachine::RunFrame(Engine& engine) {
+    const double now = clock.Seconds();
+    engine.Step(static_cast<float>(std::min(now - std::exchange(lastFrameAt, now), LongestFrameSeconds)));
+    engine.Draw();
+    display.Present();
+}
+
+void DesktopMachine::WaitForNextFrame() {
+    const double now = clock.Seconds();
+    nextFrameAt = std::max(now, nextFrameAt + 1.0 / std::max(1, device.FrameRate()));
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now - WakeEarlySeconds));
+}

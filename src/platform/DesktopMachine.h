@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/machine/Machine.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/DataFolder.h"
+#include "platform/DesktopDevice.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlDisplay.h"
+#include "platform/SdlFonts.h"
+#include "platform/SdlWindow.h"
+#include "platform/SystemClock.h"
+#include "platform/WindowEvents.h"
+
+#include <functional>
+
+class Engine;
+
+/// The machine that players have: a window, sound, the network and real time. It knows nothing of the game, and runs
+/// whatever the engine holds.
+class DesktopMachine {
+public:
+    /// Throws `StartFailure` when the folder cannot be used or the window cannot be opened.
+    explicit DesktopMachine(const std::filesystem::path& dataFolder, SdlWindow::Kind kind = SdlWindow::Kind::Desktop);
+
+    /// What to build the engine from.
+    Machine Parts(uint64_t seed);
+
+    /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, the device is told to exit, or `isOver`
+    /// says so after a frame. The engine is paused while the window is minimised, and at the end.
+    void Run(Engine& engine, const std::function<bool()>& isOver = {});
+
+    SystemClock clock;
+    DataFolder files;
+    DesktopDevice device;
+
+private:
+    void Handle(const SDL_Event& event, Engine& engine);
+    void SetMinimised(bool minimised, Engine& engine);
+    void RunFrame(Engine& engine);
+    void WaitForNextFrame();
+
+    CurlHttpClient http;
+    SdlWindow window;
+    SdlDisplay display;
+    SdlFonts fonts;
+    SdlAudio audio;
+    WindowEvents input;
+
+    /// By the clock's seconds.
+    double lastFrameAt = 0;
+    double nextFrameAt = 0;
+};

@@ -1,0 +1,44 @@
+#include "platform/CurlHttpClient.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(CurlHttpClient, GivesTheStatusAndTheHeaders) {
+    const LoopbackServer server(
+        "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nContent-Length: 2\r\n\r\nhi");
+    CurlHttpClient http;
+    HttpResponse response = http.Get(server.Url(), 30).get();
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.headers["date"], "Tue, 15 Nov 1994 08:12:31 GMT");
+}
+
+TEST(CurlHttpClient, WhatIsNotAWebServerGivesNoAnswer) {
+    const LoopbackServer plain("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    const LoopbackServer silent("");
+    CurlHttpClient http;
+    // Had it connected to the silent server, it would wait for far longer than this test does.
+    for (const std::string& url : {plain.Url("https"), silent.Url("ftp"), std::string("file:///etc/passwd"), {}}) {
+        std::future<HttpResponse> answer = http.Get(url, 600);
+        ASSERT_EQ(answer.wait_for(30s), std::future_status::ready) << url;
+        const HttpResponse response = answer.get();
+        EXPECT_EQ(response.status, 0) << url;
+        EXPECT_TRUE(response.headers.empty()) << url;
+    }
+}
+
+TEST(CurlHttpClient, AServerThatNeverAnswersHoldsNothingUp) {
+    const LoopbackServer silent("");
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CurlHttpClient http;
+        EXPECT_EQ(http.Get(silent.Url(), 600).wait_for(0s), std::future_status::timeout);
+        EXPECT_EQ(http.Get(silent.Url(), 0.1f).get().status, 0);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// The game on a player's machine, in an offscreen window, up to its first frame after start-up. It then stops itself,
+// to be measured. The argument is the data folder.
+
+#include "engine/Engine.h"
+#include "game/core/Game.h"
+#include "platform/DesktopMachine.h"
+
+#include <csignal>
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return 1;
+    DesktopMachine machine(argv[1], SdlWindow::Kind::Offscreen);
+    machine.device.settings.Set(Settings::TimeUrl, "");
+    Engine engine(machine.Parts(1));
+    StartGame();
+    machine.Run(engine, [] {
+        if (IsGameReady())
+            std::raise(SIGSTOP);
+        return IsGameReady() || GameStartFailure();
+    });
+    return 1;
+}
