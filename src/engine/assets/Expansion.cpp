@@ -172,7 +172,9 @@ private:
         const Attribute* const name = slot.attributes.Find("name");
         const Attribute* const passedOnTo = slot.attributes.Find("slot");
         for (Expanded& child : std::exchange(*context.offered, {})) {
-            const bool belongs = (child.slot ? child.slot->value : "") == (name ? name->value : "");
+            // A record is meant for the user's own component, which is on the piece's root.
+            const bool isRootRecord = !name && !context.inRecords && !MakesNode(child.name) && !Attaches(child.name);
+            const bool belongs = !isRootRecord && (child.slot ? child.slot->value : "") == (name ? name->value : "");
             if (belongs)
                 child.slot = passedOnTo ? std::optional(*passedOnTo) : std::nullopt;
             (belongs ? siblings : *context.offered).push_back(std::move(child));
