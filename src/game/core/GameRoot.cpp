@@ -50,11 +50,31 @@ constexpr NewSystem New;
 } // namespace
 
 GameRoot::GameRoot()
-    : UISystem(New), UserData(New), InGameSystem(New), OutGameSystem(New), MiniGameSystem(New), EffectSystem(New),
-      TimeSystem(New), TimerSystem(New), BuffSystem(New), QuestSystem(New), FlyADSystem(New), ShopSystem(New),
-      HireSystem(New), ReviseHireSystem(New), BoostSystem(New), NavigatorSystem(New), ExchangeSystem(New),
-      GameNotification(New), PluginSystem(New), TutorialSystem(New), FeverSystem(New), EventSystem(New),
-      GuideSystem(New), AchievementSystem(New), SceneSystem(New) {}
+    : UISystem(New),
+      UserData(New),
+      InGameSystem(New),
+      OutGameSystem(New),
+      MiniGameSystem(New),
+      EffectSystem(New),
+      TimeSystem(New),
+      TimerSystem(New),
+      BuffSystem(New),
+      QuestSystem(New),
+      FlyADSystem(New),
+      ShopSystem(New),
+      HireSystem(New),
+      ReviseHireSystem(New),
+      BoostSystem(New),
+      NavigatorSystem(New),
+      ExchangeSystem(New),
+      GameNotification(New),
+      PluginSystem(New),
+      TutorialSystem(New),
+      FeverSystem(New),
+      EventSystem(New),
+      GuideSystem(New),
+      AchievementSystem(New),
+      SceneSystem(New) {}
 
 GameRoot::~GameRoot() = default;
 
@@ -85,7 +105,8 @@ void GameRoot::Update() {
 }
 
 void GameRoot::UpdateOneSeconds() {
-    // TODO(skills): BoostSystem->UpdateOneSeconds(); BuffSystem->UpdateOneSeconds();
+    BoostSystem->UpdateOneSeconds();
+    BuffSystem->UpdateOneSeconds();
 
     // TODO(tower): TimerSystem->UpdateOneSeconds();
 
@@ -142,7 +163,7 @@ void GameRoot::OfferOfflineReward() {
     // TODO(stage): the resume rule: open PopupOfflineReward, and the event's popup with capped seconds
 }
 
-void GameRoot::ChangeGameType(GameType type, bool changeData, [[maybe_unused]] const Callback<>& callBackAction) {
+void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& callBackAction) {
     if (type == curGameType)
         return;
     // TODO(tutorial): TutorialSystem->ClearRegisiter();
@@ -151,7 +172,7 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, [[maybe_unused]] c
     switch (type) {
     case GameType::Main:
     case GameType::Event:
-        // TODO(stage): InGameSystem->ChangeMode(type, callBackAction);
+        InGameSystem->ChangeMode(type, callBackAction);
         UserData->AddInGameCnt();
         break;
     case GameType::OutGame:

@@ -169,10 +169,10 @@ void GameRoot::InitSystems() {
     const auto stage = UserData->CurMode->StageData;
     const bool isNewPlayer = stage->FacilityState.empty() && stage->StageIdx == 1;
     if (isNewPlayer) {
-        // TODO(stage): InGameSystem->NextGameStage(true);
+        InGameSystem->NextGameStage(true);
         SetNativeLanguage();
     } else {
-        // TODO(skills): BuffSystem->Create();
+        BuffSystem->Create();
 
         // TODO(quests): QuestSystem->Create();
     }
@@ -183,7 +183,7 @@ void GameRoot::InitSystems() {
 
     // TODO(services): FlyADSystem->Init();
 
-    // TODO(skills): BoostSystem->Init();
+    BoostSystem->Init();
 
     // TODO(shop): if (isNewPlayer) ShopSystem->CreateData(); then ShopSystem->Init();
 

@@ -13,6 +13,8 @@ public:
     Reactive<int> CurOpenedEventIdx{0};
     /// Seconds to the opened event's start, or to its end once it has started; -1 when no event is opened.
     Reactive<int> OnEventCoolTime{-1};
+    /// The `EventDate` row of the event that has started; 0 when none has.
+    int CurStartedEventIdx = 0;
     /// No event has started.
     bool IsWaitEvent = true;
 };

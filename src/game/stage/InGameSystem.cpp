@@ -1,0 +1,231 @@
+#include "game/stage/InGameSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/machine/Preferences.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/SceneSystem.h"
+#include "game/core/TimeSystem.h"
+#include "game/events/EventSystem.h"
+#include "game/skills/BuffSystem.h"
+#include "game/stage/FacilityUpgradeExtention.h"
+#include "game/stage/InGameMode.h"
+#include "game/tables/EventTables.h"
+#include "game/tables/FacilityTables.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace {
+
+using Kestovan::Tables;
+using Kestovan::FacilityUpgradeExtention::CalculateUpgradeTable;
+
+constexpr int FirstWorkFloor = 1;
+constexpr int ExitFloor = 99;
+
+UserDataSystem& Player() {
+    return *GameRoot::Instance().UserData;
+}
+
+StageData& CurrentStage() {
+    return *Player().CurMode->StageData;
+}
+
+void AddFreshFacilities(int stageIdx) {
+    for (const auto* row :
+         Tables::GetTable<Kestovan::FacilityStage>()->Where(&Kestovan::FacilityStageData::stage, stageIdx)) {
+        const bool isBuilt = row->facility_floor <= FirstWorkFloor || row->facility_floor == ExitFloor;
+        CurrentStage().FacilityState[row->facility_idx] = std::make_shared<FacilityData>(row->facility_idx, isBuilt);
+    }
+}
+
+/// Gives the current stage the quests and facilities that it starts with.
+void SetUpStageRecords() {
+    const int stageIdx = CurrentStage().StageIdx;
+    // TODO(quests): GameRoot::Instance().QuestSystem->ClearStage(stageIdx);
+    AddFreshFacilities(stageIdx);
+    CurrentStage().Init(stageIdx);
+}
+
+void OfferStagePackages() {
+    // TODO(shop): GameRoot::Instance().ShopSystem->AssignPackage(CurrentStage().StageIdx, false);
+}
+
+void ScheduleFlyingAdvert() {
+    // TODO(services): GameRoot::Instance().FlyADSystem->AdFlyShowUpStage();
+}
+
+/// Points the systems that watch a stage's records at the current ones.
+void WatchStageRecords() {
+    const GameRoot& root = GameRoot::Instance();
+    root.BuffSystem->Create();
+    // TODO(quests): root.QuestSystem->Create();
+    // TODO(ui): root.GameNotification->Create();
+}
+
+/// Drops what pointed at the objects of the stage that has gone.
+void ForgetStageObjects() {
+    // TODO(stage): GameRoot::Instance().NavigatorSystem->Clear();
+    // TODO(tutorial): GameRoot::Instance().TutorialSystem->ClearRegisiter();
+}
+
+void StartStageClock() {
+    Engine::Current().Prefs().SetString(ProjectUtility::SAVE_STAGE_CLEAR_TIME_KEY,
+                                        std::to_string(TimeSystem::GetCurTime().Ticks()));
+}
+
+void ReportStageClear() {
+    // TODO(services): "m_stage_clear" with "stage", "questcount" and "time"
+}
+
+} // namespace
+
+void InGameSystem::StartGame(GameType type, const Callback<>& completion) {
+    GameRoot::Instance().Loading->Show(true);
+    GameRoot::Instance().SceneSystem->ChangeScene(type, completion);
+}
+
+void InGameSystem::ChangeMode(GameType type, const Callback<>& completion) {
+    CalculateUpgradeTable(CurrentStage().StageIdx);
+    StartGame(type, {this, [this, completion] {
+                         firstInit = false;
+                         completion();
+                     }});
+}
+
+void InGameSystem::ChangeInGameMode(GameType type) {
+    GameRoot& root = GameRoot::Instance();
+    if (type == GameType::None || type == root.CurGameType())
+        return;
+
+    Player().Save(true);
+    UnloadStage();
+    // TODO(island): if (root.CurGameType() == GameType::OutGame) root.OutGameSystem->Unload();
+
+    Player().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
+    if (type == GameType::Event && Player().CurMode->EventData->EventIdx != root.EventSystem->CurStartedEventIdx)
+        NewEventStage();
+    root.Loading->InitEventSprite();
+    root.ChangeGameType(type);
+
+    // TODO(lumpets): LumpetInventoryManager::Init();
+    WatchStageRecords();
+    ScheduleFlyingAdvert();
+    ForgetStageObjects();
+    // TODO(shop): root.ShopSystem->ChangeMode();
+    Player().Save();
+}
+
+void InGameSystem::NextGameStage(bool init) {
+    IUserDataMode& records = *Player().CurMode;
+    Player().Save(true);
+    UnloadStage();
+
+    if (init) {
+        records.LumpetData.Add(std::make_shared<LumpetData>(DefineValue("basic_lumpet_idx"), 0, 1));
+    } else {
+        ReportStageClear();
+        CurrentStage().UpgradeStageIdx();
+        CalculateUpgradeTable(CurrentStage().StageIdx);
+        records.InGameLumpetDatas.clear();
+    }
+    StartStageClock();
+    SetUpStageRecords();
+
+    ScheduleFlyingAdvert();
+    OfferStagePackages();
+    WatchStageRecords();
+    ForgetStageObjects();
+    EmptyPurse();
+    Player().Save();
+    isPackageShowed = false;
+}
+
+void InGameSystem::GoToGameStage(int stageIdx, bool init) {
+    UnloadStage();
+    if (!init) {
+        ReportStageClear();
+        CurrentStage().SetStageIdx(stageIdx);
+        CalculateUpgradeTable(stageIdx);
+    }
+    StartStageClock();
+    SetUpStageRecords();
+
+    OfferStagePackages();
+    WatchStageRecords();
+    ScheduleFlyingAdvert();
+    ForgetStageObjects();
+    EmptyPurse();
+    Player().Save(true);
+    if (!init)
+        StartGame(GameRoot::Instance().CurGameType());
+}
+
+void InGameSystem::CheatGoToGameStage(int stageIdx) {
+    ResetToStage(stageIdx);
+    StartGame(GameRoot::Instance().CurGameType());
+}
+
+void InGameSystem::ResetToStage(int stageIdx) {
+    UnloadStage();
+    CurrentStage().SetStageIdx(stageIdx);
+    CalculateUpgradeTable(stageIdx);
+    SetUpStageRecords();
+
+    OfferStagePackages();
+    WatchStageRecords();
+    ForgetStageObjects();
+    EmptyPurse();
+    Player().Save(true);
+}
+
+void InGameSystem::NewEventStage() {
+    IUserDataMode& records = *Player().CurMode;
+    const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx;
+
+    CurrentStage().SetStageIdx(Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx)->stage_idx);
+    records.EventData->RouletteData =
+        std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 0, 0, 0);
+    records.EventData->SetEventIdx(eventIdx);
+    SetUpStageRecords();
+
+    // TODO(shop): GameRoot::Instance().ShopSystem->CreateData();
+    OfferStagePackages();
+    // TODO(shop): GameRoot::Instance().ShopSystem->AssignPackageByEvent();
+    records.InGameLumpetDatas.clear();
+    EmptyPurse(true);
+    Player().AddRecordCount(Config::RecordCountKeys::EventJoinCnt, 1);
+    // A stage that has only just been built has earned nothing offline.
+    records.LastLoginTime = TimeSystem::GetCurTime();
+    // TODO(services): "m_season_enter" with "season" and "count"
+    Player().Save(true);
+}
+
+void InGameSystem::ClearEventStage() {
+    UserDataEvent& records = *Player().CurEventData;
+    records.EventData->SetEventIdx(0);
+    records.ShopData->packageDatas.clear();
+    records.ManagerData.Clear();
+    records.ItemData.Clear();
+    records.LumpetData.Clear();
+    records.InGameLumpetDatas.clear();
+    // TODO(shop): GameRoot::Instance().ShopSystem->SetEventPass(false);
+    Player().Save(true);
+}
+
+void InGameSystem::UnloadStage() {
+    if (const Ref<InGameMode> running = CurInGame)
+        running->UnLoad();
+    CurInGame = nullptr;
+}
+
+void InGameSystem::EmptyPurse(bool withMaterial) {
+    IUserDataMode& records = *Player().CurMode;
+    emptyingPurse = true;
+    if (withMaterial)
+        records.Material.Set(0);
+    records.Money.Set(0);
+    records.StoreMoney.Set(0);
+    emptyingPurse = false;
+}

@@ -1,0 +1,84 @@
+// Getting into a stage, and where the player is on the road between stages.
+
+#include "drive/Command.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
+#include "game/skills/BoostSystem.h"
+#include "game/skills/BuffSystem.h"
+#include "game/stage/InGameSystem.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/tables/StageTables.h"
+#include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace Drive {
+
+namespace {
+
+constexpr double LoadSeconds = 20;
+constexpr const char* TutorialKeys[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
+                                        "10", "60", "61", "62", "63", "64", "65", "66", "99"};
+
+UserDataMain& MainRecords() {
+    return *GameRoot::Instance().UserData->mainData;
+}
+
+bool IsStagePlayable() {
+    const GameRoot& root = GameRoot::Instance();
+    const auto tycoon = root.InGameSystem->GetInGame<InGameTycoon>();
+    return tycoon && tycoon->IsReady() && !root.Loading->IsActive();
+}
+
+/// Fresh records, as of a player who has taken the cities in their order.
+void SkipToStage(int stage) {
+    UserDataMain& records = MainRecords();
+    records.CityIdx = stage;
+    records.ClearCityIdx.Clear();
+    for (int city = 1; city < stage; ++city)
+        records.ClearCityIdx.Add(city);
+
+    const GameRoot& root = GameRoot::Instance();
+    if (root.CurGameType() == GameType::Main)
+        root.InGameSystem->CheatGoToGameStage(stage);
+    else
+        root.InGameSystem->ResetToStage(stage);
+    records.InGameLumpetDatas.clear();
+}
+
+void EnterStage(Session& session, int stage, const std::optional<std::string>& keptTutorial) {
+    if (!Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(stage))
+        Fail("there is no stage {}", stage);
+
+    const GameRoot& root = GameRoot::Instance();
+    for (const char* key : TutorialKeys)
+        if (key != keptTutorial)
+            root.TutorialSystem->TutoClear(key);
+    // Start-up ends before its first scene has loaded.
+    session.Wait(0.25);
+
+    MainRecords().StageClearFlag.Set(false);
+    if (MainRecords().StageData->StageIdx != stage)
+        SkipToStage(stage);
+    root.InGameSystem->ChangeInGameMode(GameType::Main);
+    if (!session.WaitUntil(IsStagePlayable, LoadSeconds))
+        Fail("stage {} did not load", stage);
+}
+
+} // namespace
+
+DRIVE_COMMAND("stage STAGE [TUTORIAL]",
+              "enters that main stage, as it was left if it is the current one; skips the prologue and every tutorial "
+              "but that one",
+              EnterStage);
+
+DRIVE_VALUE("stage-idx", "the main stage", [] { return MainRecords().StageData->StageIdx; });
+DRIVE_VALUE("stage-playable", "a stage stands and its curtain is up", IsStagePlayable);
+DRIVE_VALUE("city", "the current city", [] { return MainRecords().CityIdx; });
+DRIVE_VALUE("boost-seconds", "what is left of the boost; negative without one",
+            [] { return GameRoot::Instance().BoostSystem->RemainBoostTime.Get(); });
+DRIVE_VALUE("value-factor FACILITY", "the whole factor that buffs put on its value", [](int facility) {
+    return static_cast<int>(GameRoot::Instance().BuffSystem->GetValueByFacilityIdx(facility));
+});
+
+} // namespace Drive
