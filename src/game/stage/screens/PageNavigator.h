@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "game/ui/UIBase.h"
+
+/// Points at whatever has waited longest for a tap while that is out of view, and takes the player there.
+class PageNavigator : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/PageNavigator"};
+
+    /// Takes up the oldest target.
+    void Change();
+    void GotoNavi() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    Routine MeasureBounds();
+    /// Brings a point of the page into `bounds`, along the line to the middle as far as the sides go.
+    Vec2 Confine(Vec2 point) const;
+
+    Ref<Button> naviBtn;
+    Ref<Node> naviRoot;
+    /// The arrow, drawn pointing up.
+    Ref<Node> bg;
+    Ref<Image> icon;
+    TEMPLATE_FIELDS(naviBtn, naviRoot, bg, icon)
+
+    Ref<Node> targetCollider;
+    Ref<Node> targetTrans;
+    /// Where the arrow may stand, from the page's middle.
+    Rect bounds;
+};
