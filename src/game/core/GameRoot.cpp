@@ -28,7 +28,7 @@
 #include "game/tower/TimerSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
-#include "game/ui/GameNotificationSystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"

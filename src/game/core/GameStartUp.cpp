@@ -28,7 +28,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
-#include "game/ui/GameNotificationSystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"

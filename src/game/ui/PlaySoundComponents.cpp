@@ -2,12 +2,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Toggle.h"
 #include "game/core/SoundPlayer.h"
 
 REGISTER_COMPONENT(PlaySoundAnimationKey)
 REGISTER_COMPONENT(PlaySoundButtonClick)
 REGISTER_COMPONENT(PlaySoundEnable)
+REGISTER_COMPONENT(PlaySoundTmpToggleClick)
 
 void PlaySoundAnimationKey::PlaySound(const std::string& key) const {
     ::PlaySound(key);
@@ -36,4 +38,8 @@ void PlaySoundEnable::OnEnable() {
 void PlaySoundEnable::OnDisable() {
     if (BGM)
         SoundPlayer::Instance()->RecoveryBGM();
+}
+
+void PlaySoundTmpToggleClick::OnCreate() {
+    GetComponent<Dropdown>()->OnValueChanged.Subscribe(this, [this](int) { PlaySound(keySound); });
 }

@@ -34,3 +34,12 @@ private:
     bool BGM = false;
     TEMPLATE_FIELDS(keySound, BGM)
 };
+
+/// Plays a sound at each change of its drop-down list.
+class PlaySoundTmpToggleClick : public Component {
+private:
+    void OnCreate() override;
+
+    std::string keySound;
+    TEMPLATE_FIELDS(keySound)
+};

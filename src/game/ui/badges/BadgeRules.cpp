@@ -1,0 +1,131 @@
+#include "game/ui/badges/BadgeRules.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/TimeSystem.h"
+#include "game/tables/FacilityTables.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/ManagerTables.h"
+#include "game/tables/ShopTables.h"
+#include "game/userdata/UserDataSystem.h"
+
+#include <algorithm>
+
+using Kestovan::Tables;
+
+namespace {
+
+/// After this many adverts the VIP offer asks for attention.
+constexpr int AdvertsBeforeVipHint = 3;
+
+UserDataSystem& User() {
+    return *GameRoot::Instance().UserData;
+}
+
+bool InEvent() {
+    return GameRoot::Instance().CurGameType() == GameType::Event;
+}
+
+bool CanLevelUpManager([[maybe_unused]] int managerIdx) {
+    return false; // TODO(managers): ProjectUtility::IsPossibleLevelupManager(managerIdx)
+}
+
+bool IsSeated([[maybe_unused]] int managerIdx, [[maybe_unused]] bool forRoulette) {
+    // TODO(managers): ProjectUtility::IsEquipManager(managerIdx, -1) || (forRoulette && IsEquipRouletteManager(managerIdx))
+    return false;
+}
+
+bool HasManagerToSeat(int facilityIdx) {
+    if (!Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx))
+        return false;
+    const bool forRoulette = facilityIdx == Config::RouletteIdx;
+    const int showType = InEvent() ? 1 : 0;
+    return std::ranges::any_of(User().CurMode->ManagerData, [&](const auto& owned) {
+        const auto row = Tables::GetTable<Kestovan::ManagerBasic>()->GetData(owned->ManagerIdx);
+        return row && row->show_type == showType &&
+               (row->manage_type == Config::ManagerType::EventGacha) == forRoulette &&
+               !IsSeated(owned->ManagerIdx, forRoulette);
+    });
+}
+
+bool AnyManagerCanLevelUp() {
+    return std::ranges::any_of(User().CurMode->ManagerData,
+                               [](const auto& manager) { return CanLevelUpManager(manager->ManagerIdx); });
+}
+
+bool AnyLumpetCanLevelUp() {
+    return false; // TODO(lumpets): any of CurMode->LumpetData passes ProjectUtility::IsPossibleLevelupLumpet
+}
+
+bool CanBuyLumpetSlot() {
+    // TODO(lumpets): a slot of OutGameSystem->lumpetInventoryManager.inventorySlots that is not isOn, has slot_open_type 4
+    // and passes CheckCost(Currency, slot_open_type_id, slot_open_type_value)
+    return false;
+}
+
+bool IsLumpetShopDue() {
+    return false; // TODO(lumpets): TimeSystem::GetCurTime() > LumpetShopComponent::GetNextRefreshTime()
+}
+
+bool CanUpgradeLumpetShop() {
+    const auto levels = Tables::GetTable<Kestovan::ShopLumpetGacha>();
+    const int level = User().mainData->LumpetShopData->level;
+    const auto row = levels->Find([level](const auto& candidate) { return candidate.level == level; });
+    return row && level != levels->DataList().back().level &&
+           ProjectUtility::CheckCost(row->cost_type_0, row->cost_id_0, row->cost_value_0) &&
+           ProjectUtility::CheckCost(row->cost_type_1, row->cost_id_1, row->cost_value_1);
+}
+
+bool ShouldHintAtVip() {
+    const IUserDataMode& mode = *User().CurMode;
+    // TODO(shop): && !GameRoot::Instance().ShopSystem->VIP
+    return mode.ShopData->Adcountproperty.Get() >= AdvertsBeforeVipHint && mode.StageData->StageIdx > 1;
+}
+
+bool HasUnclaimedHistory() {
+    return std::ranges::any_of(User().CompleteHistory, [](const auto& history) { return !history->ReceviedReward; });
+}
+
+std::optional<bool> When(bool applies, bool (*rule)()) {
+    return applies ? std::optional(rule()) : std::nullopt;
+}
+
+} // namespace
+
+namespace BadgeRules {
+
+std::optional<bool> Evaluate(NotificationCategory category) {
+    using enum NotificationCategory;
+    switch (category) {
+    case ManagerLevelUp: return AnyManagerCanLevelUp();
+    case HudLeftVIP: return ShouldHintAtVip();
+    case HudLeftPass: return InEvent(); // TODO(shop): && !GameRoot::Instance().ShopSystem->EventPass
+    case LumpetInventoryOpenable: return !InEvent() && CanBuyLumpetSlot();
+    case LumpetUpgradable: return When(!InEvent(), AnyLumpetCanLevelUp);
+    case LumpetShopRefresh: return When(!InEvent(), IsLumpetShopDue);
+    case LumpetShopUpgradable: return When(!InEvent(), CanUpgradeLumpetShop);
+    case History: return HasUnclaimedHistory();
+    case LumpetEventUpgradable: return When(InEvent(), AnyLumpetCanLevelUp);
+    // TODO(tower): TowerTicket: CheckTowerEnable() && towerData->ticketCount > 0
+    // TODO(tower): TowerShopRefresh: CheckTowerEnable() && TimerSystem->towerShopRefresh
+    default: return std::nullopt;
+    }
+}
+
+bool SeatNeedsAttention(const FacilityData& facility, int facilityIdx, int managerSlotIdx) {
+    const bool isSeat = managerSlotIdx >= 1 && managerSlotIdx <= Config::Slot_MAX;
+    const int manager = isSeat ? facility.GetManagerIdx(managerSlotIdx - 1) : FacilityData::NoManager;
+    return manager == FacilityData::NoManager ? HasManagerToSeat(facilityIdx) : CanLevelUpManager(manager);
+}
+
+bool IsFreePackReady() {
+    return User().CurMode->ShopData->ADRemainTimeProperty.Get() < 0;
+}
+
+bool HasUnseenPackage() {
+    return std::ranges::any_of(User().CurMode->ShopData->packageDatas, [](const auto& package) {
+        return package->RemainTimeProperty.Get() > 0 && !User().mainData->NotifiedPackage.contains(package->PackageIdx);
+    });
+}
+
+} // namespace BadgeRules

@@ -1,0 +1,17 @@
+#include "game/ui/widgets/ClickCallback.h"
+
+#include "engine/input/Input.h"
+#include "game/core/SoundPlayer.h"
+
+REGISTER_COMPONENT(ClickCallback)
+
+void ClickCallback::Click(const std::string& clickedTag, Vec2 touchPosition) {
+    if (clickedTag != targetTagName)
+        return;
+    OnCallback.Emit(touchPosition);
+    PlaySound("effect_facility_work");
+}
+
+void ClickCallback::TutorialClick() {
+    OnCallback.Emit(Input::PointerPosition());
+}
