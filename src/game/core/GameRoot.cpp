@@ -28,8 +28,8 @@
 #include "game/tower/TimerSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
-#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -114,7 +114,7 @@ void GameRoot::UpdateOneSeconds() {
 
     // TODO(quests): AchievementSystem->UpdateOneSecouds();
 
-    // TODO(ui): GameNotification->UpdateNotification(LumpetShopRefresh);
+    GameNotification->UpdateNotification(NotificationCategory::LumpetShopRefresh);
 
     // TODO(events): EventSystem->UpdateOneSeconds();
 

@@ -28,9 +28,9 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
-#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -195,7 +195,8 @@ void GameRoot::InitSystems() {
 
     // TODO(skills): FeverSystem->Create();
 
-    // TODO(ui): if (!isNewPlayer) GameNotification->Create();
+    if (!isNewPlayer)
+        GameNotification->Create();
 
     // TODO(island): OutGameSystem->Init();
 

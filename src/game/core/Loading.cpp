@@ -4,6 +4,7 @@
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
 #include "game/tables/EventTables.h"
+#include "game/ui/widgets/ColorSettings.h"
 
 REGISTER_COMPONENT(Loading)
 
@@ -26,7 +27,8 @@ void Loading::Show(bool worldTranslate) {
     // A fade left running would take the new curtain away with it.
     hideAni = false;
 
-    // TODO(ui): UpdateColor() on every ImageColorSetting below
+    for (const Ref<ImageColorSetting>& image : GetNode().GetComponentsInChildren<ImageColorSetting>())
+        image->UpdateColor();
 }
 
 void Loading::Hide(bool Immediately) {
@@ -56,5 +58,6 @@ void Loading::InitEventSprite() {
     if (instSprite || events.CurOpenedEventIdx.Get() == 0)
         return;
     if (const auto row = Kestovan::Tables::GetTable<Kestovan::EventStage>()->GetData(events.CurOpendStage))
-        Assets::Instantiate(row->loading_icon, eventSpriteRoot, this, [this](const Ref<Node>& art) { instSprite = art; });
+        Assets::Instantiate(row->loading_icon, eventSpriteRoot, this,
+                            [this](const Ref<Node>& art) { instSprite = art; });
 }

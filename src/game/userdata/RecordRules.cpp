@@ -5,6 +5,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::FacilityStageData;
@@ -37,7 +38,7 @@ void ShopData::Create() {
     Adcountproperty.OnChange(binding, [this](int) {
         AdCount = Adcountproperty.Get();
         RequestSave();
-        // TODO(ui): GameNotification->UpdateNotification(HudLeftVIP);
+        Badges().UpdateNotification(NotificationCategory::HudLeftVIP);
     });
 }
 
@@ -80,7 +81,8 @@ void StageData::OpenFacility() {
 
     ++NextOpenFloor;
     // TODO(stage): if a stage runs, its curInGameStage->OpenFacility(row->facility_floor - 1);
-    // TODO(ui): GameNotification->ChangeOnceNotification(FacilityAddOnce, true), the same for SlotAddOnce with
-    //           target row->facility_idx, then UpdateNotification(FacilityAdd).
+    Badges().ChangeOnceNotification(NotificationCategory::FacilityAddOnce, true);
+    Badges().ChangeOnceNotification(NotificationCategory::SlotAddOnce, true, row->facility_idx);
+    Badges().UpdateNotification(NotificationCategory::FacilityAdd);
     facility->SetOpend(true);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/tables/IslandTables.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {
@@ -73,7 +74,9 @@ void GrantManager(IUserDataMode& set, int idx, int count) {
         AddFirstCards(set.ManagerData, idx, count);
     }
     // TODO(quests): if (idx <= 9999) AchievementSystem->AddProgress(GetManager, count), negative counts too.
-    // TODO(ui): GameNotification->UpdateNotification of GachaManagerSlot, FacilityManagerSlot, ManagerLevelUp.
+    Badges().UpdateNotification(NotificationCategory::GachaManagerSlot);
+    Badges().UpdateNotification(NotificationCategory::FacilityManagerSlot);
+    Badges().UpdateNotification(NotificationCategory::ManagerLevelUp);
 }
 
 void GrantLumpet(IUserDataMode& set, int idx, int count) {
