@@ -206,6 +206,9 @@ void GameRoot::InitSystems() {
 void GameRoot::EnterFirstGameType() {
     const bool isInFirstStage = UserData->CurMode->StageData->StageIdx == 1 && TutorialSystem->IsClearTuto("1") &&
                                 !UserData->mainData->StageClearFlag.Get();
+    // The island builds the list itself, and a launch straight into a stage passes it by.
+    if (isInFirstStage)
+        OutGameSystem->lumpetInventoryManager.InitWithBonus();
     ChangeGameType(isInFirstStage ? GameType::Main : GameType::OutGame, false, [] {
         // TODO(quests): AchievementSystem->Init(); if (isInFirstStage) AchievementSystem->ResetForIngame();
     });

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/base/Lifetime.h"
+#include "game/lumpets/LumpetInventoryManager.h"
 
 /// Runs the island.
-class OutGameSystem : public Mortal {};
+class OutGameSystem : public Mortal {
+public:
+    LumpetInventoryManager lumpetInventoryManager;
+};

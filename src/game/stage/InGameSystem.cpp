@@ -15,6 +15,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/OutGameSystem.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     root.Loading->InitEventSprite();
     root.ChangeGameType(type);
 
-    // TODO(lumpets): LumpetInventoryManager::Init();
+    root.OutGameSystem->lumpetInventoryManager.Init();
     WatchStageRecords();
     ScheduleFlyingAdvert();
     ForgetStageObjects();

@@ -8,6 +8,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/OutGameSystem.h"
 
 #include <algorithm>
 
@@ -58,9 +59,11 @@ bool AnyLumpetCanLevelUp() {
 }
 
 bool CanBuyLumpetSlot() {
-    // TODO(lumpets): a slot of OutGameSystem->lumpetInventoryManager.inventorySlots that is not isOn, has slot_open_type 4
-    // and passes CheckCost(Currency, slot_open_type_id, slot_open_type_value)
-    return false;
+    const auto& slots = GameRoot::Instance().OutGameSystem->lumpetInventoryManager.inventorySlots;
+    return std::ranges::any_of(slots, [](const Shared<LumpetInventorySlot>& slot) {
+        return !slot->isOn && slot->Condition() == ELumpetSlotDisable::Purchase &&
+               ProjectUtility::CheckCost(Config::RewardType::Currency, slot->slotData.slot_open_type_id, slot->slotData.slot_open_type_value);
+    });
 }
 
 bool IsLumpetShopDue() {

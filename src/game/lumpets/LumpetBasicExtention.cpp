@@ -1,0 +1,63 @@
+#include "game/lumpets/LumpetBasicExtention.h"
+
+#include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/SharedTables.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace Kestovan::LumpetBasicExtention {
+
+namespace {
+
+constexpr float Percent = 100;
+constexpr float PerMille = 1000;
+
+LumpetInventoryManager& Inventory() {
+    return GameRoot::Instance().OutGameSystem->lumpetInventoryManager;
+}
+
+/// With no open slot the fill is infinite, or for an empty roster not a number, which passes neither test.
+float PenaltyAt(int owned, int usableSlots) {
+    const float fill = static_cast<float>(owned) / static_cast<float>(usableSlots) * Percent;
+    const auto tunable = [](std::string_view name) { return static_cast<float>(DefineValue(name)); };
+    if (fill > tunable("lumpet_penalty_condition1"))
+        return tunable("lumpet_penalty1") / Percent;
+    if (fill > tunable("lumpet_penalty_condition2"))
+        return tunable("lumpet_penalty2") / Percent;
+    return tunable("lumpet_penalty3") / Percent;
+}
+
+} // namespace
+
+const Reactive<float>& ValueAdditive() {
+    return Inventory().ValueAdditive;
+}
+
+float Penalty() {
+    return Inventory().Penalty;
+}
+
+int GetSingleLumpetValueAdditive(const LumpetBasicData& basicData) {
+    const auto skill = Tables::GetTable<LumpetSkill>()->GetData(basicData.lumpet_value_skill);
+    if (!skill)
+        return 0;
+    const int level = GameRoot::Instance().UserData->CurMode->FindLumpet(basicData.idx)->LumpetLvProperty.Get();
+    return basicData.value_additive + skill->inc_value * (level - 1);
+}
+
+float GetLumpetValueAdditive() {
+    const auto& roster = GameRoot::Instance().UserData->CurMode->LumpetData;
+    float sum = 0;
+    for (const auto& owned : roster)
+        if (const auto row = Tables::GetTable<LumpetBasic>()->GetData(owned->LumpetIdx))
+            sum += static_cast<float>(GetSingleLumpetValueAdditive(*row));
+    Inventory().Penalty = PenaltyAt(Count(roster), Inventory().GetUsableSlotCount());
+    return sum * Penalty();
+}
+
+void CalculateLumpetStat() {
+    Inventory().ValueAdditive.Set(GetLumpetValueAdditive() / PerMille);
+}
+
+} // namespace Kestovan::LumpetBasicExtention

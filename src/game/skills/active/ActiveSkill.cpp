@@ -1,0 +1,38 @@
+#include "game/skills/active/ActiveSkill.h"
+
+#include "game/stage/walkers/InGameLumpet.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/LumpetTables.h"
+
+void ActiveSkill::Dispose() {
+    Skill::Dispose();
+    cachedEffect.Return();
+}
+
+Tween& ActiveSkill::CastWith(const Callback<>& show) {
+    return Tween::Start(this)
+        .Call([this] { targetLumpet->Pause(false); })
+        .Call(show)
+        .Delay(skillDuration)
+        .Call([this] { ShowSkillText(); })
+        .Delay(skillTextDuration);
+}
+
+void ActiveSkill::ShowSkillText() const {
+    targetLumpet->ShowTextMessage(Tr(Row().in_game_text));
+}
+
+Ref<Node> ActiveSkill::UnitNode() const {
+    return &targetLumpet->GetNode();
+}
+
+void ActiveSkill::ResumeUnit() const {
+    targetLumpet->Resume();
+}
+
+void OnceSkill::DoAction() {
+    if (std::exchange(used, true))
+        return;
+    Skill::DoAction();
+    Act();
+}
