@@ -112,7 +112,7 @@ void GameRoot::UpdateOneSeconds() {
 
     // TODO(managers): ExchangeSystem->UpdateOneSeconds();
 
-    // TODO(quests): AchievementSystem->UpdateOneSecouds();
+    AchievementSystem->UpdateOneSecouds();
 
     GameNotification->UpdateNotification(NotificationCategory::LumpetShopRefresh);
 

@@ -174,7 +174,7 @@ void GameRoot::InitSystems() {
     } else {
         BuffSystem->Create();
 
-        // TODO(quests): QuestSystem->Create();
+        QuestSystem->Create();
     }
 
     // TODO(services): PluginSystem->InitMax({});
@@ -189,7 +189,7 @@ void GameRoot::InitSystems() {
 
     // TODO(managers): HireSystem->Init();
 
-    // TODO(quests): QuestSystem->Init();
+    QuestSystem->Init();
 
     // TODO(managers): ExchangeSystem->Init(); ReviseHireSystem->Init();
 
@@ -209,8 +209,10 @@ void GameRoot::EnterFirstGameType() {
     // The island builds the list itself, and a launch straight into a stage passes it by.
     if (isInFirstStage)
         OutGameSystem->lumpetInventoryManager.InitWithBonus();
-    ChangeGameType(isInFirstStage ? GameType::Main : GameType::OutGame, false, [] {
-        // TODO(quests): AchievementSystem->Init(); if (isInFirstStage) AchievementSystem->ResetForIngame();
+    ChangeGameType(isInFirstStage ? GameType::Main : GameType::OutGame, false, [this, isInFirstStage] {
+        AchievementSystem->Init();
+        if (isInFirstStage)
+            AchievementSystem->ResetForIngame();
     });
 }
 

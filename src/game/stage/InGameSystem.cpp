@@ -8,6 +8,8 @@
 #include "game/core/SceneSystem.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/quests/QuestSystem.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameMode.h"
@@ -15,7 +17,6 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/OutGameSystem.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void AddFreshFacilities(int stageIdx) {
 /// Gives the current stage the quests and facilities that it starts with.
 void SetUpStageRecords() {
     const int stageIdx = CurrentStage().StageIdx;
-    // TODO(quests): GameRoot::Instance().QuestSystem->ClearStage(stageIdx);
+    GameRoot::Instance().QuestSystem->ClearStage(stageIdx);
     AddFreshFacilities(stageIdx);
     CurrentStage().Init(stageIdx);
 }
@@ -61,7 +62,7 @@ void ScheduleFlyingAdvert() {
 void WatchStageRecords() {
     const GameRoot& root = GameRoot::Instance();
     root.BuffSystem->Create();
-    // TODO(quests): root.QuestSystem->Create();
+    root.QuestSystem->Create();
     // TODO(ui): root.GameNotification->Create();
 }
 

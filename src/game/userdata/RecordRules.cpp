@@ -2,6 +2,8 @@
 // links without one.
 
 #include "game/core/GameRoot.h"
+#include "game/managers/ManagerUtility.h"
+#include "game/quests/AchievementSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
@@ -20,7 +22,8 @@ void ManagerData::ManagerLevelUp() {
     if (!row || ManagerLvProperty.Get() >= row->max_level)
         return;
     ManagerLvProperty.Add(1);
-    // TODO(quests): AchievementSystem->SetProgress(SumManagerLevel, ProjectUtility::GetAllManagerLevel());
+    GameRoot::Instance().AchievementSystem->SetProgress(EAchievementType::SumManagerLevel,
+                                                        ProjectUtility::GetAllManagerLevel());
 }
 
 void LumpetData::LumpetLevelUp() {

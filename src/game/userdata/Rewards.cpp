@@ -1,12 +1,14 @@
 // `UserDataSystem::SetReward` and its rules for each type of reward.
 
 #include "game/core/GameRoot.h"
+#include "game/quests/AchievementSystem.h"
 #include "game/tables/IslandTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {
 
+constexpr int LastMainManagerIdx = 9999;
 using Config::CurrencyID;
 using Config::RewardType;
 
@@ -73,7 +75,8 @@ void GrantManager(IUserDataMode& set, int idx, int count) {
     } else {
         AddFirstCards(set.ManagerData, idx, count);
     }
-    // TODO(quests): if (idx <= 9999) AchievementSystem->AddProgress(GetManager, count), negative counts too.
+    if (idx <= LastMainManagerIdx)
+        GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::GetManager, count);
     Badges().UpdateNotification(NotificationCategory::GachaManagerSlot);
     Badges().UpdateNotification(NotificationCategory::FacilityManagerSlot);
     Badges().UpdateNotification(NotificationCategory::ManagerLevelUp);

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
+#include "game/core/GameRoot.h"
+#include "game/quests/AchievementSystem.h"
 #include "game/userdata/LoadRepairs.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
@@ -96,7 +98,8 @@ void UserDataSystem::Load() {
 }
 
 void UserDataSystem::ConnectReadOnlyDatas(const DecodedSave& save) {
-    // TODO(quests): discard the achievement models here, before they see the new game's values.
+    // They would count the difference between the two games as earnings.
+    GameRoot::Instance().AchievementSystem->Discard();
     CurMode = save.progress.mainData;
     DataState = ::DataState::Main;
     GotoInGameCnt = 0;

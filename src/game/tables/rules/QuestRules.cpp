@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "game/core/Config.h"
+#include "game/quests/QuestKind.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
@@ -15,23 +16,7 @@ namespace {
 
 using Config::ContentsOpenType;
 
-enum Goal {
-    FacilityLevel = 1,
-    AllFacilityLevels,
-    CurrencySpent,
-    CurrencyEarned,
-    PacksOpened,
-    ManagersPlaced,
-    ManagersOnFacility,
-    SlotsOnFacility,
-    SlotsAdded,
-    ManagerLevelUps,
-    ManagersAtLevel,
-    CardsGained,
-    FacilityAutomated,
-    RouletteSpins,
-    FacilitiesAutomated,
-};
+using enum QuestKind::Value;
 
 constexpr int OrdersPerLine = 100;
 constexpr int MostCards = 10;

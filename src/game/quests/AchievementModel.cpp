@@ -1,0 +1,151 @@
+#include "game/quests/AchievementModel.h"
+
+#include "game/core/GameRoot.h"
+#include "game/managers/ManagerUtility.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/quests/CurrencyWatch.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/ManagerTables.h"
+#include "game/tables/QuestTables.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+
+using Kestovan::AchievementData;
+using Kestovan::Tables;
+
+namespace {
+
+UserDataMain& MainRecords() {
+    return *GameRoot::Instance().UserData->mainData;
+}
+
+void LightRedDot() {
+    // TODO(ui): HudOutGameTop or HudRight AchievementReddotOn(true)
+}
+
+} // namespace
+
+AchievementModel::AchievementModel(int achievementIdx, BigInt startProgress)
+    : idx(achievementIdx),
+      achievementData(Tables::GetTable<Kestovan::Achievement>()->Where(&AchievementData::idx, idx)),
+      type(static_cast<EAchievementType>(Step(1).achievement_type)),
+      progress(std::move(startProgress)) {}
+
+void AchievementModel::Init() {
+    Dispose();
+    using enum EAchievementType;
+    switch (type) {
+    case GetGoods:
+    case UseGoods: CheckGoods(); break;
+    case CeoHouseLevel: CheckCeoHouseLevel(); break;
+    case GetMonument: CheckGetMonument(); break;
+    case GetManagerGrade: CheckGetManagerGrade(); break;
+    case SumManagerLevel: CheckSumManagerLevel(); break;
+    case GetLumpetGrade: CheckGetLumpetGrade(); break;
+    case SumLumpetLevel: CheckSumLumpetLevel(); break;
+    case TargetFacilityLevelUp: CheckTargetFacilityLevelUp(); break;
+    case PurchaseAdd: CheckPurchase(); break;
+    case VIP: CheckVip(); break;
+    default: break; // The features report the other types themselves.
+    }
+    progress.Subscribe(progressNoti, [this](const BigInt& value) { OnProgress(value); });
+}
+
+void AchievementModel::Dispose() {
+    observer.Renew();
+    progressNoti.Renew();
+}
+
+int AchievementModel::GetOrder() const {
+    int order = 1;
+    while (order < Count(achievementData) && AchievementSystem::IsClear(idx, order))
+        ++order;
+    return order;
+}
+
+double AchievementModel::GetProgressAmount() const {
+    return progress.Get().ToDouble() / Step(GetOrder()).achievement_type_count.ToDouble();
+}
+
+bool AchievementModel::IsRewardOn() const {
+    const int order = GetOrder();
+    return progress.Get() >= Step(order).achievement_type_count && !AchievementSystem::IsClear(idx, order);
+}
+
+int AchievementModel::Target() const {
+    return Step(1).achievement_type_target_idx;
+}
+
+void AchievementModel::OnProgress(const BigInt& value) const {
+    Save(value);
+    Refresh();
+    if (IsRewardOn())
+        LightRedDot();
+}
+
+void AchievementModel::Save(const BigInt& x) const {
+    (AchievementSystem::IsDaily(idx) ? MainRecords().DailyProgress : MainRecords().AchievementProgress).Set(idx, x);
+}
+
+void AchievementModel::Refresh() {
+    // TODO(quests): PopupAchievement::Refresh
+}
+
+void AchievementModel::CheckGoods() {
+    const auto flow = type == EAchievementType::GetGoods ? CurrencyFlow::Earned : CurrencyFlow::Spent;
+    WatchCurrency(observer, MainRecords(), Target(), flow, [this](const BigInt& amount) { progress.Add(amount); });
+}
+
+void AchievementModel::CheckCeoHouseLevel() {
+    // TODO(island): follow the level of MonumentManager::GetMonumentModel(MonumentData::CeoHouseIdx)
+}
+
+void AchievementModel::CheckGetMonument() {
+    MainRecords().MonumentDic.OnAdd.Subscribe(observer, [this](int, const auto&) {
+        const auto& built = MainRecords().MonumentDic;
+        progress.Set(Count(built) - (built.Contains(MonumentData::CeoHouseIdx) ? 1 : 0));
+    });
+}
+
+void AchievementModel::CheckGetManagerGrade() {
+    MainRecords().ManagerData.OnAdd.Subscribe(observer, [this](const Shared<ManagerData>& manager) {
+        const auto row = Tables::GetTable<Kestovan::ManagerBasic>()->GetData(manager->ManagerIdx);
+        if (row && row->manage_grade == Target())
+            progress.Add(1);
+    });
+}
+
+void AchievementModel::CheckSumManagerLevel() {
+    MainRecords().ManagerData.OnAdd.Subscribe(
+        observer, [this](const auto&) { progress.Set(ProjectUtility::GetAllManagerLevel()); });
+}
+
+void AchievementModel::CheckGetLumpetGrade() {
+    MainRecords().LumpetData.OnAdd.Subscribe(observer, [this](const Shared<LumpetData>& lumpet) {
+        const auto row = Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpet->LumpetIdx);
+        if (row && row->lumpet_grade == Target())
+            progress.Add(1);
+    });
+}
+
+void AchievementModel::CheckSumLumpetLevel() {
+    // TODO(lumpets): on MainRecords().LumpetData.OnAdd, unless in GameType::Event, set
+    // ProjectUtility::GetAllLumpetLevel()
+}
+
+void AchievementModel::CheckTargetFacilityLevelUp() {
+    if (const auto facility = MainRecords().StageData->FacilityState.ValueOr(Target()))
+        facility->LevelProperty.Subscribe(observer, [this](int level) {
+            if (progress.Get() < level)
+                progress.Set(level);
+        });
+}
+
+void AchievementModel::CheckPurchase() {
+    GameRoot::Instance().UserData->RecordCountAddListener(observer, Config::RecordCountKeys::BuyInAppCountTotal,
+                                                          [this](int count) { progress.Set(count); });
+}
+
+void AchievementModel::CheckVip() {
+    // TODO(shop): progress.Set(GameRoot::Instance().ShopSystem->VIP ? 1 : 0);
+}

@@ -1,0 +1,202 @@
+#include "game/quests/QuestSystem.h"
+
+#include "game/core/GameRoot.h"
+#include "game/events/EventSystem.h"
+#include "game/quests/QuestProgress.h"
+#include "game/stage/InGameStage.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/stage/facilities/InGameFacilityEnd.h"
+#include "game/tables/QuestTables.h"
+#include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+#include <algorithm>
+
+using Kestovan::StageQuestData;
+using Kestovan::Tables;
+
+namespace {
+
+constexpr int OrdersPerLine = 100;
+constexpr int FirstWorkFacility = 1000;
+constexpr const char* SeatingTutorial = "2";
+constexpr const char* ManagerUpgradeTutorial = "4";
+
+IUserDataMode& Records() {
+    return *GameRoot::Instance().UserData->CurMode;
+}
+
+std::vector<const StageQuestData*> RowsOf(int stageIdx) {
+    return Tables::GetTable<Kestovan::StageQuest>()->Where(&StageQuestData::stage, stageIdx);
+}
+
+int FirstUnreceivedOf(int line) {
+    const int base = line * OrdersPerLine;
+    for (const auto& quest : Records().QuestData)
+        if (!quest->ReceviedProperty.Get() && quest->QuestOrder > base && quest->QuestOrder < base + OrdersPerLine)
+            return quest->QuestOrder;
+    return QuestSystem::NoQuest;
+}
+
+/// For a save that was made with a longer or a shorter table.
+void MatchRecordsToRows(const std::vector<const StageQuestData*>& rows) {
+    auto& quests = Records().QuestData;
+    auto& slots = Records().QuestActiveOrders;
+    for (int line = 0; line < Count(slots); ++line) {
+        const int base = line * OrdersPerLine;
+        const auto isInLine = [line](int order) { return order / OrdersPerLine == line; };
+        const auto held = std::ranges::count_if(quests, isInLine, [](const auto& quest) { return quest->QuestOrder; });
+        const auto wanted = std::ranges::count_if(rows, isInLine, &StageQuestData::order);
+        for (auto number = held + 1; number <= wanted; ++number)
+            quests.push_back(std::make_shared<QuestData>(base + static_cast<int>(number)));
+        if (held > wanted)
+            std::erase_if(quests, [&](const auto& quest) {
+                return isInLine(quest->QuestOrder) && quest->QuestOrder > base + wanted;
+            });
+    }
+    for (int line = 0; line < Count(slots); ++line)
+        if (slots[line] != QuestSystem::NoQuest && !QuestSystem::Record(slots[line]))
+            slots[line] = FirstUnreceivedOf(line);
+}
+
+/// The pack that the quest pays is on show; the tutorial is about its cards.
+void StartTutorialAfterPack([[maybe_unused]] const char* key) {
+    // TODO(shop): if (const auto pack = Screens().GetUI<PopupGacha>())
+    //                 pack->OnUIHideAfter += [key] { GameRoot::Instance().TutorialSystem->StartTutorial(key); };
+}
+
+void OpenManagers() {
+    const GameRoot& root = GameRoot::Instance();
+    if (const auto first = root.FacilityData(FirstWorkFacility); first && first->Manager1 != FacilityData::NoManager)
+        root.TutorialSystem->TutoClear(SeatingTutorial);
+    StartTutorialAfterPack(SeatingTutorial);
+}
+
+void OpenExchange() {
+    const auto tycoon = InGameTycoon::Current();
+    if (tycoon && tycoon->curInGameStage && tycoon->curInGameStage->FacilityEnd())
+        tycoon->curInGameStage->FacilityEnd()->RefreshContentEnable();
+}
+
+void OpenContent(Config::ContentsOpenType content) {
+    using enum Config::ContentsOpenType;
+    switch (content) {
+    case review:
+        // TODO(services): Screens().OpenUI<PopupReview>();
+        break;
+    case manager: OpenManagers(); break;
+    case manager_upgrade: StartTutorialAfterPack(ManagerUpgradeTutorial); break;
+    case exchange: OpenExchange(); break;
+    case shop:
+        // TODO(ui): HUDBottom::UnlockShop
+        break;
+    case event_open:
+        // TODO(ui): HUDBottom::ChangeMode or UnlockEventBtn
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+Shared<QuestData> QuestSystem::Record(int order) {
+    for (const auto& quest : Records().QuestData)
+        if (quest->QuestOrder == order)
+            return quest;
+    return nullptr;
+}
+
+Maybe<const StageQuestData> QuestSystem::Row(int order) {
+    return Tables::GetTable<Kestovan::StageQuest>()->GetData(Records().StageData->StageIdx, order);
+}
+
+int QuestSystem::ReceivedCount() {
+    return static_cast<int>(
+        std::ranges::count_if(Records().QuestData, [](const auto& quest) { return quest->ReceviedReward; }));
+}
+
+void QuestSystem::Init() {
+    interstitial_appear_stage = DefineValue("interstitial_appear_stage");
+    interstitial_reward_count = DefineValue("interstitial_reward_count");
+}
+
+void QuestSystem::Create() {
+    disposables.Renew();
+    const auto rows = RowsOf(Records().StageData->StageIdx);
+    if (Records().QuestData.size() != rows.size())
+        MatchRecordsToRows(rows);
+    NextQuest();
+
+    for (const auto& quest : Records().QuestData)
+        if (const auto row = Row(quest->QuestOrder))
+            WatchQuestProgress(disposables, quest, *row);
+    WatchGatedContents();
+}
+
+void QuestSystem::WatchGatedContents() {
+    const int stageIdx = Records().StageData->StageIdx;
+    for (const auto& gate : Tables::GetTable<Kestovan::ContentsOpen>()->DataList()) {
+        if (gate.condition_quest == NoQuest || gate.condition_stage != stageIdx)
+            continue;
+        const auto quest = Record(gate.condition_quest);
+        const auto content = ParseEnum<Config::ContentsOpenType>(gate.idx);
+        if (content && quest && !quest->ReceviedReward)
+            quest->ReceviedProperty.When(disposables, std::identity(), [content] { OpenContent(*content); });
+    }
+}
+
+void QuestSystem::ClearStage(int NextStageIdx) {
+    disposables.Renew();
+    Records().QuestData.clear();
+    for (const StageQuestData* row : RowsOf(NextStageIdx))
+        Records().QuestData.push_back(std::make_shared<QuestData>(row->order));
+
+    auto& slots = Records().QuestActiveOrders;
+    for (int line = 0; line < Count(slots); ++line) {
+        const int first = line * OrdersPerLine + 1;
+        slots[line] = Record(first) ? first : NoQuest;
+    }
+}
+
+void QuestSystem::NextQuest() {
+    auto& slots = Records().QuestActiveOrders;
+    for (int line = 0; line < Count(slots); ++line) {
+        if (slots[line] != NoQuest)
+            continue;
+        slots[line] = FirstUnreceivedOf(line);
+        if (slots[line] != NoQuest)
+            OnNewQuest(line);
+    }
+}
+
+void QuestSystem::AddActiveQuestValue(int quest_type, int value, bool /*notiImmediately*/) {
+    for (const int order : Records().QuestActiveOrders) {
+        const auto row = Row(order);
+        const auto quest = Record(order);
+        if (!row || !quest || row->quest_type != quest_type)
+            continue;
+        quest->QvProperty.Add(value);
+        quest->Save();
+    }
+}
+
+bool QuestSystem::IsActiveQuest(int order) const {
+    return std::ranges::count(Records().QuestActiveOrders, order) > 0;
+}
+
+bool QuestSystem::PacesAdverts() const {
+    return interstitial_reward_count >= 1 && Records().StageData->StageIdx >= interstitial_appear_stage &&
+           ReceivedCount() > 0;
+}
+
+void QuestSystem::InterstitialAdCheck() const {
+    if (!PacesAdverts() || ReceivedCount() % interstitial_reward_count != 0)
+        return;
+    // TODO(services): KsMaxProp::ShowInterstitialAD(CurGameType() == GameType::Main ? Quest : EventQuest);
+}
+
+bool QuestSystem::IsInterstitialAd() const {
+    return PacesAdverts() && (ReceivedCount() + 1) % interstitial_reward_count == 0;
+}

@@ -1,0 +1,43 @@
+#include "game/quests/screens/StoryDialog.h"
+
+#include "game/core/GameRoot.h"
+#include "game/quests/QuestSystem.h"
+#include "game/tables/QuestTables.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+
+using Kestovan::ConversationData;
+
+void StoryDialog::OnShowBefore() {
+    UIBase::OnShowBefore();
+    const GameRoot& root = GameRoot::Instance();
+    showsBanner = root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
+    // TODO(services): if (showsBanner) KsMaxProp::ShowBannerAD(TopCenter);
+}
+
+void StoryDialog::OnHideAfter() {
+    HideBanner();
+    UIBase::OnHideAfter();
+}
+
+void StoryDialog::OnDestroy() {
+    HideBanner();
+}
+
+void StoryDialog::HideBanner() {
+    if (!std::exchange(showsBanner, false))
+        return;
+    // TODO(services): KsMaxProp::HideBannerAD();
+}
+
+void StoryDialog::QueueConversation(int conversation_idx) {
+    const auto lines =
+        Kestovan::Tables::GetTable<Kestovan::Conversation>()->Where(&ConversationData::idx, conversation_idx);
+    dataQueue.assign(lines.begin(), lines.end());
+}
+
+const ConversationData& StoryDialog::TakeLine() {
+    const ConversationData& line = *dataQueue.at(0);
+    dataQueue.pop_front();
+    return line;
+}
