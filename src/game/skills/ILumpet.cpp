@@ -1,6 +1,13 @@
 #include "game/skills/ILumpet.h"
 
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/skills/active/AbsorbSkill.h"
+#include "game/skills/active/AreaSkills.h"
+#include "game/skills/active/CopySkill.h"
+#include "game/skills/active/DiceSkill.h"
+#include "game/skills/active/FacilitySkills.h"
+#include "game/skills/active/MoneySkill.h"
+#include "game/skills/active/SpeedSkill.h"
 #include "game/skills/active/UnSeenSkill.h"
 #include "game/tables/LumpetTables.h"
 
@@ -12,6 +19,15 @@ std::unique_ptr<Skill> MakeSkill(SkillType type) {
     switch (type) {
     case SkillType::Passive: return std::make_unique<PassiveSkill>();
     case SkillType::UnSeen: return std::make_unique<UnSeenSkill>();
+    case SkillType::Copy: return std::make_unique<CopySkill>();
+    case SkillType::Dice: return std::make_unique<DiceSkill>();
+    case SkillType::Speed: return std::make_unique<SpeedSkill>();
+    case SkillType::Influencer: return std::make_unique<InfluencerSkill>();
+    case SkillType::Absorb: return std::make_unique<AbsorbSkill>();
+    case SkillType::Flower: return std::make_unique<FlowerSkill>();
+    case SkillType::Money: return std::make_unique<MoneySkill>();
+    case SkillType::Sale: return std::make_unique<SaleSkill>();
+    case SkillType::Buffer: return std::make_unique<BufferSkill>();
     default: return nullptr;
     }
 }
@@ -32,7 +48,8 @@ void ILumpet::Init(int lumpetIdx) {
         return;
     idx = lumpetIdx;
     loadPath = row->lumpit_prefab;
-    Kestovan::LumpetBasicExtention::ValueAdditive().Subscribe(disposables, [this](float bonus) { valueAddtive = bonus; });
+    Kestovan::LumpetBasicExtention::ValueAdditive().Subscribe(disposables,
+                                                              [this](float bonus) { valueAddtive = bonus; });
 }
 
 void ILumpet::Init(int lumpetIdx, const Ref<InGameLumpet>& unit) {

@@ -1,0 +1,46 @@
+// The player's Lumpets, and what they add up to.
+
+#include "drive/Command.h"
+#include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/tables/LumpetTables.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace Drive {
+
+namespace {
+
+IUserDataMode& Records() {
+    return *GameRoot::Instance().UserData->CurMode;
+}
+
+void OwnLumpet(Session& session, int idx, std::optional<int> level) {
+    const auto row = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->GetData(idx);
+    if (!row)
+        Fail("there is no Lumpet {}", idx);
+    if (level && (*level < 1 || *level > row->max_level))
+        Fail("Lumpet {} has the levels 1 to {}", idx, row->max_level);
+
+    if (!Records().FindLumpet(idx))
+        GameRoot::Instance().UserData->SetReward(Config::RewardType::Lumpet, idx, 1);
+    if (level)
+        Records().FindLumpet(idx)->LumpetLvProperty.Set(*level);
+    Kestovan::LumpetBasicExtention::CalculateLumpetStat();
+    session.Step();
+}
+
+} // namespace
+
+DRIVE_COMMAND("lumpet IDX [LEVEL]", "owns that Lumpet for free, whether or not a slot is empty", OwnLumpet);
+
+DRIVE_VALUE("lumpet-level IDX", "its level; 0 when it is not owned", [](int idx) {
+    const auto owned = Records().FindLumpet(idx);
+    return owned ? owned->LumpetLv : 0;
+});
+DRIVE_VALUE("lumpet-bonus", "the roster's earnings bonus, in percent",
+            [] { return RoundToInt(Kestovan::LumpetBasicExtention::ValueAdditive().Get() * 100); });
+DRIVE_VALUE("lumpet-slots", "the open inventory slots",
+            [] { return GameRoot::Instance().OutGameSystem->lumpetInventoryManager.GetUsableSlotCount(); });
+
+} // namespace Drive
