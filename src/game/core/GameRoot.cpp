@@ -201,11 +201,6 @@ Shared<FacilityData> GameRoot::FacilityData(int Facility_idx) const {
     return UserData->CurMode->StageData->GetFacility(Facility_idx);
 }
 
-Vec2 GameRoot::GetRewardEndPos(int /*rewardType*/, int /*rewardIdx*/, bool /*ispopup*/) const {
-    // TODO(ui): ask the bars of the current game type
-    return {};
-}
-
 void GameRoot::SetCheatWindow(bool value) {
     if (CheatWindow)
         CheatWindow->SetActive(value);

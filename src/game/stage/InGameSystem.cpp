@@ -16,6 +16,7 @@
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {
@@ -63,7 +64,7 @@ void WatchStageRecords() {
     const GameRoot& root = GameRoot::Instance();
     root.BuffSystem->Create();
     root.QuestSystem->Create();
-    // TODO(ui): root.GameNotification->Create();
+    root.GameNotification->Create();
 }
 
 /// Drops what pointed at the objects of the stage that has gone.

@@ -100,8 +100,6 @@ void GrantItem(IUserDataMode& set, int idx, int count) {
     } else if (count >= 0) {
         set.ItemData.Add(std::make_shared<ItemData>(idx, count));
     }
-    // TODO(ui): for idx 50000 to 59999 and the first row of ShopCardpackExtention::GetListByGameType whose price_idx
-    //           is idx: ChangeHudBottomCardpackNoti(HudBottomShopCardkPack, row->random_card_idx, idx).
 }
 
 void GrantEventMonument(UserDataSystem& user, int idx, int count) {

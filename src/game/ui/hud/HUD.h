@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/draw/Text.h"
+#include "game/ui/hud/HUDBar.h"
+#include "game/ui/hud/PopupMenu.h"
+
+/// The stage's top bar: money, material, gems and the menu.
+class HUD : public HUDBar {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUD", true};
+
+    void OnShowBefore() override;
+    void SyncData();
+    /// Shows the material as it is, held or not.
+    void SyncMaterial() const;
+
+    /// Where a flying currency lands; zero for one without a counter here.
+    Vec2 GetHUDWorldPos(int idx) const;
+    Vec2 GetMenuPos() const { return menu_image->Position(); }
+
+    /// The material counter stands still, until what was granted has flown to it.
+    bool MaterialTextHold = false;
+
+private:
+    void OnCreate() override;
+
+    Lifetime counters;
+
+    Ref<Text> MoneyText;
+    Ref<Text> MaterialText;
+    Ref<Text> CashText;
+    Ref<Button> MenuBtn;
+    Ref<Button> moneyBtn;
+    Ref<Button> materialBtn;
+    Ref<Button> cashBtn;
+    Ref<Node> menu_image;
+    Ref<PopupMenu> menuObj;
+    TEMPLATE_FIELDS(MoneyText, MaterialText, CashText, MenuBtn, moneyBtn, materialBtn, cashBtn, menu_image, menuObj)
+};

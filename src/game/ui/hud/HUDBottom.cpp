@@ -1,0 +1,116 @@
+#include "game/ui/hud/HUDBottom.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/TimeSystem.h"
+#include "game/core/Utility.h"
+#include "game/skills/BoostSystem.h"
+#include "game/stage/InGameSystem.h"
+#include "game/ui/LocalizeString.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
+#include "game/ui/screens/PopupToastmessage.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(HUDBottom)
+
+namespace {
+
+/// Offline earnings count from here.
+void StampLeavingTime() {
+    GameRoot::Instance().UserData->CurMode->LastLoginTime = TimeSystem::GetCurTime();
+}
+
+} // namespace
+
+void HUDBottom::OnCreate() {
+    BottomBar::OnCreate();
+    BoostBtn->btn->OnClick.Subscribe(this, [this] { OnClickBoost(); });
+    Ozrik_btn->OnClick.Subscribe(this, [this] { OnClickOzrik(); });
+    OutGameBtn->OnClick.Subscribe(this, OnClickOutgame);
+    OutGameBtn_two->OnClick.Subscribe(this, OnClickOutgame);
+    GotoIngameBtn->OnClick.Subscribe(this, [this] { OnClickIngame(); });
+    BoostBtn->Set(!ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::booster));
+
+    const GameRoot& root = GameRoot::Instance();
+    root.BoostSystem->IsBoost.Subscribe(this, [this](bool) { ShowBoost(); });
+    BoostAni->OnStateUpdate.Subscribe(this, [this](const std::string& state, float normalizedTime) {
+        if (state == "Pressed" && normalizedTime >= 1)
+            ShowBoost();
+    });
+    // TODO(island): root.UserData->mainData->KorvatCoin.Subscribe(this, …
+    // ShowIslandDot(OutGameSystem->CheckCeoHouseUpgrade()));
+    if (root.CurGameType() == GameType::Event)
+        eventBtn->SetActive(false);
+}
+
+void HUDBottom::OnShowBefore() {
+    BottomBar::OnShowBefore();
+    ShowBoost();
+
+    const GameRoot& root = GameRoot::Instance();
+    const bool isFirstStage = root.UserData->CurMode->StageData->StageIdx == 1;
+    OutGameBtn->SetActive(!isFirstStage);
+    BoostBtn->SetActive(!isFirstStage);
+    OutGameDisable->SetActive(isFirstStage);
+
+    const bool inEvent = root.CurGameType() == GameType::Event;
+    EventBtnRoot->SetActive(inEvent);
+    InGameBtnRoot->SetActive(!inEvent);
+
+    const bool isCleared = root.UserData->mainData->StageClearFlag.Get();
+    GotoIngameBtn->SetInteractable(!isCleared);
+    EventGoToIngameLock->SetActive(isCleared);
+}
+
+void HUDBottom::UnlockInven() const {
+    cardBtn->UnLock();
+    Badges().BottomTutoCheckNotiCard();
+}
+
+void HUDBottom::UnlockShop() const {
+    shopBtn->UnLock();
+    Badges().BottomTutoCheckNotiShop();
+}
+
+void HUDBottom::ShowBoost() const {
+    BoostAni->Play(GameRoot::Instance().BoostSystem->IsBoost.Get() ? "On" : "Off");
+}
+
+void HUDBottom::ShowIslandDot(bool value) const {
+    OutGameRedDot->SetActive(value);
+    OutGameRedDotEffect->SetActive(value);
+}
+
+void HUDBottom::OnClickBoost() const {
+    BoostAni->Play("Pressed");
+    // TODO(skills): Screens().OpenUI<PopupBoost>();
+}
+
+void HUDBottom::OnClickOutgame() {
+    StampLeavingTime();
+    GameRoot::Instance().ChangeGameType(GameType::OutGame);
+}
+
+void HUDBottom::OnClickIngame() {
+    if (GameRoot::Instance().UserData->mainData->StageClearFlag.Get()) {
+        OpenStageSelect();
+        return;
+    }
+    StampLeavingTime();
+    GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
+}
+
+void HUDBottom::OnClickOzrik() {
+    Ozrik_btn->SetInteractable(false);
+    // TODO(stage): GameRoot::Instance().InGameSystem->GetInGame<InGameTycoon>()->CallOzrik();
+    Screens().OpenUI<PopupToastMessageRich>();
+
+    const auto showTime = [this](float seconds) {
+        Ozrik_textCooltime->SetText(Kestovan::Utility::GetTimeStringFormattingShort(Saturate(seconds)));
+    };
+    TimeSystem::CreateCountDownObservable(this, ozrik_cooltime, showTime, [this] {
+        Ozrik_textCooltime->GetComponent<LocalizeString>()->RefreshText();
+        Ozrik_btn->SetInteractable(true);
+    });
+}

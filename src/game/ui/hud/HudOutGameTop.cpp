@@ -1,0 +1,46 @@
+#include "game/ui/hud/HudOutGameTop.h"
+
+#include "game/core/GameRoot.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/Counters.h"
+#include "game/ui/screens/PopupOption.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(HudOutGameTop)
+
+using Config::CurrencyID;
+
+void HudOutGameTop::OnCreate() {
+    AchievementBar::OnCreate();
+    menuBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(); });
+    Counters::LeadToShop(korvatCoinBtn, CurrencyID::KorvatCoin);
+    Counters::LeadToShop(ticketBtn, CurrencyID::KorvatRice);
+    Counters::LeadToShop(cashBtn, CurrencyID::Cash);
+}
+
+void HudOutGameTop::OnShowBefore() {
+    AchievementBar::OnShowBefore();
+    SyncData();
+}
+
+void HudOutGameTop::SyncData() {
+    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    counters.Renew();
+    Counters::Show(counters, user.CurMode->Money, moneyText);
+    Counters::Show(counters, user.mainData->KorvatCoin, korvatCoin);
+    Counters::Show(counters, user.Cash, cashText);
+    Counters::Show(counters, user.mainData->Rice, ticketText);
+}
+
+Vec2 HudOutGameTop::GetHUDWorldPos(int idx) const {
+    switch (idx) {
+    case CurrencyID::Money:
+    case CurrencyID::EventMoney: return moneyText->Position();
+    // The island has no material counter.
+    case CurrencyID::Material:
+    case CurrencyID::KorvatCoin: return korvatCoin->Position();
+    case CurrencyID::Cash: return cashText->Position();
+    case CurrencyID::KorvatRice: return ticketText->Position();
+    default: return {};
+    }
+}

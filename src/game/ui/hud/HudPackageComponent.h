@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/widgets/Button.h"
+
+class PackageData;
+
+/// The icon of one timed offer, with its countdown.
+class HudPackageComponent : public Component {
+public:
+    /// It hides itself for a package that is not a timed offer, and when the time is up.
+    void Set(const PackageData& data);
+
+private:
+    void OnCreate() override;
+    void UpdateTime(int remainTime);
+    void Onclickbtn();
+
+    int packageidx = 0;
+    Lifetime disposables;
+
+    Ref<Button> Shoppackage;
+    Ref<Text> TimeText;
+    /// How many times its price the offer is worth.
+    Ref<Text> EfficiencyText;
+    Ref<Image> icon;
+    TEMPLATE_FIELDS(Shoppackage, TimeText, EfficiencyText, icon)
+};

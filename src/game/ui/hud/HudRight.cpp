@@ -1,0 +1,32 @@
+#include "game/ui/hud/HudRight.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/shop/ShopSystem.h"
+#include "game/ui/UISystem.h"
+
+REGISTER_COMPONENT(HudRight)
+
+void HudRight::OnCreate() {
+    AchievementBar::OnCreate();
+    // TODO(quests): HistoryBtn opens PopupHistory
+    // TODO(events): EventPassBtn opens PopupEventPremiumPass, with UnlockPass() as its close callback
+    HistoryBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::history));
+    AchievementBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::achievement));
+}
+
+void HudRight::Init() {
+    // TODO(quests): HangFrom(Screens().GetUI<HUDQuest>()->hudRightTrans), when the panel is loaded
+}
+
+void HudRight::OnShowAfter() {
+    AchievementBar::OnShowAfter();
+    if (GameRoot::Instance().CurGameType() == GameType::Event)
+        UnlockPass();
+    else
+        EventPassBtn->SetActive(false);
+}
+
+void HudRight::UnlockPass() const {
+    // TODO(shop): EventPassBtn->SetActive(!GameRoot::Instance().ShopSystem->EventPass);
+}

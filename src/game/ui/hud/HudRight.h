@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/hud/AchievementBar.h"
+
+/// The column on the stage's right: achievements, history and the event's pass.
+class HudRight : public AchievementBar {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUDRight", true};
+
+    /// Hangs it under the quest panel.
+    void Init();
+    void OnShowAfter() override;
+    /// Offers the premium pass unless it is owned.
+    void UnlockPass() const;
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> HistoryBtn;
+    Ref<Button> EventPassBtn;
+    TEMPLATE_FIELDS(HistoryBtn, EventPassBtn)
+};

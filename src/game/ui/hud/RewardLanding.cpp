@@ -1,0 +1,53 @@
+// Which counter or button of the bars each kind of reward flies to.
+
+#include "game/core/Config.h"
+#include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HUDBottom.h"
+#include "game/ui/hud/HudOutGameBottom.h"
+#include "game/ui/hud/HudOutGameTop.h"
+
+using Config::RewardType;
+
+namespace {
+
+/// Zero when that bar is not loaded.
+template <class Bar, class Place, class... Args>
+Vec2 PlaceOn(Place place, Args... args) {
+    const Ref<Bar> bar = Screens().GetUI<Bar>();
+    return bar ? (*bar.*place)(args...) : Vec2{};
+}
+
+template <class Top, class Bottom>
+Vec2 PlaceOnBars(int rewardType, int rewardIdx) {
+    switch (rewardType) {
+    case RewardType::Currency: return PlaceOn<Top>(&Top::GetHUDWorldPos, rewardIdx);
+    case RewardType::Card:
+    case RewardType::Manager: return PlaceOn<Bottom>(&Bottom::GetCardBtnPos);
+    case RewardType::Item: return PlaceOn<Bottom>(&Bottom::GetShopBtnPos);
+    case RewardType::Lumpet: return PlaceOn<Bottom>(&Bottom::GetLumpetBtnPos);
+    default: return {};
+    }
+}
+
+Vec2 PlaceOfMonument([[maybe_unused]] int idx) {
+    return {}; // TODO(island): Canvas::ScreenPosition of the island's GetMonument(idx)
+}
+
+} // namespace
+
+Vec2 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool /*ispopup*/) const {
+    if (rewardType == RewardType::StageClearDoll)
+        return PlaceOn<HUD>(&HUD::GetMenuPos);
+    // TODO(tower): HudTowerTop's ticket text, tower-coin text, gem button or back button
+    if (rewardType == RewardType::MiniGameTicket || curGameType == GameType::MiniGame)
+        return {};
+
+    const bool onIsland = curGameType == GameType::OutGame;
+    if (rewardType == RewardType::Monument)
+        return onIsland ? PlaceOfMonument(rewardIdx) : PlaceOn<HUDBottom>(&HUDBottom::GetOutGameBtnPos);
+    return onIsland ? PlaceOnBars<HudOutGameTop, HudOutGameBottom>(rewardType, rewardIdx)
+                    : PlaceOnBars<HUD, HUDBottom>(rewardType, rewardIdx);
+}

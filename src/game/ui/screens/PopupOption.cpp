@@ -1,0 +1,113 @@
+#include "game/ui/screens/PopupOption.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/Version.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(optionbtn)
+REGISTER_COMPONENT(PopupOption)
+
+namespace {
+
+UserDataSystem& User() {
+    return *GameRoot::Instance().UserData;
+}
+
+/// Empty for a page that keeps the title.
+std::string_view TitleKey(PopupOption::OPTION_TYPE page) {
+    using enum PopupOption::OPTION_TYPE;
+    switch (page) {
+    case LANG: return "str_popup_option_button_language";
+    case OPTION: return "str_popup_option_title";
+    case SAVE: return "str_title_popup_save";
+    case LOAD: return "str_title_popup_load";
+    default: return {};
+    }
+}
+
+} // namespace
+
+void optionbtn::ShowSelected(bool selected) const {
+    anim->Play(selected ? "Selected" : "Normal");
+    Presentimage->SetSprite(selected ? selectLangSprite : normalLangSprite);
+}
+
+void PopupOption::OnCreate() {
+    UIBase::OnCreate();
+    BgmBtn->OnValueChanged.Subscribe(this, OnClickBGM);
+    EffectBtn->OnValueChanged.Subscribe(this, OnClickEffect);
+    SlowGraphicBtn->OnValueChanged.Subscribe(this, ProjectUtility::SlowGraphic);
+    DimCloseBtn->OnClick.Subscribe(this, [this] { Hide(); });
+    // TODO(services): SaveDtBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupDataSave>(); });
+    LangBtn->OnClick.Subscribe(this, [this] { OnClickLang(); });
+    for (int i = 0; i < Count(langBtns); ++i)
+        langBtns[i]->btn->OnClick.Subscribe(this, [this, i] { OnClickSelectLang(i); });
+    versionText->SetText(std::string(GameVersion()));
+}
+
+void PopupOption::OnShowBefore() {
+    UIBase::OnShowBefore();
+    // Read at every show, since a cloud restore brings its own.
+    BgmBtn->SetOnSilently(User().Bgm);
+    EffectBtn->SetOnSilently(User().Effect);
+    SlowGraphicBtn->SetOnSilently(User().SlowGraphic);
+    SetOptionPage(OPTION_TYPE::OPTION);
+}
+
+void PopupOption::Hide() {
+    if (curType == OPTION_TYPE::LANG)
+        ReturnToOptions();
+    else
+        UIBase::Hide();
+}
+
+void PopupOption::SetOptionPage(OPTION_TYPE page) {
+    curType = page;
+    for (int i = 0; i < Count(optionObjs); ++i)
+        optionObjs[i]->SetActive(i == static_cast<int>(page));
+    if (page == OPTION_TYPE::LANG)
+        SetLang();
+    if (const std::string_view title = TitleKey(page); !title.empty())
+        TitleText->SetText(Tr(title));
+    langBtnLabel->SetKey(page == OPTION_TYPE::OPTION ? "str_popup_option_button_language" : "str_button_confirm");
+}
+
+void PopupOption::OnClickBGM(bool isOn) {
+    User().Bgm = isOn;
+    SoundPlayer::Instance()->BgmSwitch(isOn);
+    User().Save(false);
+}
+
+void PopupOption::OnClickEffect(bool isOn) {
+    User().Effect = isOn;
+    SoundPlayer::Instance()->EffectSwitch(isOn);
+    User().Save(false);
+}
+
+void PopupOption::OnClickLang() {
+    if (curType == OPTION_TYPE::OPTION)
+        SetOptionPage(OPTION_TYPE::LANG);
+    else
+        ReturnToOptions();
+}
+
+void PopupOption::OnClickSelectLang(int index) const {
+    User().Language = static_cast<Config::Language>(index);
+    User().Save(false);
+    SetLang();
+}
+
+void PopupOption::SetLang() const {
+    for (int i = 0; i < Count(langBtns); ++i)
+        langBtns[i]->ShowSelected(i == static_cast<int>(User().Language));
+}
+
+void PopupOption::ReturnToOptions() {
+    LocalizeString::RefreshAll();
+    // TODO(quests): if (const auto quests = Screens().GetUI<HUDQuest>()) quests->ChangeQuestlang();
+    SetOptionPage(OPTION_TYPE::OPTION);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/widgets/Toggle.h"
+#include "game/ui/LocalizeString.h"
+#include "game/ui/UIBase.h"
+
+/// The button of one language.
+class optionbtn : public Component {
+public:
+    void ShowSelected(bool selected) const;
+
+    Ref<Button> btn;
+
+private:
+    Ref<Image> Presentimage;
+    /// Its states "Normal" and "Selected" dress the rest.
+    Ref<Animator> anim;
+    Sprite normalLangSprite;
+    Sprite selectLangSprite;
+    TEMPLATE_FIELDS(btn, Presentimage, anim, normalLangSprite, selectLangSprite)
+};
+
+/// The settings: music, effects, battery saving, the language and the way to the cloud save.
+class PopupOption : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupOption"};
+
+    enum class OPTION_TYPE { LANG, OPTION, OTHER, SAVE, LOAD, MAX };
+
+    void OnShowBefore() override;
+    /// From the language page it only goes back to the options.
+    void Hide() override;
+    void OnClickOther() { SetOptionPage(OPTION_TYPE::OTHER); }
+
+private:
+    void OnCreate() override;
+    void SetOptionPage(OPTION_TYPE page);
+    static void OnClickBGM(bool isOn);
+    static void OnClickEffect(bool isOn);
+    void OnClickLang();
+    void OnClickSelectLang(int index) const;
+    void SetLang() const;
+    void ReturnToOptions();
+
+    OPTION_TYPE curType = OPTION_TYPE::OPTION;
+
+    /// The pages, in the order of `OPTION_TYPE`.
+    std::vector<Ref<Node>> optionObjs;
+    Ref<Text> TitleText;
+    Ref<Toggle> BgmBtn;
+    Ref<Toggle> EffectBtn;
+    Ref<Toggle> SlowGraphicBtn;
+    /// Leads from the options to the languages, and from any other page back.
+    Ref<Button> LangBtn;
+    Ref<LocalizeString> langBtnLabel;
+    /// In the order of `Config::Language`.
+    std::vector<Ref<optionbtn>> langBtns;
+    Ref<Button> DimCloseBtn;
+    Ref<Button> SaveDtBtn;
+    Ref<Text> versionText;
+    TEMPLATE_FIELDS(optionObjs, TitleText, BgmBtn, EffectBtn, SlowGraphicBtn, LangBtn, langBtnLabel, langBtns,
+                    DimCloseBtn, SaveDtBtn, versionText)
+    TEMPLATE_ACTION(OnClickOther)
+};

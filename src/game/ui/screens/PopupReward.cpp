@@ -1,0 +1,210 @@
+#include "game/ui/screens/PopupReward.h"
+
+#include "game/core/ConfigAsset.h"
+#include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/quests/QuestSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/tables/Tables.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/screens/PopupAddReward.h"
+#include "game/ui/widgets/ItemReward.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(PopupReward)
+
+using Config::CurrencyID;
+using Config::RewardType;
+
+namespace {
+
+/// After a bonus receipt the popup stays this long, for the gauge to be seen.
+constexpr float BonusLingerSeconds = 1.5f;
+
+UserDataSystem& User() {
+    return *GameRoot::Instance().UserData;
+}
+
+int StageIdx() {
+    return User().CurMode->StageData->StageIdx;
+}
+
+bool IsVip() {
+    return false; // TODO(shop): GameRoot::Instance().ShopSystem->VIP
+}
+
+void HoldMaterialCounter(bool hold) {
+    const Ref<HUD> hud = Screens().GetUI<HUD>();
+    if (!hud)
+        return;
+    hud->MaterialTextHold = hold;
+    if (!hold)
+        hud->SyncMaterial();
+}
+
+} // namespace
+
+void PopupReward::OnCreate() {
+    UIBase::OnCreate();
+    receiveBtn->OnClick.Subscribe(this, [this] { OnClickReceive(); });
+    ADBtn->OnClick.Subscribe(this, [this] { OnClickReceiveAD(); });
+    VIPBtn->OnClick.Subscribe(this, [this] { OnClickVip(); });
+    GotoVIPBtn->OnClick.Subscribe(this, [this] { OnClickGotoVip(); });
+}
+
+void PopupReward::OnShowBefore() {
+    UIBase::OnShowBefore();
+    // TODO(services): if (HasBanner()) ShowBannerAD(top centre)
+}
+
+void PopupReward::OnHideAfter() {
+    UIBase::OnHideAfter();
+    // TODO(services): if (HasBanner()) HideBannerAD()
+}
+
+void PopupReward::Set(int rewardType, int rewardIdx, const BigInt& rewardCnt, bool showProduction, bool showBonus,
+                      Callback<> receiveAction) {
+    showing.Renew();
+    for (const Ref<Button>& button : {receiveBtn, ADBtn, VIPBtn, GotoVIPBtn})
+        button->SetInteractable(true);
+    reward = {rewardType, rewardIdx, rewardCnt};
+    onReceived = std::move(receiveAction);
+    grants = showProduction;
+    isDouble = false;
+    isExtra = false;
+
+    ShowBonusButtons(showBonus && StageIdx() != 1);
+    // TODO(managers): a manager shows an ItemCard in place of the icon
+    icon->SetSprite(ProjectUtility::GetRewardIconImg(rewardType, rewardIdx));
+    UpdateCntText("Default_White");
+    SetQuestType(false);
+    CheckRewardCountImage();
+}
+
+void PopupReward::ShowBonusButtons(bool offered) const {
+    VIPBtn->SetActive(offered && IsVip());
+    ADBtn->SetActive(offered && !IsVip());
+    GotoVIPBtn->SetActive(offered && !IsVip());
+    receiveBtn->SetActive(!offered || !IsVip());
+}
+
+void PopupReward::SetQuestType(bool value) {
+    questType = value;
+    interstitialText->SetActive(false); // TODO(quests): value && !IsVip() && QuestSystem->IsInterstitialAd()
+}
+
+void PopupReward::CheckRewardCountImage() const {
+    gauge->SetActive(StageIdx() != 1);
+    gauge->Draw();
+}
+
+void PopupReward::UpdateCntText(std::string_view colorKey) const {
+    count->SetText(ItemReward::AmountText(reward.rewardType, reward.rewardIdx, reward.rewardValue));
+    colorController->SetTextColor(Config::GetTextColor(colorKey));
+}
+
+void PopupReward::OnClickGotoVip() {
+    // TODO(shop): open PopupVIP with Set(ShopVipTableIdx); as it closes: if (IsVip()) ShowBonusButtons(true);
+}
+
+void PopupReward::OnClickVip() {
+    VIPBtn->SetInteractable(false);
+    Multiply(2);
+}
+
+void PopupReward::OnClickReceiveAD() {
+    adsView_2 = 2;
+    WatchAdvert([this] {
+        isDouble = true;
+        Multiply(2);
+    });
+}
+
+void PopupReward::OnClickReceiveADExtra() {
+    WatchAdvert([this] {
+        isExtra = true;
+        multiple = PopupAddReward::Multiplier();
+        Multiply(multiple);
+    });
+}
+
+void PopupReward::WatchAdvert([[maybe_unused]] const Callback<>& onWatched) {
+    // TODO(services): ShowRewardAD(Quest, showing, on success: ADBtn->SetInteractable(false); onWatched();)
+}
+
+void PopupReward::Multiply(int factor) {
+    reward.rewardValue = reward.rewardValue * factor;
+    UpdateCntText("Default_Yellow");
+    interstitialText->SetActive(false);
+    ShowBonusButtons(false);
+}
+
+void PopupReward::OnClickReceive() {
+    if (isDouble || isExtra || IsVip() || StageIdx() == 1) {
+        Receive();
+        return;
+    }
+
+    UserDataSystem& user = User();
+    ++user.WatchCount;
+    const bool isOfferDue = ++user.WatchInterval >= DefineValue("force_quest_reward_ads_watch_interval");
+    if (isOfferDue)
+        user.WatchInterval = 0;
+    user.Save(false);
+
+    if (isOfferDue)
+        PopupAddReward::Offer(showing, reward, [this] { OnClickReceiveADExtra(); }, [this] { Receive(); });
+    else
+        Receive();
+}
+
+void PopupReward::Receive() {
+    // Nothing that is still under way, an offer or an advert, may come back to a reward that has been taken.
+    showing.Renew();
+    receiveBtn->SetInteractable(false);
+    const bool isBonus = isDouble || isExtra || IsVip();
+    if (grants)
+        Grant(isBonus);
+    // TODO(quests): if (ADBtn->IsInteractable() && questType) QuestSystem->InterstitialAdCheck();
+    Report();
+
+    const Owner sameReward = showing;
+    onReceived.RunOnce();
+    if (isBonus)
+        ::After(sameReward, BonusLingerSeconds, [this] { Hide(); });
+    else if (sameReward.IsAlive())
+        Hide();
+}
+
+void PopupReward::Grant(bool isBonus) {
+    const auto& [type, idx, amount] = reward;
+    GoodsFlight showOnly{.ispopup = true, .reward = false};
+    if (questType && type == RewardType::Currency &&
+        (idx == CurrencyID::Material || idx == CurrencyID::EventMaterial)) {
+        HoldMaterialCounter(true);
+        showOnly.OnEnd = [] { HoldMaterialCounter(false); };
+        User().SetReward(type, idx, amount);
+        if (!isBonus) {
+            ProjectUtility::PlayGoodsEffect(type, idx, amount, showOnly);
+            adsView = 0;
+            adsView_2 = 1;
+        }
+    } else {
+        ProjectUtility::PlayGoodsEffect(type, idx, amount, {.ispopup = true});
+    }
+    if (!isBonus)
+        return;
+
+    gauge->AddMark(receiveBtn->Position());
+    ProjectUtility::PlayGoodsEffect(type, idx, amount, showOnly);
+    adsView = 1;
+    User().WatchCount = 0;
+    User().WatchInterval = 0;
+    User().Save(false);
+}
+
+void PopupReward::Report() const {
+    // TODO(services): "m_quest_reward_ads_1" stage, view (adsView), multiple; "m_quest_reward_ads_3" stage, view
+    // (adsView_2), gauge (RewardGauge::Size())
+}
