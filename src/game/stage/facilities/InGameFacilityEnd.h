@@ -3,6 +3,7 @@
 #include "game/stage/facilities/InGameFacilityBase.h"
 
 class Box;
+class ClickCallback;
 class InGameArrow;
 class InGamePath;
 class InGameProgress;
@@ -126,7 +127,8 @@ private:
     Ref<Node> lumpetCeo;
     Ref<Node> exchangeObj;
     Ref<OneLinkBanner> oneLink;
-    TEMPLATE_ACTION(Play)
+    /// Taps here count towards tap automation.
+    Ref<ClickCallback> bodyTap;
     TEMPLATE_ACTION(ShowAniByProduct)
     TEMPLATE_ACTION(OnClickExchange)
     TEMPLATE_ACTION(OnClickRoulette)

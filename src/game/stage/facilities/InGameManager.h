@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class ClickCallback;
 class InGameFacilityBase;
 class SpriteAnimation;
 class SpriteRenderer;
@@ -21,12 +22,15 @@ public:
     bool IsOpen = true;
 
 private:
+    void OnCreate() override;
+
     Ref<SpriteRenderer> srChararctorBtm;
     OptionalRef<SpriteRenderer> silhouette;
     Ref<Node> charactorTrans;
     /// Shines when this is the manager's own facility.
     Ref<Node> bestEffect;
-    TEMPLATE_ACTION(OnClickCallback)
+    /// Inactive, and the stand without a picture, until a manager has sat here.
+    Ref<ClickCallback> tapArea;
 
     Ref<SpriteAnimation> animation;
     Ref<Node> inst;

@@ -68,6 +68,7 @@ private:
     void OpenManagerSlots();
     void DressForFacility();
     void WatchPriceBuffs();
+    void UpdatePriceFactor();
     void UpdateManager(int seat, int managerIdx) const;
     /// Seats count from 0, and `slotList` runs from the last to the first.
     const ManagerSlot& SlotOf(int seat) const { return slotList.at(slotList.size() - 1 - seat); }

@@ -1,0 +1,53 @@
+#include "game/stage/StageLookups.h"
+
+#include "engine/draw/Camera.h"
+#include "game/core/ConfigAsset.h"
+#include "game/core/GameRoot.h"
+#include "game/stage/InGameStage.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/stage/facilities/InGameFacility.h"
+#include "game/stage/screens/InGameFocusArrow.h"
+#include "game/tables/Tables.h"
+#include "game/ui/PanAndZoom.h"
+#include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+using Kestovan::Tables;
+
+Ref<InGameStage> RunningStage() {
+    const Ref<InGameTycoon> mode = InGameTycoon::Current();
+    return mode ? mode->curInGameStage : nullptr;
+}
+
+Ref<InGameFacilityBase> FacilityOnStage(int facilityIdx) {
+    const Ref<InGameStage> stage = RunningStage();
+    return stage ? stage->GetFacilityByIdx(facilityIdx) : nullptr;
+}
+
+Maybe<const Kestovan::FacilityStageData> NextFloor::Row() {
+    const StageData& stage = *GameRoot::Instance().UserData->CurMode->StageData;
+    if (stage.IsMaxFloor())
+        return nullptr;
+    return Tables::GetTable<Kestovan::FacilityStage>()->GetData(stage.StageIdx, stage.NextOpenFloor);
+}
+
+Ref<InGameFacility> NextFloor::Facility() {
+    const auto row = Row();
+    const Ref<InGameStage> stage = RunningStage();
+    return row && stage ? stage->GetFacility(row->facility_floor - 1) : nullptr;
+}
+
+Sprite FacilityIcon(int facilityIdx) {
+    const auto row = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
+    return row ? Config::GetDynamicImg(row->resource_facility_icon) : Sprite();
+}
+
+void LeadPlayerTo(Vec2 worldPos) {
+    const Ref<InGameTycoon> mode = InGameTycoon::Current();
+    mode->IngameCamera()->FocusPosition(worldPos, mode->IngameCamera()->zoomOutSize);
+    const auto point = [worldPos](const Ref<InGameFocusArrow>& arrow) {
+        arrow->Show();
+        arrow->SetPosition(worldPos);
+    };
+    Screens().LoadFloatingUI<InGameFocusArrow>(mode, point, true);
+}

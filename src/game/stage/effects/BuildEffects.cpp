@@ -1,0 +1,5 @@
+#include "game/stage/effects/BuildEffects.h"
+
+REGISTER_COMPONENT(FacilityOpenEffect)
+REGISTER_COMPONENT(FacilitySlotEffect)
+REGISTER_COMPONENT(SlotClearEffect)

@@ -1,0 +1,3 @@
+#include "game/stage/effects/FacilityUpgradeEffect.h"
+
+REGISTER_COMPONENT(FacilityUpgradeEffect)

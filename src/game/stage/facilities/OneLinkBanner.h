@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+
+/// The poster on the exit's wall: it shows our other games in turn, and a gem while one of them still pays.
+class OneLinkBanner : public Component {
+public:
+    /// Shows it, if the feature is open.
+    void Init();
+
+private:
+    Routine ChangeOnelinkImage() const;
+    Routine CheckOneLinkMana() const;
+
+    Ref<Image> picture;
+    Ref<Node> oneLinkMana;
+    TEMPLATE_FIELDS(picture, oneLinkMana)
+};
