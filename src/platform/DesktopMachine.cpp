@@ -30,8 +30,11 @@ void SetIcon(SDL_Window* window) {
 } // namespace
 
 DesktopMachine::DesktopMachine(const std::filesystem::path& dataFolder, SdlWindow::Kind kind)
-    : files(dataFolder), device(Settings(Locations::Content(), dataFolder)), window(kind),
-      display(window.Get(), /*vsync=*/true), input(window.Get(), display) {
+    : files(dataFolder),
+      device(Settings(Locations::Content(), dataFolder)),
+      window(kind),
+      display(window.Get(), /*vsync=*/true),
+      input(window.Get(), display) {
     SetIcon(window.Get());
 }
 
@@ -41,6 +44,7 @@ Machine DesktopMachine::Parts(uint64_t seed) {
         .files = &files,
         .device = &device,
         .http = &http,
+        .services = &services.Open(files, device, clock),
         .fonts = &fonts,
         .display = &display,
         .audio = &audio,

@@ -10,6 +10,7 @@
 #include "platform/SdlWindow.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowEvents.h"
+#include "platform/local/LocalServices.h"
 
 #include <functional>
 
@@ -32,6 +33,7 @@ public:
     SystemClock clock;
     DataFolder files;
     DesktopDevice device;
+    LocalServices services;
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);

@@ -16,6 +16,7 @@ Machine HeadlessMachine::Parts(uint64_t seed) {
         .files = &files,
         .device = &device,
         .http = network ? network : &offline,
+        .services = &services.Open(files, device, clock),
         .fonts = &fonts,
         .display = &display,
         .content = content,

@@ -7,6 +7,7 @@
 #include "platform/OfflineHttpClient.h"
 #include "platform/OffscreenDisplay.h"
 #include "platform/SdlFonts.h"
+#include "platform/local/LocalServices.h"
 
 /// The machine of tests and tools: a real data folder, a stepped clock, no network, no sound and no visible window.
 /// It outlives the engines that are built on it, one after another.
@@ -22,6 +23,7 @@ public:
     SteppedClock clock;
     DataFolder files;
     HeadlessDevice device;
+    LocalServices services;
     SdlFonts fonts;
     OffscreenDisplay display;
     /// When set, takes the requests of the engines built from then on.

@@ -38,7 +38,7 @@ for signal in TERM INT; do
     kill "-$signal" "$game"
     wait "$game" || { game=; fail "SIG$signal ended it badly: $(cat "$data/log")"; }
     game=
-    # TODO(services): once the pause step saves, check: [[ -s $folder/Master.dat ]] || fail "SIG$signal did not save"
+    [[ -s $folder/Master.dat ]] || fail "SIG$signal did not save"
     ! grep '^error:' "$data/log" || fail "errors were logged"
 done
 

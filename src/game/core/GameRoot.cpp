@@ -1,7 +1,6 @@
 #include "game/core/GameRoot.h"
 
 #include "engine/input/Input.h"
-#include "engine/machine/Device.h"
 #include "engine/scene/Time.h"
 #include "game/core/Loading.h"
 #include "game/core/SceneSystem.h"
@@ -15,6 +14,8 @@
 #include "game/quests/QuestGuideSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/FlyADSystem.h"
+#include "game/services/KestovanNative.h"
+#include "game/services/LocalNotification.h"
 #include "game/services/PluginSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/skills/BoostSystem.h"
@@ -89,7 +90,7 @@ void GameRoot::Update() {
 
     // TODO(managers): the hire board's per-frame tick on ReviseHireSystem
 
-    // TODO(services): PluginSystem->Update();
+    PluginSystem->Update();
 
     if (deltaTime >= 1.0f) {
         // Taken off first: a tick that throws must not be tried again every frame.
@@ -100,7 +101,7 @@ void GameRoot::Update() {
 
     // TODO(services): if (curGameType == GameType::Main || curGameType == GameType::Event) FlyADSystem->Update();
 
-    if (Input::BackReleased() && !TutorialSystem->IsActive())
+    if (Input::BackReleased() && !PluginSystem->OfferBackKey() && !TutorialSystem->IsActive())
         OnBackKey();
 }
 
@@ -143,18 +144,17 @@ void GameRoot::Quit() {
     if (curGameType != GameType::OutGame)
         UserData->CurMode->LastLoginTime = ::TimeSystem::GetCurTime();
     UserData->Save(true);
-    // TODO(services): KestovanNative::Exit()
-    WaitTimeAndCallback(1, [] { Engine::Current().GetDevice().Exit(); });
+    WaitTimeAndCallback(1, &KestovanNative::Exit);
 }
 
 void GameRoot::OnApplicationPause(bool paused) {
     if (!loadComplete)
         return;
     if (paused) {
-        // TODO(services): PluginSystem->OnApplicationPause(true);
+        PluginSystem->OnApplicationPause(true);
         return;
     }
-    // TODO(services): LocalNotification::ClearNotification(every LocalPush idx);
+    LocalNotification::ClearAll();
 
     OfferOfflineReward();
 }

@@ -19,6 +19,9 @@
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/FlyADSystem.h"
+#include "game/services/KestovanNative.h"
+#include "game/services/KsPlatformLoginProp.h"
+#include "game/services/KsRemoteProp.h"
 #include "game/services/PluginSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/skills/BoostSystem.h"
@@ -100,7 +103,7 @@ void GameRoot::OnStart() {
 
 Routine GameRoot::StartUp() {
     Engine::Current().GetDevice().KeepAwake();
-    // TODO(services): PluginSystem->Init();
+    PluginSystem->Init();
 
     co_await ::TimeSystem::GetGoogleTime();
 
@@ -126,14 +129,14 @@ Routine GameRoot::LoadAssets() {
 }
 
 Routine GameRoot::LoadGameData() {
-    // TODO(services): co_await KsRemoteProp::FetchRemote();
+    co_await KsRemoteProp::FetchRemote();
 
     if (ForceUpdateByAppVersion()) {
         ShowUpdateMessage();
         co_return;
     }
 
-    // TODO(services): PluginSystem->LoginProp->InitPlatformLogin();
+    PluginSystem->LoginProp->InitPlatformLogin();
 
     UserData->Load();
     if (!Launch::Current().options.keepCheatWindow)
@@ -177,7 +180,7 @@ void GameRoot::InitSystems() {
         QuestSystem->Create();
     }
 
-    // TODO(services): PluginSystem->InitMax({});
+    PluginSystem->InitMax();
 
     // TODO(events): EventSystem->Init();
 
@@ -217,8 +220,7 @@ void GameRoot::EnterFirstGameType() {
 }
 
 void GameRoot::SetNativeLanguage() {
-    // TODO(services): KestovanNative::getLocaleCode()
-    const std::string code = Engine::Current().GetDevice().Language();
+    const std::string code = KestovanNative::getLocaleCode();
     UserData->Language = ParseEnum<Config::Language>(code).value_or(Config::Language::en);
     LocalizeString::RefreshAll();
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
+#include "game/services/KsMaxProp.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -75,7 +76,7 @@ void UserDataSystem::AddInGameCnt() {
         return;
     if (++GotoInGameCnt < DefineValue("interstitial_ingame_count"))
         return;
-    // TODO(services): KsMaxProp::ShowInterstitialAD(IngameCnt);
+    Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::IngameCnt);
     GotoInGameCnt = 0;
 }
 
@@ -84,7 +85,7 @@ void UserDataSystem::AddEventPassCnt() {
     const int claimsPerAdvert = DefineValue("interstitial_event_reward_count");
     if (claimsPerAdvert == 0 || EventPassCnt < claimsPerAdvert)
         return;
-    // TODO(services): KsMaxProp::ShowInterstitialAD(EventPass);
+    Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::EventPass);
     EventPassCnt = 0;
 }
 

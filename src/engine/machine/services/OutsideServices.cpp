@@ -1,0 +1,7 @@
+#include "engine/machine/services/OutsideServices.h"
+
+#include "engine/Engine.h"
+
+OutsideServices& Services() {
+    return *Maybe(Engine::Current().GetMachine().services);
+}

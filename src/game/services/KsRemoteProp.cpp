@@ -1,0 +1,80 @@
+#include "game/services/KsRemoteProp.h"
+
+#include "engine/base/Log.h"
+#include "engine/machine/services/Cloud.h"
+#include "engine/machine/services/OutsideServices.h"
+#include "engine/scene/Time.h"
+#include "game/tables/SharedTables.h"
+
+#include <charconv>
+
+namespace {
+
+/// One run of the fetch. Each answer starts the next step, so destroying it drops whatever is still to come.
+class Fetching : public Mortal {
+public:
+    Fetching() {
+        Services().cloud.CheckDependencies({this, [this](DependencyStatus status) { SetDefaults(status); }});
+    }
+
+    bool ended = false;
+    bool applied = false;
+
+private:
+    void SetDefaults(DependencyStatus status) {
+        ended = status != DependencyStatus::Available;
+        if (ended)
+            return;
+        RemoteConfig::Values defaults;
+        for (const Kestovan::DefineData& row : Kestovan::Tables::GetTable<Kestovan::Define>()->DataList())
+            defaults[row.idx] = std::to_string(row.value);
+        config.SetDefaults(std::move(defaults), {this, [this] { Fetch(); }});
+    }
+
+    void Fetch() {
+        config.Fetch({this, [this](bool fetched) { Activate(fetched); }});
+    }
+
+    void Activate(bool fetched) {
+        ended = !fetched;
+        if (fetched)
+            config.Activate({this, [this] { Apply(); }});
+    }
+
+    void Apply() {
+        ended = applied = true;
+        const auto table = Kestovan::Tables::GetTable<Kestovan::Define>();
+        for (const auto& [key, text] : config.Current()) {
+            if (!table->GetData(key))
+                continue;
+            int64_t value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size())
+                Kestovan::Tables::Instance()->set.SetDefine(key, static_cast<int32_t>(value));
+            else
+                Log::Warning("the remote value of \"{}\" is not a whole number", key);
+        }
+    }
+
+    RemoteConfig& config = Services().remoteConfig;
+};
+
+} // namespace
+
+namespace KsRemoteProp {
+
+Routine FetchRemote() {
+    Fetching fetching;
+    const double deadline = Time::Real() + PatienceSeconds;
+    co_await Wait::Until([&] { return fetching.ended || Time::Real() >= deadline; });
+    if (!fetching.applied)
+        Log::Warning("no remote configuration; going by the tables");
+}
+
+std::string GetText(const std::string& key) {
+    const RemoteConfig::Values& values = Services().remoteConfig.Current();
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+}
+
+} // namespace KsRemoteProp

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+#include <string>
+
+/// Lets the server override the `Define` table, and serves its other values as texts.
+namespace KsRemoteProp {
+
+/// How long the start-up waits for the server.
+constexpr float PatienceSeconds = 2;
+
+/// Fetches the server's values and writes them into the `Define` rows. When that fails or takes too long the table
+/// keeps its own, and a late answer is dropped.
+Routine FetchRemote();
+/// The active value of that key; empty when there is none.
+std::string GetText(const std::string& key);
+
+} // namespace KsRemoteProp

@@ -1,0 +1,86 @@
+#include "platform/local/LocalAccounts.h"
+
+#include "engine/machine/Device.h"
+#include "engine/machine/FileSystem.h"
+#include "engine/machine/services/StandInPresenter.h"
+
+namespace {
+
+/// Each holds the account's name.
+constexpr const char* AgreedFile = "services/agreed-account";
+constexpr const char* SessionFile = "services/signed-in-account";
+
+} // namespace
+
+std::string LocalProvider::Account() const {
+    return here.device.Setting("local_account");
+}
+
+bool LocalProvider::HasAgreed() const {
+    return here.files.Read(AgreedFile) == Account();
+}
+
+void LocalProvider::AskPlayer(OnToken onToken) const {
+    Later([=, this] {
+        const Ref<StandInPresenter> presenter = Presenter();
+        if (!presenter)
+            return onToken(std::nullopt);
+        const auto onAnswer = [=, this](bool agreed) {
+            onToken(agreed && here.files.Replace(AgreedFile, Account()) ? std::optional(Account()) : std::nullopt);
+        };
+        presenter->ConfirmSignIn(Account(), {Life(), onAnswer});
+    });
+}
+
+void LocalProvider::AskQuietly(OnToken onToken) const {
+    Later([=, this] { onToken(!IsFailing() && HasAgreed() ? std::optional(Account()) : std::nullopt); });
+}
+
+void LocalPhoneAccounts::Login(const std::string& /*hashedNonce*/, OnCredential onCredential) {
+    AskPlayer(InNextUpdate(std::move(onCredential)));
+}
+
+void LocalPhoneAccounts::QuickLogin(const std::string& /*hashedNonce*/, OnCredential onCredential) {
+    AskQuietly(InNextUpdate(std::move(onCredential)));
+}
+
+void LocalPhoneAccounts::GetCredentialState(const std::string& user, Callback<std::optional<State>> onState) {
+    const State state = user != Account() ? State::NotFound : HasAgreed() ? State::Authorized : State::Revoked;
+    Later([=, this] { answers += [=, this] { onState(IsFailing() ? std::nullopt : std::optional(state)); }; });
+}
+
+OnToken LocalPhoneAccounts::InNextUpdate(OnCredential onCredential) {
+    return [=, this](const std::optional<std::string>& token) {
+        answers += [=] { onCredential(token ? std::optional(Credential{*token, *token, *token}) : std::nullopt); };
+    };
+}
+
+void LocalSocialNetwork::Initialize(Callback<> onEnded, Callback<bool> /*onGameShown*/) {
+    Later([=, this] {
+        initialized = !IsFailing();
+        onEnded();
+    });
+}
+
+void LocalSocialNetwork::LogIn(const std::vector<std::string>& /*readPermissions*/, OnToken onAccessToken) {
+    if (HasAgreed())
+        AskQuietly(std::move(onAccessToken));
+    else
+        AskPlayer(std::move(onAccessToken));
+}
+
+std::optional<CloudUser> LocalAuth::CurrentUser() const {
+    const std::optional<std::string> account = here.files.Read(SessionFile);
+    return account ? std::optional(CloudUser{*account}) : std::nullopt;
+}
+
+void LocalAuth::SignIn(const Credential& credential, Callback<const std::optional<CloudUser>&> onUser) {
+    const bool accepted = !IsFailing() && credential.provider != Provider::None && credential.token == Account() &&
+                          (here.files.Read(SessionFile) == Account() || here.files.Replace(SessionFile, Account()));
+    Later([=, this] { onUser(accepted ? CurrentUser() : std::nullopt); });
+}
+
+void LocalAuth::SignOut() {
+    if (here.files.Exists(SessionFile) && !here.files.Remove(SessionFile))
+        Log::Warning("{} cannot be removed", SessionFile);
+}
