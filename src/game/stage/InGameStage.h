@@ -13,7 +13,7 @@ namespace Kestovan {
 struct FacilityStageData;
 }
 
-/// The layout of a stage, and the facilities that it builds on it.
+/// The layout of a stage, and the facilities that it builds on it. They are its children, and go with it.
 class InGameStage : public Component {
 public:
     /// The ways into one floor's slots.
@@ -61,7 +61,6 @@ public:
 
 private:
     void Check() const override;
-    void OnDestroy() override;
     void LoadFacilities(const Callback<>& completion);
     void SetUpFacility(const Kestovan::FacilityStageData& row, int facilityType, const Ref<Node>& instance);
     void FinishInit(const Callback<>& completion);
@@ -92,6 +91,5 @@ private:
     std::vector<float> cameraMinYUnits;
     float cameraMinYPadding = -10;
 
-    Ref<Node> decoInst;
     int loadsLeft = 0;
 };

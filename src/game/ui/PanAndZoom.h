@@ -5,10 +5,10 @@
 // comes first, then focusing, then the glide. Sizes and bounds are world units; distances of a tap are screen pixels.
 
 #include "engine/assets/Sprite.h"
+#include "engine/draw/Camera.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
 
-class Camera;
 struct Touch;
 
 /// Moves the camera on its node.

@@ -4,6 +4,8 @@
 #include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/AchievementSystem.h"
+#include "game/stage/InGameStage.h"
+#include "game/stage/InGameTycoon.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
@@ -83,7 +85,8 @@ void StageData::OpenFacility() {
         return;
 
     ++NextOpenFloor;
-    // TODO(stage): if a stage runs, its curInGameStage->OpenFacility(row->facility_floor - 1);
+    if (const auto tycoon = InGameTycoon::Current(); tycoon && tycoon->curInGameStage)
+        tycoon->curInGameStage->OpenFacility(row->facility_floor - 1);
     Badges().ChangeOnceNotification(NotificationCategory::FacilityAddOnce, true);
     Badges().ChangeOnceNotification(NotificationCategory::SlotAddOnce, true, row->facility_idx);
     Badges().UpdateNotification(NotificationCategory::FacilityAdd);

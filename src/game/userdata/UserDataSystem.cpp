@@ -1,8 +1,9 @@
 #include "game/userdata/UserDataSystem.h"
+#include "game/core/GameRoot.h"
+#include "game/stage/InGameTycoon.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
-#include "game/core/GameRoot.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/userdata/LoadRepairs.h"
 #include "game/userdata/save/SaveStore.h"
@@ -73,10 +74,9 @@ std::string UserDataSystem::GetSaveBytes() {
 }
 
 bool UserDataSystem::RefreshWalkers() {
-    // TODO(stage): const auto stage = GameRoot::Instance().InGameSystem->GetInGame<InGameTycoon>();
-    //              const bool restored = stage && stage->GetLumpetSaveDatas();
-    //              return restored && IsMainState() && mainData->InGameLumpetDatas.empty();
-    return false;
+    const auto stage = InGameTycoon::Current();
+    const bool restored = stage && stage->GetLumpetSaveDatas();
+    return restored && IsMainState() && mainData->InGameLumpetDatas.empty();
 }
 
 void UserDataSystem::Load() {

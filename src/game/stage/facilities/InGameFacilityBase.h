@@ -6,6 +6,7 @@
 
 #include <array>
 
+class ClickCallback;
 class FacilityData;
 class InGameFacilityUI;
 class InGameManager;
@@ -101,8 +102,11 @@ protected:
 private:
     void WatchRecord(const Shared<FacilityData>& record);
     void OnPanelLoaded(const Ref<InGameFacilityUI>& panel);
+    void SetManualAuto(bool value);
     void ShowTime() const;
 
+    /// Its body; without a node of that id, its own.
+    OptionalRef<ClickCallback> tapArea;
     /// For each seat, the watch on its manager's level.
     std::array<Lifetime, SeatCount> managerDispose;
     /// Taps so far and what each adds, in percent.

@@ -54,8 +54,7 @@ private:
     void OnCountChange();
     bool IsFull() const { return curLumpetCnt >= maxLumpetCnt; }
     void SendLumpet();
-    void ShowPrompt(bool value) const;
-    void ListInNavigator(bool value) const;
+    void ShowState();
 
     std::vector<Ref<Node>> SlotList;
     Ref<Node> ArrowTrans;

@@ -77,15 +77,17 @@ private:
     void CelebrateOpening();
     void ShowPrompt(bool value);
     void HideWork();
+    Ref<InGameLumpet> DropWork();
 
     Ref<Node> arrowTrans;
     Ref<Node> progressTrans;
     Ref<OutlineObject> Outline;
-    /// Has a state named after each `SlotState`.
+    /// Has a state named after each `SlotState`, and "Show" for its opening.
     OptionalRef<Animator> DefaultAnimator;
+    /// Answers a tap only while finished work waits.
+    Ref<Box> collider;
     float minSlotDuration = 1;
 
-    Ref<Box> collider;
     Ref<InGameFacility> facility;
     Ref<InGameLumpet> product;
     int slotIdx = -1;

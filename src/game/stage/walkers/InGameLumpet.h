@@ -51,10 +51,12 @@ public:
     void MoveSlotQueue(float place, float step);
     void ComebackWaitPoint(Callback<Ref<InGameLumpet>> onArrived);
     void StartWorking() const;
+    /// Its work is done, and it waits to be let out.
+    void FinishWorking() const;
     /// Leaves the slot with the facility's value and its own bonus.
     void GotoOutSlot(const BigInt& value);
     void StartSlot();
-    void StopSlot() const;
+    void StopSlot();
 
     // For skills.
 
@@ -128,8 +130,7 @@ private:
     void Update() override;
 
     void BeginLife(const Ref<InGameStage>& stage, int lumpetIdx);
-    void LoadCharacter(const Callback<>& onLoaded);
-    void ShowRange() const;
+    void Embody(const Callback<>& onLoaded);
     void EndShift();
     void SetState(State next);
     void PlayClip(std::string_view clip) const;
@@ -146,17 +147,20 @@ private:
     void StepEndRun();
     void LeaveFloor();
     bool ReachExitStop();
-    void HandOverMoney();
+    bool HandOverMoney();
 
     void TakeExit();
-    void BoundWaitLine();
+    void BoundWaitLine(int end);
     void StartPacing();
     void RestoreOnFloor();
+    void RestoreAtStart();
+    Ref<InGameFacility> OpenFacilityAt(int order) const;
     int StartPointIdx() const;
     int FirstSlotPoint() const;
-    float MoveSpeed() const;
+    float Stride(float pace) const;
     int WalkLane(const InGamePath& path);
     void WalkSlotPath();
+    void StandOnSlotPath(float ratio);
     void MoveTo(Vec2 point) const;
 
     Ref<SpriteRenderer> RangeObj;

@@ -1,0 +1,12 @@
+#include "game/stage/screens/InGameAddSlot.h"
+
+REGISTER_COMPONENT(InGameAddSlot)
+
+void InGameAddSlot::OnCreate() {
+    plusBtn->OnClick.Subscribe(this, [this] { OnClickPlus(); });
+}
+
+void InGameAddSlot::SetBtnEnable(bool value) const {
+    for (const Ref<Image>& image : enableImgs)
+        image->GetNode().look = value ? Look::Normal : Look::Grey;
+}
