@@ -9,6 +9,7 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/lumpets/LumpetUtility.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;
@@ -129,8 +130,8 @@ void AchievementModel::CheckGetLumpetGrade() {
 }
 
 void AchievementModel::CheckSumLumpetLevel() {
-    // TODO(lumpets): on MainRecords().LumpetData.OnAdd, unless in GameType::Event, set
-    // ProjectUtility::GetAllLumpetLevel()
+    MainRecords().LumpetData.OnAdd.Subscribe(observer, [this](const auto&) {
+if (GameRoot::Instance().CurGameType() != GameType::Event) progress.Set(ProjectUtility::GetAllLumpetLevel()); });
 }
 
 void AchievementModel::CheckTargetFacilityLevelUp() {

@@ -30,9 +30,18 @@ void OwnLumpet(Session& session, int idx, std::optional<int> level) {
     session.Step();
 }
 
+void SetSkillChance(int idx, int perMille) {
+    const auto lumpet = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->GetData(idx);
+    const auto skill = Kestovan::Tables::GetTable<Kestovan::LumpetSkill>()->GetData(lumpet ? lumpet->lumpet_skill : 0);
+    if (!skill)
+        Fail("Lumpet {} has no active skill", idx);
+    const_cast<Kestovan::LumpetSkillData&>(*skill).probability = perMille;
+}
+
 } // namespace
 
 DRIVE_COMMAND("lumpet IDX [LEVEL]", "owns that Lumpet for free, whether or not a slot is empty", OwnLumpet);
+DRIVE_COMMAND("skill-chance IDX PER_MILLE", "sets how often its active skill fires, until the next launch", SetSkillChance);
 
 DRIVE_VALUE("lumpet-level IDX", "its level; 0 when it is not owned", [](int idx) {
     const auto owned = Records().FindLumpet(idx);

@@ -12,10 +12,11 @@
 
 namespace Drive {
 
-DRIVE_COMMAND("message TITLE_KEY TEXT_KEY GEMS", "opens a question with a reward line",
-              [](std::string title, std::string text, int gems) {
+DRIVE_COMMAND("message TITLE_KEY TEXT_KEY [GEMS]", "opens a notice, or a question with a reward line",
+              [](std::string title, std::string text, std::optional<int> gems) {
+if (!gems) return PopupMessage::Tell(Tr(title), Tr(text));
                   Screens().OpenUI<PopupMessage>(&Screens(), [=](const Ref<PopupMessage>& popup) {
-                      popup->Show(Tr(title), Tr(text), Config::RewardType::Currency, Config::CurrencyID::Cash, gems,
+                      popup->Show(Tr(title), Tr(text), Config::RewardType::Currency, Config::CurrencyID::Cash, *gems,
                                   PopupMessage::Type::TWO_BTN);
                   });
               });

@@ -10,6 +10,7 @@
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/lumpets/LumpetBasicExtention.h"
 
 using Config::ContentsOpenType;
 using Kestovan::Tables;
@@ -39,8 +40,7 @@ void BottomBar::OnCreate() {
     shopBtn->Set(!ContentsOpenCheck(ContentsOpenType::shop));
     lumpetBtn->Set(false);
     SetUpEventButton();
-    // TODO(lumpets): ValueAdditive.Subscribe(this, [this](float bonus) { lumpetPowerText->SetText("+" +
-    // FormatPercent(bonus)); });
+    Kestovan::LumpetBasicExtention::ValueAdditive().Subscribe(this, [this](float bonus) { lumpetPowerText->SetText("+" + FormatPercent(bonus)); });
 }
 
 void BottomBar::SetUpEventButton() {
