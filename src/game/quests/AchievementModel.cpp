@@ -10,6 +10,9 @@
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/lumpets/LumpetUtility.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/HudOutGameTop.h"
+#include "game/ui/hud/HudRight.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;
@@ -21,7 +24,10 @@ UserDataMain& MainRecords() {
 }
 
 void LightRedDot() {
-    // TODO(ui): HudOutGameTop or HudRight AchievementReddotOn(true)
+    if (const auto bar = Screens().GetUI<HudOutGameTop>())
+bar->AchievementReddotOn(true);
+if (const auto bar = Screens().GetUI<HudRight>())
+bar->AchievementReddotOn(true);
 }
 
 } // namespace

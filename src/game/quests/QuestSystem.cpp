@@ -11,6 +11,8 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBottom.h"
 
 #include <algorithm>
 
@@ -90,10 +92,11 @@ void OpenContent(Config::ContentsOpenType content) {
     case manager_upgrade: StartTutorialAfterPack(ManagerUpgradeTutorial); break;
     case exchange: OpenExchange(); break;
     case shop:
-        // TODO(ui): HUDBottom::UnlockShop
+        if (const auto bar = Screens().GetUI<HUDBottom>())
+bar->UnlockShop();
         break;
     case event_open:
-        // TODO(ui): HUDBottom::ChangeMode or UnlockEventBtn
+        // TODO(events): HUDBottom::ChangeMode for a started event, UnlockEventBtn for an opened one
         break;
     default: break;
     }

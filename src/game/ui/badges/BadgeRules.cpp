@@ -9,6 +9,7 @@
 #include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/island/OutGameSystem.h"
+#include "game/managers/ManagerUtility.h"
 
 #include <algorithm>
 
@@ -27,13 +28,8 @@ bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
 
-bool CanLevelUpManager([[maybe_unused]] int managerIdx) {
-    return false; // TODO(managers): ProjectUtility::IsPossibleLevelupManager(managerIdx)
-}
-
-bool IsSeated([[maybe_unused]] int managerIdx, [[maybe_unused]] bool forRoulette) {
-    // TODO(managers): ProjectUtility::IsEquipManager(managerIdx, -1) || (forRoulette && IsEquipRouletteManager(managerIdx))
-    return false;
+bool IsSeated(int managerIdx, bool forRoulette) {
+ return ProjectUtility::IsEquipManager(managerIdx, -1) || (forRoulette && ProjectUtility::IsEquipRouletteManager(managerIdx));
 }
 
 bool HasManagerToSeat(int facilityIdx) {
@@ -51,7 +47,7 @@ bool HasManagerToSeat(int facilityIdx) {
 
 bool AnyManagerCanLevelUp() {
     return std::ranges::any_of(User().CurMode->ManagerData,
-                               [](const auto& manager) { return CanLevelUpManager(manager->ManagerIdx); });
+                               [](const auto& manager) { return ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx); });
 }
 
 bool AnyLumpetCanLevelUp() {
@@ -118,7 +114,7 @@ std::optional<bool> Evaluate(NotificationCategory category) {
 bool SeatNeedsAttention(const FacilityData& facility, int facilityIdx, int managerSlotIdx) {
     const bool isSeat = managerSlotIdx >= 1 && managerSlotIdx <= Config::Slot_MAX;
     const int manager = isSeat ? facility.GetManagerIdx(managerSlotIdx - 1) : FacilityData::NoManager;
-    return manager == FacilityData::NoManager ? HasManagerToSeat(facilityIdx) : CanLevelUpManager(manager);
+    return manager == FacilityData::NoManager ? HasManagerToSeat(facilityIdx) : ProjectUtility::IsPossibleLevelupManager(manager);
 }
 
 bool IsFreePackReady() {

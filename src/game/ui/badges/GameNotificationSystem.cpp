@@ -5,6 +5,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/ui/badges/BadgeRules.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/skills/BoostSystem.h"
 
 using Category = NotificationCategory;
 
@@ -75,7 +76,7 @@ void GameNotificationSystem::WatchSources() {
     Follow(user.eventData->Rice, Category::LumpetEventUpgradable);
     Follow(user.mainData->Rice, Category::LumpetShopUpgradable);
     Follow(user.mainData->KorvatCoin, Category::LumpetShopUpgradable);
-    // TODO(skills): BoostSystem->IsBoost.Subscribe(disposables, [this](bool) { BottomTutoChecNotiBoost(); });
+    GameRoot::Instance().BoostSystem->IsBoost.Subscribe(disposables, [this](bool) { BottomTutoChecNotiBoost(); });
     Follow(Mode().ShopData->ADRemainTimeProperty, Category::HudBottomShopADCardPack);
     Mode().ShopData->Adcountproperty.OnChange(disposables, [this](int) { UpdateNotification(Category::HudLeftVIP); });
     Follow(user.towerData->ticketCount, Category::TowerTicket);
@@ -204,5 +205,5 @@ void GameNotificationSystem::BottomTutoCheckNotiShop() {
 }
 
 void GameNotificationSystem::BottomTutoChecNotiBoost() {
-    // TODO(skills): ChangeOnceNotification(Category::Boost, !GameRoot::Instance().BoostSystem->IsBoost.Get());
+    ChangeOnceNotification(Category::Boost, !GameRoot::Instance().BoostSystem->IsBoost.Get());
 }

@@ -15,5 +15,6 @@ void AchievementBar::OnShowAfter() {
 }
 
 void AchievementBar::CheckAchievementReddotOn() const {
-    // TODO(quests): AchievementReddotOn(any of dailyList or achievList IsRewardOn)
+    const AchievementSystem& achievements = *GameRoot::Instance().AchievementSystem;
+AchievementReddotOn(achievements.CheckDailyReddot() || achievements.CheckAchievementReddot());
 }

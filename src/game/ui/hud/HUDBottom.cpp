@@ -11,6 +11,7 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/stage/InGameTycoon.h"
 
 REGISTER_COMPONENT(HUDBottom)
 
@@ -103,7 +104,7 @@ void HUDBottom::OnClickIngame() {
 
 void HUDBottom::OnClickOzrik() {
     Ozrik_btn->SetInteractable(false);
-    // TODO(stage): GameRoot::Instance().InGameSystem->GetInGame<InGameTycoon>()->CallOzrik();
+    InGameTycoon::Current()->CallOzrik();
     Screens().OpenUI<PopupToastMessageRich>();
 
     const auto showTime = [this](float seconds) {

@@ -11,6 +11,8 @@
 #include "game/ui/screens/PopupAddReward.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/services/KsMaxProp.h"
+#include "game/services/KsAnalyticsProp.h"
 
 REGISTER_COMPONENT(PopupReward)
 
@@ -34,6 +36,10 @@ bool IsVip() {
     return false; // TODO(shop): GameRoot::Instance().ShopSystem->VIP
 }
 
+bool HasBanner() {
+ return User().mainData->StageData->StageIdx >= GameRoot::Instance().QuestSystem->interstitial_appear_stage;
+}
+
 void HoldMaterialCounter(bool hold) {
     const Ref<HUD> hud = Screens().GetUI<HUD>();
     if (!hud)
@@ -55,12 +61,14 @@ void PopupReward::OnCreate() {
 
 void PopupReward::OnShowBefore() {
     UIBase::OnShowBefore();
-    // TODO(services): if (HasBanner()) ShowBannerAD(top centre)
+    if (HasBanner())
+ Adverts().ShowBannerAD(BannerPosition::TopCenter);
 }
 
 void PopupReward::OnHideAfter() {
     UIBase::OnHideAfter();
-    // TODO(services): if (HasBanner()) HideBannerAD()
+    if (HasBanner())
+ Adverts().HideBannerAD();
 }
 
 void PopupReward::Set(int rewardType, int rewardIdx, const BigInt& rewardCnt, bool showProduction, bool showBonus,
@@ -91,7 +99,7 @@ void PopupReward::ShowBonusButtons(bool offered) const {
 
 void PopupReward::SetQuestType(bool value) {
     questType = value;
-    interstitialText->SetActive(false); // TODO(quests): value && !IsVip() && QuestSystem->IsInterstitialAd()
+    interstitialText->SetActive(value && !IsVip() && GameRoot::Instance().QuestSystem->IsInterstitialAd());
 }
 
 void PopupReward::CheckRewardCountImage() const {
@@ -129,8 +137,13 @@ void PopupReward::OnClickReceiveADExtra() {
     });
 }
 
-void PopupReward::WatchAdvert([[maybe_unused]] const Callback<>& onWatched) {
-    // TODO(services): ShowRewardAD(Quest, showing, on success: ADBtn->SetInteractable(false); onWatched();)
+void PopupReward::WatchAdvert(const Callback<>& onWatched) {
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Quest, showing, [this, onWatched](bool watched) {
+if (!watched)
+return;
+ADBtn->SetInteractable(false);
+onWatched();
+});
 }
 
 void PopupReward::Multiply(int factor) {
@@ -166,11 +179,13 @@ void PopupReward::Receive() {
     const bool isBonus = isDouble || isExtra || IsVip();
     if (grants)
         Grant(isBonus);
-    // TODO(quests): if (ADBtn->IsInteractable() && questType) QuestSystem->InterstitialAdCheck();
-    Report();
-
+    // A quest counts as received from here on, which is what paces the interstitial adverts.
     const Owner sameReward = showing;
     onReceived.RunOnce();
+    if (!isDouble && !isExtra && questType)
+        GameRoot::Instance().QuestSystem->InterstitialAdCheck();
+    Report();
+
     if (isBonus)
         ::After(sameReward, BonusLingerSeconds, [this] { Hide(); });
     else if (sameReward.IsAlive())
@@ -205,6 +220,6 @@ void PopupReward::Grant(bool isBonus) {
 }
 
 void PopupReward::Report() const {
-    // TODO(services): "m_quest_reward_ads_1" stage, view (adsView), multiple; "m_quest_reward_ads_3" stage, view
-    // (adsView_2), gauge (RewardGauge::Size())
+    Track("m_quest_reward_ads_1", {{"stage", StageIdx()}, {"view", adsView}, {"multiple", multiple}});
+Track("m_quest_reward_ads_3", {{"stage", StageIdx()}, {"view", adsView_2}, {"gauge", RewardGauge::Size()}});
 }

@@ -7,6 +7,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/services/KsAnalyticsProp.h"
 
 REGISTER_COMPONENT(RewardGauge)
 
@@ -59,7 +60,8 @@ void RewardGauge::AddMark(Vec2 payFrom) const {
     if (User().RewardCount < size)
         return;
 
-    // TODO(services): unless VIP, "m_quest_reward_ads_2" with "stage" and "gauge" (size)
+    // TODO(shop): unless VIP
+Track("m_quest_reward_ads_2", {{"stage", User().CurMode->StageData->StageIdx}, {"gauge", size}});
     ++User().RewardTotalCount;
     GameRoot::Instance().WaitTimeAndCallback(PayoutDelay, [gauge = Ref(this), payFrom] {
         const Config::RewardItemData bonus = Bonus();

@@ -1,0 +1,180 @@
+#include "game/ui/cheats/CheatWindow.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/Time.h"
+#include "game/core/GameRoot.h"
+#include "game/lumpets/LumpetUtility.h"
+#include "game/skills/FeverSystem.h"
+#include "game/stage/InGameSystem.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/ManagerTables.h"
+#include "game/tables/QuestTables.h"
+#include "game/tables/TowerTables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBottom.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(CheatWindow)
+
+using Config::RewardType;
+using Kestovan::Tables;
+
+namespace {
+
+constexpr int Handful = 10;
+constexpr int ForgetTutorials = -9999;
+constexpr int LastTutorial = 19;
+constexpr int BeyondAnyQuest = 1'000'000'000;
+
+UserDataSystem& User() {
+    return *GameRoot::Instance().UserData;
+}
+
+bool InEvent() {
+    return GameRoot::Instance().CurGameType() == GameType::Event;
+}
+
+} // namespace
+
+std::optional<BigInt> CheatWindow::TakeAmount() const {
+    const std::optional<BigInt> amount = BigInt::Parse(inputField->Typed());
+    if (amount)
+        inputField->Clear();
+    return amount;
+}
+
+void CheatWindow::AddTyped(Reactive<BigInt>& balance) const {
+    if (const auto amount = TakeAmount()) {
+        balance.Add(*amount);
+        User().Save(false);
+    }
+}
+
+void CheatWindow::AddTyped(Reactive<int>& balance) const {
+    if (const auto amount = TakeAmount())
+        balance.Set((*amount + balance.Get()).ToInt());
+}
+
+void CheatWindow::SetMoney() const {
+    const auto amount = TakeAmount();
+    if (!amount)
+        return;
+    User().CurMode->Money.Add(*amount);
+    if (InEvent())
+        User().CurMode->EventData->QuestValue.Add(*amount);
+}
+
+void CheatWindow::SetMaterial() const {
+    AddTyped(User().CurMode->Material);
+}
+
+void CheatWindow::SetCash() const {
+    AddTyped(User().Cash);
+}
+
+void CheatWindow::SetKorvatCoin() const {
+    AddTyped(User().CurMode->KorvatCoin);
+}
+
+void CheatWindow::SetTowerCoin() const {
+    AddTyped(User().towerData->towerCoin);
+}
+
+void CheatWindow::SetRoulleteCoin() const {
+    if (const auto roulette = User().CurEventData->EventData->RouletteData)
+        AddTyped(roulette->RouletteCoin);
+}
+
+void CheatWindow::SetLumpetTicket() const {
+    AddTyped(User().CurMode->Rice);
+}
+
+void CheatWindow::SetManagerIdx() const {
+    const auto idx = ParseInt(inputField->Typed());
+    if (idx && Tables::GetTable<Kestovan::ManagerBasic>()->GetData(*idx))
+        User().SetReward(RewardType::Manager, *idx, Handful);
+}
+
+void CheatWindow::GetFeverCoin() const {
+    if (const auto item = ParseInt(inputField->Typed()))
+        User().SetReward(RewardType::Item, *item, Handful);
+}
+
+void CheatWindow::StartTutorial() const {
+    const auto number = ParseInt(inputField->Typed());
+    if (!number)
+        return;
+    if (*number == ForgetTutorials) {
+        User().Tutorial.clear();
+        return;
+    }
+    const std::string key = std::to_string(*number);
+    std::erase(User().Tutorial, key);
+    // TODO(tutorial): GameRoot::Instance().TutorialSystem->StartTutorial(key);
+}
+
+void CheatWindow::GotoStage() const {
+    if (const auto stage = ParseInt(inputField->Typed()))
+        GameRoot::Instance().InGameSystem->CheatGoToGameStage(*stage);
+}
+
+void CheatWindow::GameSpeed() const {
+    if (const auto speed = ParseInt(inputField->Typed()); speed && *speed >= 0)
+        Time::SetScale(static_cast<float>(*speed));
+}
+
+void CheatWindow::AllclearQuest() {
+    for (const auto& quest : User().CurMode->QuestData)
+        quest->QvProperty.Set(BeyondAnyQuest);
+    User().Save(false);
+}
+
+void CheatWindow::SetManager() {
+    for (const auto* row : Tables::GetTable<Kestovan::ManagerBasic>()->Where(&Kestovan::ManagerBasicData::show_type, InEvent() ? 1 : 0))
+        User().SetReward(RewardType::Manager, row->manager_idx, Handful);
+}
+
+void CheatWindow::ManagerLevelUp() {
+    for (const auto& manager : User().CurMode->ManagerData)
+        manager->ManagerLevelUp();
+}
+
+void CheatWindow::Fever() {
+    User().SetReward(RewardType::Item, FeverSystem::FeverCoinItemIdx, 1);
+    GameRoot::Instance().FeverSystem->StartFever();
+}
+
+void CheatWindow::TutorialAllClear() {
+    for (int number = 1; number <= LastTutorial; ++number)
+        GameRoot::Instance().TutorialSystem->TutoClear(std::to_string(number));
+    if (const auto bar = Screens().GetUI<HUDBottom>()) {
+        bar->UnlockInven();
+        bar->UnlockShop();
+    }
+    if (const auto stage = InGameTycoon::Current())
+        stage->CalculateGameSpeed();
+    Screens().ScreenAction(true, Kestovan::UIBase::HUDType::All);
+    Screens().SetFloatingUIActiveAll(true);
+}
+
+void CheatWindow::SetLumpet() {
+    for (const auto& row : Tables::GetTable<Kestovan::LumpetBasic>()->DataList())
+        if (row.idx != ProjectUtility::ReservedLumpetIdx)
+            User().SetReward(RewardType::Lumpet, row.idx, Handful);
+}
+
+void CheatWindow::HistoryClear() {
+    User().CompleteHistory.clear();
+    for (const auto& row : Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
+        User().CompleteHistory.emplace_back(std::make_shared<HistoryData>(row.idx, true));
+}
+
+void CheatWindow::TowerAllClear() {
+    auto& cleared = User().towerData->clearStage;
+    cleared.clear();
+    for (const auto& row : Tables::GetTable<Kestovan::TowerStage>()->DataList())
+        if (row.idx > 0)
+            cleared.emplace_back(row.idx, row.stage_clear_condition);
+}

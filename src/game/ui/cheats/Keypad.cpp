@@ -1,0 +1,11 @@
+#include "game/ui/cheats/Keypad.h"
+
+REGISTER_COMPONENT(Keypad)
+
+void Keypad::OnCreate() {
+    for (const Ref<Button>& key : keys) {
+        const Ref<Text> label = key->GetNode().GetComponentInChildren<Text>();
+        key->OnClick.Subscribe(this, [this, label] { display->SetText(Typed() + label->GetText()); });
+    }
+    clearKey->OnClick.Subscribe(this, [this] { Clear(); });
+}
