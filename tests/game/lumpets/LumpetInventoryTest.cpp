@@ -119,4 +119,21 @@ TEST_F(LumpetInventoryTest, ASlotOpensWhenItsConditionComesTrueAndIsOpenAfterARe
     EXPECT_TRUE(Inventory().onNotify);
 }
 
+TEST_F(LumpetInventoryTest, AnEventsOpenSlotsComeWithTopGradeLumpetsWhileThereAreAny) {
+    Replace("LumpetBasic", "idx,lumpet_grade\n1,1\n2,2\n3,3\n4,3\n99999,3");
+    UserDataSystem& user = *GameRoot::Instance().UserData;
+    user.ChangeDataMode(DataState::Event);
+    GameRoot::Instance().ChangeGameType(GameType::Event);
+    user.SetReward(Config::RewardType::Lumpet, 1, 1);
+    SetSlots("1,1,0,1\n101,7,0,0\n102,7,0,0\n103,7,0,5\n104,7,0,5");
+    EXPECT_EQ(user.CurMode->LumpetData.size(), 2u);
+
+    user.CurEventData->EventData->QuestLevel.Set(5);
+    EXPECT_EQ(Inventory().GetUsableSlotCount(), 4);
+    EXPECT_EQ(user.CurMode->LumpetData.size(), 2u);
+    Inventory().Init();
+    EXPECT_EQ(user.CurMode->LumpetData.size(), 3u);
+    EXPECT_TRUE(user.CurMode->FindLumpet(3) && user.CurMode->FindLumpet(4));
+}
+
 } // namespace
