@@ -75,7 +75,7 @@ Routine SaleSkill::HoldSale() const {
     const int buffIdx = Row().args[0];
     const auto isOver = [=, facilityIdx = facility->FacilityIndex] { return !IsCountingDown(buffIdx, facilityIdx); };
     if (!isOver()) {
-        targetLumpet->SetPosition(facility->SkillTrans->Position());
+        targetLumpet->StandAt(facility->SkillTrans->Position());
         MarkFacility<LumpetSkillEffectSaleFacility>(facility, buffIdx);
         co_await Wait::Until(isOver);
     }

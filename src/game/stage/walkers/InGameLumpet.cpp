@@ -234,6 +234,11 @@ void InGameLumpet::Resume() {
         targetFacility->WorkingChange();
 }
 
+void InGameLumpet::StandAt(Vec2 point) const {
+    SetPosition(point);
+    GetNode().order = laneOrder;
+}
+
 void InGameLumpet::Recovery(State next, float ratio) {
     SetState(next);
     if (next == State::EndRun)

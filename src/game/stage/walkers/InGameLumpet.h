@@ -65,6 +65,8 @@ public:
     /// Stands still; with `extinction` it also vanishes. Any state set before `Resume` ends the pause.
     void Pause(bool extinction);
     void Resume();
+    /// Steps out in front of the stalls, at that point of the world.
+    void StandAt(Vec2 point) const;
     /// Reappears in that state, at that ratio of the main path.
     void Recovery(State next, float ratio);
     /// Holds one effect, which follows it.
