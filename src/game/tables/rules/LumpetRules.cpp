@@ -1,4 +1,5 @@
 #include "game/core/Config.h"
+#include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetSlotExtention.h"
 #include "game/tables/SharedTables.h"
@@ -135,6 +136,9 @@ CONTENT_RULE(ActiveSkillsCanFire) {
         check.Expect(skill, skill.follow_stat_type == -1, "an active skill has follow_stat_type -1, or it never fires");
         check.Expect(skill, TriggersOf(skill.type).contains(skill.trigger_type), "this skill needs another trigger");
         check.Expect(skill, skill.args.size() >= ArgumentsOf(skill.type), "this skill needs more args");
+        if (skill.type == Sale || skill.type == Influencer)
+            for (const int buff : skill.args)
+                check.Refers<Buff>(skill, buff);
         if (skill.type == Sale)
             check.Expect(skill, skill.duration >= 2, "a sale lasts at least 2 s");
     }
