@@ -1,0 +1,202 @@
+#include "game/shop/ShopSystem.h"
+
+#include "engine/scene/Time.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
+#include "game/core/TimeSystem.h"
+#include "game/shop/Offers.h"
+#include "game/shop/screens/PopupPackage.h"
+#include "game/stage/InGameSystem.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/ShopExtentions.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
+#include "game/ui/screens/PopupMessage.h"
+#include "game/userdata/UserDataSystem.h"
+
+#include <algorithm>
+
+using Kestovan::ShopPackageData;
+using Kestovan::ShopPackageExtention::GetListByGameType;
+
+namespace {
+
+UserDataSystem& User() {
+    return *GameRoot::Instance().UserData;
+}
+
+bool HasBought(std::string_view product) {
+    return std::ranges::count(User().BuyInappIds, product) > 0;
+}
+
+int SecondsLeft(int duration, DateTime start) {
+    return Saturate(int64_t{duration} - (TimeSystem::GetCurTime() - start).WholeSeconds());
+}
+
+void UpdateOwnershipBadges() {
+    Badges().UpdateNotification(NotificationCategory::HudLeftVIP);
+    Badges().UpdateNotification(NotificationCategory::HudLeftPass);
+}
+
+bool IsOpenOnStage(const ShopPackageData& row, int stageIdx) {
+    switch (row.open_type) {
+    case Offers::ByStage: return stageIdx >= row.open_value;
+    case Offers::ByPurchases: return User().GetRecordCount(Config::RecordCountKeys::BuyInAppCountTotal) >= row.open_value;
+    case Offers::ByMissionOnce:
+    case Offers::ByRouletteOnce:
+    case Offers::ByMission:
+    case Offers::ByTowerDefeat: return false;
+    default: return true;
+    }
+}
+
+bool IsOpenInEvent(const ShopPackageData& row, const EventData& event) {
+    switch (row.open_type) {
+    case Offers::ByStage:
+    case Offers::ByPurchases:
+    case Offers::ByTowerDefeat: return false;
+    case Offers::ByMissionOnce:
+    case Offers::ByMission: return event.QuestLevel.Get() >= row.open_value;
+    case Offers::ByRouletteOnce: return event.RouletteData && event.RouletteData->facilityData->LEVELPROP.Get() >= row.open_value;
+    default: return true;
+    }
+}
+
+/// A purchase is worth keeping beyond this device.
+void SecurePurchase() {
+    // TODO(services): upload when signed in, else the prompt that leads to PopupDataSave
+}
+
+} // namespace
+
+void ShopSystem::Init() {
+    free_cardpack_cooltime = DefineValue("shop_cardpack_ads_time");
+    hire_addslot_gem1 = DefineValue("hire_addslot_gem1");
+    hire_addslot_gem2 = DefineValue("hire_addslot_gem2");
+    VIP = HasBought(VipProduct);
+    EventPass = HasBought(PassProduct);
+    Offers::Current().Create();
+    UpdateOwnershipBadges();
+
+    deltaTime = 1.00001f;
+    Update();
+}
+
+void ShopSystem::Update() {
+    if (deltaTime < 1) {
+        deltaTime += Time::Delta();
+        return;
+    }
+    deltaTime -= 1;
+    if (User().CurMode)
+        Tick();
+}
+
+void ShopSystem::Tick() {
+    ShopData& shop = Offers::Current();
+    shop.ADRemainTimeProperty.Set(SecondsLeft(free_cardpack_cooltime, shop.AdCreateTime));
+
+    const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
+    for (const Shared<PackageData>& offer : shop.packageDatas)
+        if (const auto row = packages->GetData(offer->PackageIdx); row && row->type == Offers::Timed && offer->StartTime.IsSet())
+            offer->RemainTimeProperty.Set(SecondsLeft(row->limit_time, offer->StartTime));
+
+    if (!VIP && vipStartTime.IsSet())
+        OnVipCooltime.Set(SecondsLeft(vip_icon_time, vipStartTime));
+}
+
+void ShopSystem::CreateData() {
+    for (const ShopPackageData* row : GetListByGameType())
+        if (row->type == Offers::Standing)
+            Offers::AddStanding(Offers::Current(), *row);
+}
+
+void ShopSystem::ChangeMode() {
+    disposables.Renew();
+    if (GameRoot::Instance().CurGameType() != GameType::Event)
+        return;
+    const EventData& event = *User().CurMode->EventData;
+    const auto assign = [this](int) { AssignPackageByEvent(); };
+    event.QuestLevel.OnChange(disposables, assign);
+    if (event.RouletteData)
+        event.RouletteData->facilityData->LEVELPROP.OnChange(disposables, assign);
+}
+
+void ShopSystem::AssignPackage(int stageIdx, bool eventPassClear) {
+    for (const ShopPackageData* row : GetListByGameType())
+        if (row->type == Offers::Timed && IsOpenOnStage(*row, stageIdx))
+            Offers::Start(Offers::Current(), *row);
+    if (eventPassClear)
+        EventPass = false;
+    Badges().UpdateNotification(NotificationCategory::ShopPackage);
+}
+
+void ShopSystem::AssignPackageByEvent() {
+    const bool isOnStage = static_cast<bool>(GameRoot::Instance().InGameSystem->CurInGame);
+    for (const ShopPackageData* row : GetListByGameType()) {
+        if (row->type != Offers::Timed || !IsOpenInEvent(*row, *User().CurMode->EventData))
+            continue;
+        const bool runsOnce = row->open_type == Offers::ByMissionOnce || row->open_type == Offers::ByRouletteOnce;
+        if (runsOnce && Offers::Find(Offers::Current(), row->idx))
+            continue;
+        if (Offers::Start(Offers::Current(), *row) && isOnStage)
+            PopupPackage::Open<PopupPackage>(this, row->idx);
+    }
+    // TODO(ui): if (const auto left = Screens().GetUI<HUDLeft>(); left && isOnStage) left->UpdatePackage();
+}
+
+void ShopSystem::AssignPackageByTower() {
+    const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
+    for (const ShopPackageData* row : packages->Where(&ShopPackageData::open_type, Offers::ByTowerDefeat))
+        Offers::Start(*User().mainData->ShopData, *row);
+    // TODO(tower): MiniGameTower::SetAssignPackage()
+}
+
+void ShopSystem::SetEventPass(bool value) {
+    EventPass = value;
+    if (!value)
+        std::erase(User().BuyInappIds, PassProduct);
+    // TODO(quests): in an event, Screens().GetUI<HUDQuest>()->SetEventPassBtn() when it is loaded
+}
+
+void ShopSystem::AddADCount() {
+    if (VIP)
+        return;
+    if (OnVipCooltime.Get() < 1)
+        ++cur_vip_ad_count;
+    if (cur_vip_ad_count >= vip_icon_ad_count) {
+        cur_vip_ad_count = 0;
+        vipStartTime = TimeSystem::GetCurTime();
+    }
+}
+
+void ShopSystem::ResetADCardtime() {
+    Offers::Current().AdCreateTime = TimeSystem::GetCurTime();
+}
+
+void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InAppPurchaseLocation location,
+                               const Callback<>& OnSuccess, const Callback<>& OnFailed) {
+    GameRoot::Instance().Loading->Show(false);
+    curLocation = location;
+    STOREBUY
+}
+
+void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<>& OnSuccess) {
+    User().AddRecordCount(Config::RecordCountKeys::BuyInAppCountTotal, 1);
+    if (!HasBought(product_id))
+        User().BuyInappIds.push_back(product_id);
+    if (product_id == VipProduct) {
+        VIP = true;
+        OnVipCooltime.Set(-1);
+        // TODO(quests): AchievementSystem->AddProgress(VIP, 1);
+    }
+    // Whatever goes wrong on a screen, what was paid for is saved.
+    Log::Guarded("a purchase", OnSuccess);
+    UpdateOwnershipBadges();
+    User().Save(true);
+    SecurePurchase();
+}
+
+std::optional<std::string> ShopSystem::PriceText(const std::string& product_id) {
+    STOREPRICE
+}

@@ -1,0 +1,33 @@
+#include "game/shop/screens/PopupInsufficient.h"
+
+#include "game/core/ProjectUtility.h"
+#include "game/shop/screens/PopupShop.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/ui/UISystem.h"
+
+REGISTER_COMPONENT(PopupInsufficient)
+
+void PopupInsufficient::Open(int currencyIdx, const Callback<>& beforeAction) {
+    Screens().OpenUI<PopupInsufficient>(&Screens(), [=](const Ref<PopupInsufficient>& popup) { popup->Set(currencyIdx, beforeAction); });
+}
+
+void PopupInsufficient::OnCreate() {
+    UIBase::OnCreate();
+    GoStore->OnClick.Subscribe(this, [this] { SetStore(); });
+}
+
+void PopupInsufficient::Set(int currencyIdx, Callback<> beforeAction) {
+    InscufficientText->SetText(Tr("str_popup_insufficient_desc", InsuffCurrency(currencyIdx)));
+    GotoBeforeAction = std::move(beforeAction);
+    sufficentCurrency = currencyIdx;
+}
+
+std::string PopupInsufficient::InsuffCurrency(int idx) {
+    return ProjectUtility::GetRewardString(Config::RewardType::Currency, idx);
+}
+
+void PopupInsufficient::SetStore() {
+    PopupShop::OpenAt(ShopTab::Currency, sufficentCurrency);
+    GotoBeforeAction();
+    Hide();
+}

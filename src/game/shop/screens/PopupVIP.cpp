@@ -1,0 +1,15 @@
+#include "game/shop/screens/PopupVIP.h"
+
+#include "game/shop/ShopSystem.h"
+#include "game/ui/UISystem.h"
+
+REGISTER_COMPONENT(PopupVIP)
+
+void PopupVIP::Open(Owner owner, Callback<> onClose) {
+    Screens().OpenUI<PopupVIP>(std::move(owner), [](const Ref<PopupVIP>& popup) { popup->Set(ShopSystem::ShopVipTableIdx); }, std::move(onClose));
+}
+
+void PopupVIP::Set(int _tableIdx) const {
+    vip->Set(_tableIdx);
+    vip->location = InAppPurchaseLocation::popup;
+}
