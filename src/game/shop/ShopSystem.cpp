@@ -57,7 +57,7 @@ bool IsOpenInEvent(const ShopPackageData& row, const EventData& event) {
     case Offers::ByTowerDefeat: return false;
     case Offers::ByMissionOnce:
     case Offers::ByMission: return event.QuestLevel.Get() >= row.open_value;
-    case Offers::ByRouletteOnce: return event.RouletteData && event.RouletteData->facilityData->LEVELPROP.Get() >= row.open_value;
+    case Offers::ByRouletteOnce: return event.RouletteData && event.RouletteData->facilityData->LevelProperty.Get() >= row.open_value;
     default: return true;
     }
 }
@@ -119,7 +119,7 @@ void ShopSystem::ChangeMode() {
     const auto assign = [this](int) { AssignPackageByEvent(); };
     event.QuestLevel.OnChange(disposables, assign);
     if (event.RouletteData)
-        event.RouletteData->facilityData->LEVELPROP.OnChange(disposables, assign);
+        event.RouletteData->facilityData->LevelProperty.OnChange(disposables, assign);
 }
 
 void ShopSystem::AssignPackage(int stageIdx, bool eventPassClear) {
