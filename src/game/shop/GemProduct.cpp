@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopUtility.h"
 #include "game/shop/screens/PopupShop.h"
@@ -28,7 +29,7 @@ void Grant(const ShopCurrencyData& product) {
     UserDataSystem& user = *GameRoot::Instance().UserData;
     user.AddRecordCount(Config::RecordCountKeys::PromotionPurchased, 1);
     PopupShop::RefreshIfLoaded();
-    ANALYTICS_BONUS
+    Track("m_purchase_gembonus", {{"stage", TrackedStage()}, {"idx", product.idx}});
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "game/shop/ShopSystem.h"
 
+#include "engine/machine/services/OutsideServices.h"
+#include "engine/machine/services/Store.h"
 #include "engine/scene/Time.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
@@ -178,7 +181,14 @@ void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InApp
                                const Callback<>& OnSuccess, const Callback<>& OnFailed) {
     GameRoot::Instance().Loading->Show(false);
     curLocation = location;
-    STOREBUY
+    Services().store.Purchase(product_id, {this, [=, this](PurchaseResult result) {
+        GameRoot::Instance().Loading->Hide(true);
+        if (result == PurchaseResult::Succeeded)
+            CompletePurchase(product_id, OnSuccess);
+        else
+            OnFailed();
+    }});
+    Track("m_purchase_begin", {{"stage", TrackedStage()}, {"idx", itemIdx}, {"place", std::string(NameOf(curLocation))}});
 }
 
 void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<>& OnSuccess) {
@@ -198,5 +208,5 @@ void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<
 }
 
 std::optional<std::string> ShopSystem::PriceText(const std::string& product_id) {
-    STOREPRICE
+    return Services().store.PriceText(product_id);
 }

@@ -4,6 +4,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/shop/GemProduct.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/screens/PopupInsufficient.h"
@@ -86,5 +87,5 @@ void Currencyitem::BuyWithGems(std::string_view purchaseType) const {
     }
     user.SetReward(RewardType::Currency, CurrencyID::Cash, -product->price);
     ProjectUtility::PlayGoodsEffect(RewardType::Currency, product->currency_idx, currencyvalue);
-    ANALYTICS_MANA
+    Track("m_use_Mana", {{"stage", TrackedStage()}, {"purchase_type", std::string(purchaseType)}, {"use_mana_count", product->price}, {"possessed_mana", user.Cash.Get()}});
 }
