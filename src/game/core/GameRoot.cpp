@@ -86,7 +86,7 @@ void GameRoot::Update() {
     UserData->Update();
     // TODO(island): OutGameSystem->Update();
 
-    // TODO(shop): ShopSystem->Update();
+    ShopSystem->Update();
 
     // TODO(managers): the hire board's per-frame tick on ReviseHireSystem
 

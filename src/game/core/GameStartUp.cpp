@@ -188,7 +188,9 @@ void GameRoot::InitSystems() {
 
     BoostSystem->Init();
 
-    // TODO(shop): if (isNewPlayer) ShopSystem->CreateData(); then ShopSystem->Init();
+    if (isNewPlayer)
+        ShopSystem->CreateData();
+    ShopSystem->Init();
 
     // TODO(managers): HireSystem->Init();
 

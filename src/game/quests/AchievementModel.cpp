@@ -1,18 +1,19 @@
 #include "game/quests/AchievementModel.h"
 
 #include "game/core/GameRoot.h"
+#include "game/lumpets/LumpetUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/CurrencyWatch.h"
+#include "game/shop/ShopSystem.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
-#include "game/userdata/UserDataSystem.h"
-#include "game/lumpets/LumpetUtility.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HudOutGameTop.h"
 #include "game/ui/hud/HudRight.h"
+#include "game/userdata/UserDataSystem.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;
@@ -25,9 +26,9 @@ UserDataMain& MainRecords() {
 
 void LightRedDot() {
     if (const auto bar = Screens().GetUI<HudOutGameTop>())
-bar->AchievementReddotOn(true);
-if (const auto bar = Screens().GetUI<HudRight>())
-bar->AchievementReddotOn(true);
+        bar->AchievementReddotOn(true);
+    if (const auto bar = Screens().GetUI<HudRight>())
+        bar->AchievementReddotOn(true);
 }
 
 } // namespace
@@ -137,7 +138,9 @@ void AchievementModel::CheckGetLumpetGrade() {
 
 void AchievementModel::CheckSumLumpetLevel() {
     MainRecords().LumpetData.OnAdd.Subscribe(observer, [this](const auto&) {
-if (GameRoot::Instance().CurGameType() != GameType::Event) progress.Set(ProjectUtility::GetAllLumpetLevel()); });
+        if (GameRoot::Instance().CurGameType() != GameType::Event)
+            progress.Set(ProjectUtility::GetAllLumpetLevel());
+    });
 }
 
 void AchievementModel::CheckTargetFacilityLevelUp() {
@@ -154,5 +157,5 @@ void AchievementModel::CheckPurchase() {
 }
 
 void AchievementModel::CheckVip() {
-    // TODO(shop): progress.Set(GameRoot::Instance().ShopSystem->VIP ? 1 : 0);
+    progress.Set(GameRoot::Instance().ShopSystem->VIP ? 1 : 0);
 }

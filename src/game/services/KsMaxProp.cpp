@@ -16,8 +16,7 @@ namespace {
 constexpr float RetrySeconds = 64;
 
 bool IsVip() {
-    // TODO(shop): return GameRoot::Instance().ShopSystem->VIP;
-    return false;
+    return GameRoot::Instance().ShopSystem->VIP;
 }
 
 PluginSystem& Plugins() {
@@ -78,7 +77,7 @@ void KsMaxProp::ShowInterstitialAD(EInterstitialType type) {
         if (!unit.IsReady())
             return;
         unit.Show();
-        // TODO(shop): GameRoot::Instance().ShopSystem->AddADCount();
+        GameRoot::Instance().ShopSystem->AddADCount();
         Plugins().AnalyticsProp->AllEvent(IngameEventType::None, "m_ads_interstitials",
                                           {{"idx", static_cast<int>(type)}});
     });
@@ -101,7 +100,7 @@ void KsMaxProp::onRewardResult(bool value) {
     if (!OnRewardResult)
         return;
     if (value) {
-        // TODO(shop): GameRoot::Instance().ShopSystem->AddADCount();
+        GameRoot::Instance().ShopSystem->AddADCount();
     } else {
         PopupToastmessage::Tell(Tr("str_toast_no_ads"));
     }

@@ -3,10 +3,14 @@
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/machine/services/Store.h"
 #include "engine/scene/Time.h"
-#include "game/services/KsAnalyticsProp.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/services/KsAnalyticsProp.h"
+#include "game/services/KsFirebaseDataProp.h"
+#include "game/services/KsPlatformLoginProp.h"
+#include "game/services/PluginSystem.h"
 #include "game/shop/Offers.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/stage/InGameSystem.h"
@@ -14,6 +18,7 @@
 #include "game/tables/ShopExtentions.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
+#include "game/ui/hud/HUDLeft.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -44,7 +49,8 @@ void UpdateOwnershipBadges() {
 bool IsOpenOnStage(const ShopPackageData& row, int stageIdx) {
     switch (row.open_type) {
     case Offers::ByStage: return stageIdx >= row.open_value;
-    case Offers::ByPurchases: return User().GetRecordCount(Config::RecordCountKeys::BuyInAppCountTotal) >= row.open_value;
+    case Offers::ByPurchases:
+        return User().GetRecordCount(Config::RecordCountKeys::BuyInAppCountTotal) >= row.open_value;
     case Offers::ByMissionOnce:
     case Offers::ByRouletteOnce:
     case Offers::ByMission:
@@ -60,14 +66,26 @@ bool IsOpenInEvent(const ShopPackageData& row, const EventData& event) {
     case Offers::ByTowerDefeat: return false;
     case Offers::ByMissionOnce:
     case Offers::ByMission: return event.QuestLevel.Get() >= row.open_value;
-    case Offers::ByRouletteOnce: return event.RouletteData && event.RouletteData->facilityData->LevelProperty.Get() >= row.open_value;
+    case Offers::ByRouletteOnce:
+        return event.RouletteData && event.RouletteData->facilityData->LevelProperty.Get() >= row.open_value;
     default: return true;
     }
 }
 
 /// A purchase is worth keeping beyond this device.
 void SecurePurchase() {
-    // TODO(services): upload when signed in, else the prompt that leads to PopupDataSave
+    const PluginSystem& plugins = *GameRoot::Instance().PluginSystem;
+    if (plugins.LoginProp->fUser) {
+        plugins.DataProp->UpLoadData();
+        return;
+    }
+    Screens().OpenUI<PopupMessage>(&Screens(), [](const Ref<PopupMessage>& message) {
+        const auto signIn = [] {
+            // TODO(services): open PopupDataSave with SetAutoSave(true)
+        };
+        message->Show(Tr("str_popup_data_title"), Tr("str_purchase_save"), PopupMessage::Type::ONE_BTN, signIn, {},
+                      "str_button_confirm", "str_button_cancel", true, true);
+    });
 }
 
 } // namespace
@@ -101,7 +119,8 @@ void ShopSystem::Tick() {
 
     const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
     for (const Shared<PackageData>& offer : shop.packageDatas)
-        if (const auto row = packages->GetData(offer->PackageIdx); row && row->type == Offers::Timed && offer->StartTime.IsSet())
+        if (const auto row = packages->GetData(offer->PackageIdx);
+            row && row->type == Offers::Timed && offer->StartTime.IsSet())
             offer->RemainTimeProperty.Set(SecondsLeft(row->limit_time, offer->StartTime));
 
     if (!VIP && vipStartTime.IsSet())
@@ -145,7 +164,8 @@ void ShopSystem::AssignPackageByEvent() {
         if (Offers::Start(Offers::Current(), *row) && isOnStage)
             PopupPackage::Open<PopupPackage>(this, row->idx);
     }
-    // TODO(ui): if (const auto left = Screens().GetUI<HUDLeft>(); left && isOnStage) left->UpdatePackage();
+    if (const auto left = Screens().GetUI<HUDLeft>(); left && isOnStage)
+        left->UpdatePackage();
 }
 
 void ShopSystem::AssignPackageByTower() {
@@ -182,13 +202,14 @@ void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InApp
     GameRoot::Instance().Loading->Show(false);
     curLocation = location;
     Services().store.Purchase(product_id, {this, [=, this](PurchaseResult result) {
-        GameRoot::Instance().Loading->Hide(true);
-        if (result == PurchaseResult::Succeeded)
-            CompletePurchase(product_id, OnSuccess);
-        else
-            OnFailed();
-    }});
-    Track("m_purchase_begin", {{"stage", TrackedStage()}, {"idx", itemIdx}, {"place", std::string(NameOf(curLocation))}});
+                                               GameRoot::Instance().Loading->Hide(true);
+                                               if (result == PurchaseResult::Succeeded)
+                                                   CompletePurchase(product_id, OnSuccess);
+                                               else
+                                                   OnFailed();
+                                           }});
+    Track("m_purchase_begin",
+          {{"stage", TrackedStage()}, {"idx", itemIdx}, {"place", std::string(NameOf(curLocation))}});
 }
 
 void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<>& OnSuccess) {
@@ -198,7 +219,7 @@ void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<
     if (product_id == VipProduct) {
         VIP = true;
         OnVipCooltime.Set(-1);
-        // TODO(quests): AchievementSystem->AddProgress(VIP, 1);
+        GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::VIP, 1);
     }
     // Whatever goes wrong on a screen, what was paid for is saved.
     Log::Guarded("a purchase", OnSuccess);

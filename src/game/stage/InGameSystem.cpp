@@ -10,6 +10,7 @@
 #include "game/events/EventSystem.h"
 #include "game/island/OutGameSystem.h"
 #include "game/quests/QuestSystem.h"
+#include "game/shop/ShopSystem.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameMode.h"
@@ -52,7 +53,7 @@ void SetUpStageRecords() {
 }
 
 void OfferStagePackages() {
-    // TODO(shop): GameRoot::Instance().ShopSystem->AssignPackage(CurrentStage().StageIdx, false);
+    GameRoot::Instance().ShopSystem->AssignPackage(CurrentStage().StageIdx, false);
 }
 
 void ScheduleFlyingAdvert() {
@@ -116,7 +117,7 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     WatchStageRecords();
     ScheduleFlyingAdvert();
     ForgetStageObjects();
-    // TODO(shop): root.ShopSystem->ChangeMode();
+    root.ShopSystem->ChangeMode();
     Player().Save();
 }
 
@@ -193,9 +194,9 @@ void InGameSystem::NewEventStage() {
     records.EventData->SetEventIdx(eventIdx);
     SetUpStageRecords();
 
-    // TODO(shop): GameRoot::Instance().ShopSystem->CreateData();
+    GameRoot::Instance().ShopSystem->CreateData();
     OfferStagePackages();
-    // TODO(shop): GameRoot::Instance().ShopSystem->AssignPackageByEvent();
+    GameRoot::Instance().ShopSystem->AssignPackageByEvent();
     records.InGameLumpetDatas.clear();
     EmptyPurse(true);
     Player().AddRecordCount(Config::RecordCountKeys::EventJoinCnt, 1);
@@ -213,7 +214,7 @@ void InGameSystem::ClearEventStage() {
     records.ItemData.Clear();
     records.LumpetData.Clear();
     records.InGameLumpetDatas.clear();
-    // TODO(shop): GameRoot::Instance().ShopSystem->SetEventPass(false);
+    GameRoot::Instance().ShopSystem->SetEventPass(false);
     Player().Save(true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "game/quests/AchievementSystem.h"
+#include "game/shop/ShopUtility.h"
 #include "game/userdata/LoadRepairs.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
@@ -112,7 +113,7 @@ void UserDataSystem::ConnectReadOnlyDatas(const DecodedSave& save) {
         LoadRepairs::RefillTicketsUntilFirstClear(*towerData);
     LoadRepairs::InitEventStage(*eventData);
     // TODO(island): ProjectUtility::CheckErrorMonument();
-    // TODO(shop): ProjectUtility::CheckErrorShopPackage();
+    ProjectUtility::CheckErrorShopPackage();
     Save(false);
 }
 

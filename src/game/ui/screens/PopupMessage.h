@@ -18,7 +18,7 @@ public:
                     const Callback<>& onNo = {});
 
     using UIBase::Show;
-    /// Without `clickHide` the opener closes it. `otherBtn` confirms with the warning button.
+    /// Without `clickHide` the opener closes it. `otherBtn` confirms with a button of another colour.
     void Show(const std::string& title, const std::string& message, Type MessageType = Type::ONE_BTN,
               Callback<> onYes = {}, Callback<> onNo = {}, std::string_view yes_str_key = "str_button_confirm",
               std::string_view no_str_key = "str_button_cancel", bool clickHide = true, bool otherBtn = false);
