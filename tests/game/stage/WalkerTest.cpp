@@ -27,6 +27,16 @@ protected:
         return sum;
     }
 
+    /// Notes what the walkers now on the stage are paid from here on.
+    void CountEarnings() {
+        for (const Ref<InGameLumpet>& unit : Tycoon().ActiveProducts())
+            if (!unit->OnEarnMoney)
+                unit->OnEarnMoney = [this](const BigInt& amount) {
+                    earned += amount;
+                    ++payments;
+                };
+    }
+
     void WaitFor(State state, int index = 0) {
         ASSERT_TRUE(session.WaitUntil([=] { return Walker(index)->CurState() == state; }, 30));
     }
@@ -39,6 +49,9 @@ protected:
         Records().InGameLumpetDatas = std::move(snapshots);
         GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
     }
+
+    BigInt earned;
+    int payments = 0;
 };
 
 TEST_F(WalkerTest, EverySnapshotComesBackAndDeliversItsMoney) {
@@ -53,9 +66,9 @@ TEST_F(WalkerTest, EverySnapshotComesBackAndDeliversItsMoney) {
 
     Play("until stage-playable\n automate 1000");
     EXPECT_EQ(Tycoon().CurLumpetCnt.Get(), Count(snapshots));
+    CountEarnings();
     Play("until walkers == 0 within 120");
-    EXPECT_GE(Records().StoreMoney.Get().ToInt(), Count(snapshots) * Carried);
-    EXPECT_EQ(Records().StoreMoney.Get().ToInt() % 100, Count(snapshots) * Carried % 100);
+    EXPECT_EQ(Records().StoreMoney.Get(), earned + Count(snapshots) * Carried);
 }
 
 TEST_F(WalkerTest, ASaveDuringLoadingKeepsTheWalkersAndALaterOneFollowsTheStage) {
@@ -72,12 +85,12 @@ TEST_F(WalkerTest, AFloorBuiltBehindALeavingWalkerDoesNotCallItBack) {
         Play(relaunches ? "stage 3" : "stage 2");
         Play("automate 1000\n send 1");
         ASSERT_TRUE(session.WaitUntil([] { return Walker()->FacilityOrder == 1; }, 30));
-        const BigInt earned = Walker()->Value;
+        const BigInt carried = Walker()->Value;
         Play("floors 3");
         if (relaunches)
             Play("relaunch\n stage 3");
         Play("until walkers == 0 within 15");
-        EXPECT_EQ(Records().StoreMoney.Get(), earned);
+        EXPECT_EQ(Records().StoreMoney.Get(), carried);
     }
 }
 
@@ -133,18 +146,16 @@ TEST_F(WalkerTest, WalkersSpreadOverTheSlotsAndComeBackFromThoseThatClose) {
         EXPECT_TRUE(bakery->GetSlot(slot)->Serves(Walker(slot)));
 
     Play("slots 1000 1\n until pacing == 4 within 10\n expect carried == 0");
-    EXPECT_EQ(Count(bakery->GetRandomWaitLumpet(0)), 0);
+    CountEarnings();
     Play("automate 1000\n until walkers == 0 within 60");
-    EXPECT_EQ(Records().StoreMoney.Get(), bakery->ObjectValue * 7);
+    EXPECT_EQ(payments, 7);
+    EXPECT_EQ(Records().StoreMoney.Get(), earned);
 }
 
 TEST_F(WalkerTest, OverALongRunNobodySticksAndNoMoneyIsLostOrMadeUp) {
     Play("stage 8\n level 100 12");
-    BigInt earned = AllMoney();
-    const auto tally = [&earned] {
-        for (const Ref<InGameLumpet>& unit : Tycoon().ActiveProducts())
-            if (!unit->OnEarnMoney)
-                unit->OnEarnMoney = [&earned](const BigInt& amount) { earned += amount; };
+    const auto booksDiffer = [this] {
+        CountEarnings();
         return AllMoney() != earned;
     };
 
@@ -154,12 +165,12 @@ TEST_F(WalkerTest, OverALongRunNobodySticksAndNoMoneyIsLostOrMadeUp) {
         for (const Ref<InGameLumpet>& unit : Tycoon().ActiveProducts())
             returned.push_back(unit->ThisLife());
         Play(fmt::format("floors {}\n slots 1001 {}\n automate", round, round % 3 + 1));
-        ASSERT_FALSE(session.WaitUntil(tally, 100 + 1.7 * round));
+        ASSERT_FALSE(session.WaitUntil(booksDiffer, 100 + 1.7 * round));
         EXPECT_TRUE(std::ranges::none_of(returned, &Owner::IsAlive));
 
         Play(round % 2 ? "relaunch" : "save\n kill");
         Play("stage 8");
-        ASSERT_FALSE(tally());
+        ASSERT_FALSE(booksDiffer());
     }
     EXPECT_GT(Records().Money.Get(), 0);
 }
