@@ -21,8 +21,10 @@
 #include "game/skills/BoostSystem.h"
 #include "game/skills/BuffSystem.h"
 #include "game/skills/FeverSystem.h"
+#include "game/stage/Absence.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/NavigatorSystem.h"
+#include "game/stage/screens/PopupOfflineReward.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tower/MiniGameSystem.h"
@@ -151,6 +153,8 @@ void GameRoot::OnApplicationPause(bool paused) {
     if (!loadComplete)
         return;
     if (paused) {
+        if (const auto offline = UISystem->GetUI<PopupOfflineReward>())
+            offline->Bank();
         PluginSystem->OnApplicationPause(true);
         return;
     }
@@ -160,7 +164,14 @@ void GameRoot::OnApplicationPause(bool paused) {
 }
 
 void GameRoot::OfferOfflineReward() {
-    // TODO(stage): the resume rule: open PopupOfflineReward, and the event's popup with capped seconds
+    if (curGameType != GameType::Main && curGameType != GameType::Event)
+        return;
+    const auto absence = Absence::Measure();
+    if (!absence)
+        return;
+    PopupOfflineReward::Offer(*absence);
+    // TODO(events): in an event whose roulette IsAutoRoulette(-1, false), open PopupEventOfflineReward and
+    // Set(absence->paidSeconds)
 }
 
 void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& callBackAction) {

@@ -198,7 +198,7 @@ void GameRoot::InitSystems() {
 
     // TODO(managers): ExchangeSystem->Init(); ReviseHireSystem->Init();
 
-    // TODO(skills): FeverSystem->Create();
+    FeverSystem->Create();
 
     if (!isNewPlayer)
         GameNotification->Create();

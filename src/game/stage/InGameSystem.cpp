@@ -14,6 +14,7 @@
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameMode.h"
+#include "game/stage/NavigatorSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
@@ -70,7 +71,7 @@ void WatchStageRecords() {
 
 /// Drops what pointed at the objects of the stage that has gone.
 void ForgetStageObjects() {
-    // TODO(stage): GameRoot::Instance().NavigatorSystem->Clear();
+    GameRoot::Instance().NavigatorSystem->Clear();
     // TODO(tutorial): GameRoot::Instance().TutorialSystem->ClearRegisiter();
 }
 

@@ -59,6 +59,11 @@ public:
     bool isPackageShowed = false;
 
 private:
+    class EntryChain;
+
+    void OpenEventStage(EntryChain& chain);
+    void QueueEarningsAndOffers(EntryChain& chain);
+    void QueuePackageOffers(EntryChain& chain);
     void UnloadStage();
     void EmptyPurse(bool withMaterial = false);
 

@@ -1,9 +1,148 @@
+// What the player is shown on entering a stage.
+
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
+#include "game/core/TimeSystem.h"
+#include "game/events/EventSystem.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/quests/HistoryUnlock.h"
+#include "game/stage/Absence.h"
+#include "game/stage/AutomationRules.h"
 #include "game/stage/InGameSystem.h"
+#include "game/stage/StageValues.h"
+#include "game/stage/screens/PopupOfflineReward.h"
+#include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+#include <deque>
+
+/// Steps that run one after another. Each is handed what starts the next, and the chain lives as long as one holds it.
+class InGameSystem::EntryChain : public std::enable_shared_from_this<EntryChain> {
+public:
+    using Step = Callback<const Callback<>&>;
+
+    void Add(Step step) { steps.push_back(std::move(step)); }
+
+    void Next() {
+        if (steps.empty())
+            return;
+        const Step step = steps.front();
+        steps.pop_front();
+        step([chain = shared_from_this()] { chain->Next(); });
+    }
+
+private:
+    std::deque<Step> steps;
+};
+
+namespace {
+
+constexpr int FirstStage = 1;
+constexpr const char* FirstTutorial = "1";
+constexpr int ExchangeStage = 5;
+constexpr const char* ExchangeTutorial = "8";
+constexpr const char* EventTutorial = "10";
+
+UserDataSystem& Player() {
+    return *GameRoot::Instance().UserData;
+}
+
+void PlayCityStory(const Callback<>& next) {
+    ProjectUtility::CheckHistory(HistoryUnLockType::StageOpen, Player().mainData->CityIdx, 1, next);
+}
+
+void PlayTutorial([[maybe_unused]] const char* key, const Callback<>& next) {
+    // TODO(tutorial): TutorialSystem->OnActiveTutoEnd = next; TutorialSystem->StartTutorial(key); in place of next()
+    next();
+}
+
+void OfferPackage([[maybe_unused]] int packageIdx, const Callback<>& next) {
+    // TODO(shop): open PopupPackageStarter (StarterPackateIdx) or PopupPackage and Set(packageIdx); on its close,
+    // WaitTimeAndCallback(0.5f, next); in place of next()
+    next();
+}
+
+void GrantEventLumpet() {
+    const int lumpetIdx = DefineValue("event_lumpet_1");
+    if (Player().CurMode->FindLumpet(lumpetIdx))
+        return;
+    Player().SetReward(Config::RewardType::Lumpet, lumpetIdx, 1);
+    Kestovan::LumpetBasicExtention::CalculateLumpetStat();
+}
+
+} // namespace
 
 void InGameSystem::InitPopups() {
-    GameRoot::Instance().Loading->Hide(false);
-    firstInit = true;
-    // TODO(stage): the chain of stories, popups and tutorials
+    const GameRoot& root = GameRoot::Instance();
+    root.Loading->Hide(false);
+
+    const int stageIdx = Player().CurMode->StageData->StageIdx;
+    const auto chain = std::make_shared<EntryChain>();
+    IsActiveEventTuto = false;
+    // TODO(quests): root.GuideSystem->CreateGuide();
+
+    if (stageIdx != FirstStage && std::exchange(nextStage, false))
+        chain->Add(PlayCityStory);
+
+    if (root.CurGameType() == GameType::Event)
+        OpenEventStage(*chain);
+    // TODO(events): else, when EventSystem->RewardDatas is not empty, add a step that opens PopupEventReward
+
+    if (!std::exchange(firstInit, true))
+        QueueEarningsAndOffers(*chain);
+    else if (stageIdx == FirstStage)
+        Player().mainData->StageClearFlag.Set(false);
+
+    if (stageIdx == ExchangeStage)
+        chain->Add([](const Callback<>& next) { PlayTutorial(ExchangeTutorial, next); });
+    if (stageIdx == FirstStage)
+        chain->Add([](const Callback<>& next) { PlayTutorial(FirstTutorial, next); });
+    // TODO(events): on a main stage, add a last step that runs EventSystem->CheckEndEvent()
+    chain->Next();
+}
+
+void InGameSystem::OpenEventStage(EntryChain& chain) {
+    GrantEventLumpet();
+    IsActiveEventTuto = !GameRoot::Instance().TutorialSystem->IsClearTuto(EventTutorial);
+    const Callback<> afterStory{this, [this, chain = chain.shared_from_this()] {
+                                    chain->Next();
+                                    // TODO(tutorial): if (IsActiveEventTuto)
+                                    // GameRoot::Instance().TutorialSystem->StartTutorial(EventTutorial);
+                                    (void)this;
+                                }};
+    ProjectUtility::CheckHistory(HistoryUnLockType::EventOpen, GameRoot::Instance().EventSystem->CurOpendStage, 1,
+                                 afterStory);
+}
+
+void InGameSystem::QueueEarningsAndOffers(EntryChain& chain) {
+    const GameRoot& root = GameRoot::Instance();
+    if (root.TutorialSystem->IsActive() || !Player().CurMode->LastLoginTime.IsSet())
+        return;
+
+    if (const auto absence = Absence::Measure()) {
+        chain.Add([absence](const Callback<>& next) { PopupOfflineReward::Offer(*absence, next); });
+        if (root.CurGameType() == GameType::Event && !IsActiveEventTuto && ProjectUtility::IsAutoRoulette(-1, false)) {
+            // TODO(events): add a step that opens PopupEventOfflineReward and calls Set(absence->paidSeconds)
+        }
+    }
+    if (root.CurGameType() == GameType::Main && !isPackageShowed)
+        QueuePackageOffers(chain);
+}
+
+void InGameSystem::QueuePackageOffers(EntryChain& chain) {
+    constexpr int NotOnSale = -1;
+    for (const Shared<PackageData>& package : Player().CurMode->ShopData->packageDatas) {
+        if (package->BuyCount == NotOnSale || package->RemainTimeProperty.Get() <= 0)
+            continue;
+        isPackageShowed = true;
+
+        const auto row = Kestovan::Tables::GetTable<Kestovan::ShopPackage>()->GetData(package->PackageIdx);
+        // TODO(shop): also skip ShopSystem::TowerPackageIdx
+        if (!row)
+            continue;
+        package->RemainTimeProperty.Set(ProjectUtility::RemainCalculatetime(package->StartTime, row->limit_time));
+        chain.Add([idx = package->PackageIdx](const Callback<>& next) { OfferPackage(idx, next); });
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Ease.h"
 #include "engine/scene/Time.h"
+#include "game/skills/Dust.h"
 #include "game/ui/widgets/ClickCallback.h"
 
 #include <array>
@@ -44,9 +45,12 @@ float Damping(float slowness) {
            t * t * (3 - 2 * t) * to.value - t * t * rest * span * to.slope;
 }
 
-bool PressDust([[maybe_unused]] Vec2 screen) {
-    // TODO(skills): the Dust of Input::BoxUnder(screen), if it has one: Pressd(), and return true
-    return false;
+bool PressDust(Vec2 screen) {
+    const Ref<Box> box = Input::BoxUnder(screen);
+    const Ref<Dust> dust = box ? box->GetComponent<Dust>() : nullptr;
+    if (dust)
+        dust->Pressd();
+    return static_cast<bool>(dust);
 }
 
 void Tap(Vec2 screen) {

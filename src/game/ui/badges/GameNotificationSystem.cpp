@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/ui/badges/BadgeRules.h"
 #include "game/userdata/UserDataSystem.h"
@@ -44,7 +45,8 @@ void GameNotificationSystem::Create() {
     WatchSources();
 }
 
-void GameNotificationSystem::Add(NotificationCategory category, NotificationType type, int targetIdx, int targetSubIdx) {
+void GameNotificationSystem::Add(NotificationCategory category, NotificationType type, int targetIdx,
+                                 int targetSubIdx) {
     const auto entry = std::make_shared<NotificationData>();
     entry->type = type;
     entry->category = category;
@@ -53,7 +55,8 @@ void GameNotificationSystem::Add(NotificationCategory category, NotificationType
     notifications[category].emplace_back(entry);
 }
 
-void GameNotificationSystem::AddSeats(FacilityData& facility, NotificationCategory category, int facilityIdx, int firstSlot) {
+void GameNotificationSystem::AddSeats(FacilityData& facility, NotificationCategory category, int facilityIdx,
+                                      int firstSlot) {
     for (int slot = firstSlot; slot <= Config::Slot_MAX; ++slot)
         Add(category, NotificationType::Passive, facilityIdx, slot);
     for (int seat = 0; seat < Config::Slot_MAX; ++seat)
@@ -68,8 +71,9 @@ void GameNotificationSystem::Follow(const Reactive<T>& source, NotificationCateg
 void GameNotificationSystem::WatchSources() {
     const UserDataSystem& user = *GameRoot::Instance().UserData;
     Mode().Material.Subscribe(disposables, [this](int material) { UpdateMaterial(material); });
-    for (const auto category : {Category::FacilityManagerSlot, Category::FacilityAdd, Category::ManagerLevelUp, Category::HudLeftPass, Category::GachaManagerSlot,
-                                Category::ShopPackage, Category::LumpetInventoryOpenable, Category::LumpetShopRefresh, Category::History})
+    for (const auto category : {Category::FacilityManagerSlot, Category::FacilityAdd, Category::ManagerLevelUp,
+                                Category::HudLeftPass, Category::GachaManagerSlot, Category::ShopPackage,
+                                Category::LumpetInventoryOpenable, Category::LumpetShopRefresh, Category::History})
         UpdateNotification(category);
 
     Follow(user.mainData->Rice, Category::LumpetUpgradable);
@@ -125,7 +129,8 @@ void GameNotificationSystem::WatchNextFloor() {
         ChangeOnceNotification(Category::FacilityAdd, false);
         return;
     }
-    const auto floor = Kestovan::Tables::GetTable<Kestovan::FacilityStage>()->GetData(stage.StageIdx, stage.NextOpenFloor);
+    const auto floor =
+        Kestovan::Tables::GetTable<Kestovan::FacilityStage>()->GetData(stage.StageIdx, stage.NextOpenFloor);
     const auto condition = floor ? stage.GetFacility(floor->build_condition_idx) : nullptr;
     if (!condition)
         return;
@@ -155,7 +160,8 @@ void GameNotificationSystem::UpdateTakenSeats(const FacilityData& facility) {
 }
 
 void GameNotificationSystem::CheckNotificationForManager(int facilityIdx, int managerSlotIdx) {
-    const auto category = facilityIdx == Config::RouletteIdx ? Category::GachaManagerSlot : Category::FacilityManagerSlot;
+    const auto category =
+        facilityIdx == Config::RouletteIdx ? Category::GachaManagerSlot : Category::FacilityManagerSlot;
     const auto entry = GetData(category, facilityIdx, managerSlotIdx);
     if (const auto facility = entry ? Mode().StageData->GetFacility(facilityIdx) : nullptr)
         entry->on.Set(BadgeRules::SeatNeedsAttention(*facility, facilityIdx, managerSlotIdx));
@@ -173,7 +179,8 @@ void GameNotificationSystem::ChangeOnceNotification(NotificationCategory categor
     const auto entries = notifications.find(category);
     if (entries == notifications.end())
         return;
-    const auto entry = std::ranges::find_if(entries->second, [=](const auto& data) { return data->targetIdx == targetIdx; });
+    const auto entry =
+        std::ranges::find_if(entries->second, [=](const auto& data) { return data->targetIdx == targetIdx; });
     if (entry != entries->second.end())
         (*entry)->on.Set(value);
 }
@@ -183,7 +190,8 @@ void GameNotificationSystem::CheckChangeOnceNotification(NotificationCategory ca
         ChangeOnceNotification(category, true, targetIdx);
 }
 
-Shared<GameNotificationSystem::NotificationData> GameNotificationSystem::GetData(NotificationCategory category, int targetIdx, int targetSubIdx) const {
+Shared<GameNotificationSystem::NotificationData>
+GameNotificationSystem::GetData(NotificationCategory category, int targetIdx, int targetSubIdx) const {
     if (const auto entries = notifications.find(category); entries != notifications.end())
         for (const auto& entry : entries->second)
             if (entry->targetIdx == targetIdx && entry->targetSubIdx == targetSubIdx)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+class Text;
+
+/// Shows what is left of the boost, wherever a screen places it.
+class BoostRemainTime : public Component {
+public:
+    void UpdateTime(int time) const;
+
+private:
+    void OnCreate() override;
+
+    Ref<Text> remainText;
+    OptionalRef<Image> FillAmount;
+    TEMPLATE_FIELDS(remainText, FillAmount)
+};

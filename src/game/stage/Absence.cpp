@@ -1,0 +1,31 @@
+#include "game/stage/Absence.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/TimeSystem.h"
+#include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace {
+
+bool IsEvent() {
+    return GameRoot::Instance().CurGameType() == GameType::Event;
+}
+
+} // namespace
+
+std::optional<Absence> Absence::Measure() {
+    const GameRoot& root = GameRoot::Instance();
+    const DateTime left = root.UserData->CurMode->LastLoginTime;
+    if (root.TutorialSystem->IsActive() || !left.IsSet())
+        return std::nullopt;
+
+    const TimeSpan away = TimeSystem::GetCurTime() - left;
+    if (away.TotalSeconds() <= DefineValue(IsEvent() ? "offline_bonus_event_min_time" : "offline_bonus_min_time"))
+        return std::nullopt;
+    return Absence{away.WholeSeconds(), std::min(away.WholeSeconds(), MaxPaidSeconds())};
+}
+
+int Absence::MaxPaidSeconds() {
+    return DefineValue(IsEvent() ? "offline_bonus_event_max_time" : "offline_bonus_max_time");
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+/// A time away from the stage that is long enough to be paid for.
+struct Absence {
+    /// Since the record set in play was last left. Nothing when that is too short or unknown, or a tutorial runs.
+    static std::optional<Absence> Measure();
+    /// The most seconds that are paid in the current game type.
+    static int MaxPaidSeconds();
+
+    bool IsCapped() const { return paidSeconds >= MaxPaidSeconds(); }
+
+    int seconds = 0;
+    int paidSeconds = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ui/UIBase.h"
+
+class Image;
+
+/// Unwraps the doll that the current stage is played for, and closes by itself. Nothing opens it yet.
+class PageStageStart : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/PageStageStart"};
+
+    void OnClickSkip() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<Image> ImgProduct;
+    Ref<Button> SkipBtn;
+    TEMPLATE_FIELDS(ImgProduct, SkipBtn)
+};
