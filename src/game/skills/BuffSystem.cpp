@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/managers/ManagerUtility.h"
 #include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/ManagerTables.h"
@@ -81,8 +82,8 @@ void BuffSystem::Occupy(Seat& seat, int managerIdx) {
     const auto renew = [this, buffIdx = manager->buff_idx, facilityIdx, managerIdx] {
         RemoveBuff(buffIdx, facilityIdx, managerIdx);
         // The bonus on its own facility is left out here, being a buff of its own.
-        // TODO(managers): AddBuff(buffIdx, Endless, ProjectUtility::GetManagerBuffValue(managerIdx, false, Nobody),
-        // facilityIdx, managerIdx);
+        const float speed = ProjectUtility::GetManagerBuffValue(managerIdx, false, Nobody);
+        AddBuff(buffIdx, Endless, speed, facilityIdx, managerIdx);
     };
     if (const auto owned = GameRoot::Instance().UserData->CurMode->FindManager(managerIdx))
         owned->ManagerLvProperty.Subscribe(seat.levelWatch, [renew](int) { renew(); });

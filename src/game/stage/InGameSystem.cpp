@@ -11,10 +11,12 @@
 #include "game/island/OutGameSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/shop/ShopSystem.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameMode.h"
 #include "game/stage/NavigatorSystem.h"
+#include "game/stage/StageValues.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
@@ -81,7 +83,9 @@ void StartStageClock() {
 }
 
 void ReportStageClear() {
-    // TODO(services): "m_stage_clear" with "stage", "questcount" and "time"
+    Track("m_stage_clear", {{"stage", CurrentStage().StageIdx},
+                            {"questcount", QuestSystem::ReceivedCount()},
+                            {"time", ProjectUtility::GetDiffTimeByStageStartTime()}});
 }
 
 } // namespace
@@ -203,7 +207,8 @@ void InGameSystem::NewEventStage() {
     Player().AddRecordCount(Config::RecordCountKeys::EventJoinCnt, 1);
     // A stage that has only just been built has earned nothing offline.
     records.LastLoginTime = TimeSystem::GetCurTime();
-    // TODO(services): "m_season_enter" with "season" and "count"
+    Track("m_season_enter",
+          {{"season", eventIdx}, {"count", Player().GetRecordCount(Config::RecordCountKeys::EventJoinCnt)}});
     Player().Save(true);
 }
 

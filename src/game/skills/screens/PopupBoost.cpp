@@ -6,6 +6,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Utility.h"
+#include "game/services/KsMaxProp.h"
 #include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
@@ -82,7 +83,10 @@ void PopupBoost::OnClickAd() {
         Extend();
         return;
     }
-    // TODO(services): ShowRewardAD(Boost, [](bool watched) { if (watched) Extend(); })
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Boost, this, [](bool watched) {
+        if (watched)
+            Extend();
+    });
 }
 
 void PopupBoost::OnClickVipAD() {

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"
+#include "game/services/KsMaxProp.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
@@ -147,6 +148,7 @@ void PageStageStartNew::GoAbroad() {
 
 void PageStageStartNew::GoStage() {
     Hide();
-    // TODO(services): if (DefineValue("interstitial_first_ingame") == 1) ShowInterstitialAD(FirstStart);
+    if (DefineValue("interstitial_first_ingame") == 1)
+        Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::FirstStart);
     GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
 }

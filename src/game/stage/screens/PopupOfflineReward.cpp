@@ -8,6 +8,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
+#include "game/services/KsMaxProp.h"
 #include "game/stage/Absence.h"
 #include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
@@ -134,14 +135,13 @@ void PopupOfflineReward::CollectShortly() {
 void PopupOfflineReward::OnClickAd() {
     AdReward_btn->SetActive(false);
     RestartAbsence();
-    [[maybe_unused]] const auto onResult = [this](bool watched) {
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Offline, WhileActive(), [this](bool watched) {
         if (!watched || !collectable)
             return;
         IsAdWatch = true;
         Double();
         CollectShortly();
-    };
-    // TODO(services): ShowRewardAD(Offline, onResult)
+    });
 }
 
 void PopupOfflineReward::OnClickVip() {

@@ -8,6 +8,7 @@
 #include "game/events/EventSystem.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/QuestSystem.h"
+#include "game/services/KsMaxProp.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
@@ -76,7 +77,8 @@ void ArriveOnIsland(const CityListData& city) {
         IntroduceIsland(city.clear_reward_idx);
     else
         AnnounceMonument(city.clear_reward_idx);
-    // TODO(services): if (StageIdx() >= QuestSystem->interstitial_appear_stage) ShowInterstitialAD(StageClear);
+    if (StageIdx() >= GameRoot::Instance().QuestSystem->interstitial_appear_stage)
+        Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::StageClear);
 }
 
 void LeaveCity(const CityListData& city) {

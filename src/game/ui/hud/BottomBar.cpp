@@ -5,12 +5,13 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/stage/screens/PopupStageSelect.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/lumpets/LumpetBasicExtention.h"
 
 using Config::ContentsOpenType;
 using Kestovan::Tables;
@@ -40,7 +41,8 @@ void BottomBar::OnCreate() {
     shopBtn->Set(!ContentsOpenCheck(ContentsOpenType::shop));
     lumpetBtn->Set(false);
     SetUpEventButton();
-    Kestovan::LumpetBasicExtention::ValueAdditive().Subscribe(this, [this](float bonus) { lumpetPowerText->SetText("+" + FormatPercent(bonus)); });
+    Kestovan::LumpetBasicExtention::ValueAdditive().Subscribe(
+        this, [this](float bonus) { lumpetPowerText->SetText("+" + FormatPercent(bonus)); });
 }
 
 void BottomBar::SetUpEventButton() {
@@ -96,5 +98,5 @@ void BottomBar::OnClickEvent() {
 }
 
 void BottomBar::OpenStageSelect() {
-    // TODO(stage): Screens().OpenUI<PopupStageSelect>(this, [](const auto& popup) { popup->Init(); });
+    Screens().OpenUI<PopupStageSelect>(this, [](const auto& popup) { popup->Init(); });
 }

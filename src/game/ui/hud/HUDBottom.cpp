@@ -5,13 +5,14 @@
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
 #include "game/skills/BoostSystem.h"
+#include "game/skills/screens/PopupBoost.h"
 #include "game/stage/InGameSystem.h"
+#include "game/stage/InGameTycoon.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/stage/InGameTycoon.h"
 
 REGISTER_COMPONENT(HUDBottom)
 
@@ -85,7 +86,7 @@ void HUDBottom::ShowIslandDot(bool value) const {
 
 void HUDBottom::OnClickBoost() const {
     BoostAni->Play("Pressed");
-    // TODO(skills): Screens().OpenUI<PopupBoost>();
+    Screens().OpenUI<PopupBoost>();
 }
 
 void HUDBottom::OnClickOutgame() {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/shop/ShopSystem.h"
+#include "game/skills/screens/PopupBoost.h"
 #include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -62,7 +63,7 @@ void HUDLeft::ClickVip() {
 }
 
 void HUDLeft::ClickBoost() {
-    // TODO(skills): Screens().OpenUI<PopupBoost>();
+    Screens().OpenUI<PopupBoost>();
 }
 
 void HUDLeft::ClickPass() {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/stage/screens/PopupWorldmap.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupOption.h"
@@ -41,5 +42,5 @@ void PopupMenu::OnClickCandidates() {
 
 void PopupMenu::OnClickShowCase() {
     Badges().ChangeOnceNotification(NotificationCategory::ShowCase, false);
-    // TODO(stage): Screens().OpenUI<PopupWorldmap>(this, [](const Ref<PopupWorldmap>& popup) { popup->Show(); });
+    Screens().OpenUI<PopupWorldmap>();
 }
