@@ -11,6 +11,7 @@
 #include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/stage/screens/PageNavigator.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/stage/walkers/InGameRich.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
@@ -170,17 +171,16 @@ bool InGameTycoon::GetLumpetSaveDatas() {
 }
 
 void InGameTycoon::CallOzrik() {
-    // TODO(stage): with InGameRich, and ProductRichRef="Stage/Rich" in InGameTycoon.xml:
-    // Assets::Instantiate<InGameRich>(ProductRichRef, ProductRoot, loaded, [this](const Ref<InGameRich>& visitor) {
-    //     if (!visitor)
-    //         return;
-    //     visitor->OnEnd = [this, visitor] {
-    //         std::erase(activeOzrikObjs, visitor);
-    //         Assets::Release(&visitor->GetNode());
-    //     };
-    //     activeOzrikObjs.push_back(visitor);
-    //     visitor->Init();
-    // });
+    Assets::Instantiate<InGameRich>(ProductRichRef, ProductRoot, loaded, [this](const Ref<InGameRich>& visitor) {
+        if (!visitor)
+            return;
+        visitor->OnEnd = [this, visitor] {
+            std::erase(activeOzrikObjs, visitor);
+            Assets::Release(&visitor->GetNode());
+        };
+        activeOzrikObjs.push_back(visitor);
+        visitor->Init();
+    });
 }
 
 void InGameTycoon::OpenFirstFacility() {
