@@ -3,13 +3,14 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/managers/ManagerUtility.h"
+#include "game/shop/ShopSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/OutGameSystem.h"
-#include "game/managers/ManagerUtility.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ bool InEvent() {
 }
 
 bool IsSeated(int managerIdx, bool forRoulette) {
- return ProjectUtility::IsEquipManager(managerIdx, -1) || (forRoulette && ProjectUtility::IsEquipRouletteManager(managerIdx));
+    return ProjectUtility::IsEquipManager(managerIdx, -1) ||
+           (forRoulette && ProjectUtility::IsEquipRouletteManager(managerIdx));
 }
 
 bool HasManagerToSeat(int facilityIdx) {
@@ -46,8 +48,9 @@ bool HasManagerToSeat(int facilityIdx) {
 }
 
 bool AnyManagerCanLevelUp() {
-    return std::ranges::any_of(User().CurMode->ManagerData,
-                               [](const auto& manager) { return ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx); });
+    return std::ranges::any_of(User().CurMode->ManagerData, [](const auto& manager) {
+        return ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx);
+    });
 }
 
 bool AnyLumpetCanLevelUp() {
@@ -58,7 +61,8 @@ bool CanBuyLumpetSlot() {
     const auto& slots = GameRoot::Instance().OutGameSystem->lumpetInventoryManager.inventorySlots;
     return std::ranges::any_of(slots, [](const Shared<LumpetInventorySlot>& slot) {
         return !slot->isOn && slot->Condition() == ELumpetSlotDisable::Purchase &&
-               ProjectUtility::CheckCost(Config::RewardType::Currency, slot->slotData.slot_open_type_id, slot->slotData.slot_open_type_value);
+               ProjectUtility::CheckCost(Config::RewardType::Currency, slot->slotData.slot_open_type_id,
+                                         slot->slotData.slot_open_type_value);
     });
 }
 
@@ -77,8 +81,8 @@ bool CanUpgradeLumpetShop() {
 
 bool ShouldHintAtVip() {
     const IUserDataMode& mode = *User().CurMode;
-    // TODO(shop): && !GameRoot::Instance().ShopSystem->VIP
-    return mode.ShopData->Adcountproperty.Get() >= AdvertsBeforeVipHint && mode.StageData->StageIdx > 1;
+    return mode.ShopData->Adcountproperty.Get() >= AdvertsBeforeVipHint && mode.StageData->StageIdx > 1 &&
+           !GameRoot::Instance().ShopSystem->VIP;
 }
 
 bool HasUnclaimedHistory() {
@@ -98,7 +102,7 @@ std::optional<bool> Evaluate(NotificationCategory category) {
     switch (category) {
     case ManagerLevelUp: return AnyManagerCanLevelUp();
     case HudLeftVIP: return ShouldHintAtVip();
-    case HudLeftPass: return InEvent(); // TODO(shop): && !GameRoot::Instance().ShopSystem->EventPass
+    case HudLeftPass: return InEvent() && !GameRoot::Instance().ShopSystem->EventPass;
     case LumpetInventoryOpenable: return !InEvent() && CanBuyLumpetSlot();
     case LumpetUpgradable: return When(!InEvent(), AnyLumpetCanLevelUp);
     case LumpetShopRefresh: return When(!InEvent(), IsLumpetShopDue);
@@ -114,7 +118,8 @@ std::optional<bool> Evaluate(NotificationCategory category) {
 bool SeatNeedsAttention(const FacilityData& facility, int facilityIdx, int managerSlotIdx) {
     const bool isSeat = managerSlotIdx >= 1 && managerSlotIdx <= Config::Slot_MAX;
     const int manager = isSeat ? facility.GetManagerIdx(managerSlotIdx - 1) : FacilityData::NoManager;
-    return manager == FacilityData::NoManager ? HasManagerToSeat(facilityIdx) : ProjectUtility::IsPossibleLevelupManager(manager);
+    return manager == FacilityData::NoManager ? HasManagerToSeat(facilityIdx)
+                                              : ProjectUtility::IsPossibleLevelupManager(manager);
 }
 
 bool IsFreePackReady() {

@@ -6,6 +6,7 @@
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/shop/screens/PopupShop.h"
 #include "game/stage/screens/PopupStageSelect.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
@@ -86,7 +87,7 @@ void BottomBar::OnClickCard() {
 }
 
 void BottomBar::OnClickShop() {
-    // TODO(shop): Screens().OpenUI<PopupShop>();
+    Screens().OpenUI<PopupShop>();
 }
 
 void BottomBar::OnClickLumpet() {

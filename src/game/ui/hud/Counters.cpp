@@ -1,12 +1,14 @@
 #include "game/ui/hud/Counters.h"
 
 #include "game/core/Utility.h"
+#include "game/shop/ShopUtility.h"
 
 namespace Counters {
 
 void Show(const Owner& owner, const Reactive<BigInt>& balance, const Ref<Text>& text) {
     if (text)
-        balance.Subscribe(owner, [text](const BigInt& amount) { text->SetText(Kestovan::Utility::CalculateMoneyToString(amount)); });
+        balance.Subscribe(
+            owner, [text](const BigInt& amount) { text->SetText(Kestovan::Utility::CalculateMoneyToString(amount)); });
 }
 
 void Show(const Owner& owner, const Reactive<int>& balance, const Ref<Text>& text) {
@@ -14,8 +16,9 @@ void Show(const Owner& owner, const Reactive<int>& balance, const Ref<Text>& tex
         balance.Subscribe(owner, [text](int amount) { text->SetText(std::to_string(amount)); });
 }
 
-void LeadToShop([[maybe_unused]] const Ref<Button>& button, [[maybe_unused]] Config::CurrencyID::Value currency) {
-    // TODO(shop): if (button) button->OnClick.Subscribe(button, [currency] { ProjectUtility::GotoShop(currency); });
+void LeadToShop(const Ref<Button>& button, Config::CurrencyID::Value currency) {
+    if (button)
+        button->OnClick.Subscribe(button, [currency] { ProjectUtility::GotoShop(currency); });
 }
 
 } // namespace Counters

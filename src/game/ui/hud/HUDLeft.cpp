@@ -1,11 +1,11 @@
 #include "game/ui/hud/HUDLeft.h"
 
-#include "game/core/GameRoot.h"
+#include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
+#include "game/shop/screens/PopupVIP.h"
 #include "game/skills/screens/PopupBoost.h"
-#include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
-#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
 
 #include <algorithm>
 
@@ -14,11 +14,6 @@ REGISTER_COMPONENT(HUDLeft)
 namespace {
 
 constexpr size_t MaxOffers = 4;
-constexpr int TowerPackageIdx = 5001; // TODO(shop): ShopSystem::TowerPackageIdx
-
-Maybe<const Kestovan::ShopPackageData> RowOf(const Shared<PackageData>& package) {
-    return Kestovan::Tables::GetTable<Kestovan::ShopPackage>()->GetData(package->PackageIdx);
-}
 
 } // namespace
 
@@ -33,33 +28,20 @@ void HUDLeft::Init() {
 }
 
 void HUDLeft::ShowPackages(bool withTowerPackage) {
-    for (const Ref<HudPackageComponent>& icon : cachedComponets)
-        icon->SetActive(false);
+    cachedComponets.HideAll();
 
-    std::vector<Shared<PackageData>> packages = GameRoot::Instance().UserData->CurMode->ShopData->packageDatas;
-    std::erase_if(packages, [=](const auto& package) {
-        return !RowOf(package) || (!withTowerPackage && package->PackageIdx == TowerPackageIdx);
-    });
-    std::ranges::stable_sort(packages, {}, [](const auto& package) { return RowOf(package)->order; });
+    std::vector<Shared<PackageData>> packages = Offers::InOrder();
+    if (!withTowerPackage)
+        std::erase_if(packages, [](const auto& package) { return package->PackageIdx == ShopSystem::TowerPackageIdx; });
     packages.resize(std::min(packages.size(), MaxOffers));
 
-    for (const Shared<PackageData>& package : packages) {
-        const Ref<HudPackageComponent> icon = FreeIcon();
-        icon->SetActive(true);
-        icon->Set(*package);
-    }
+    for (const Shared<PackageData>& package : packages)
+        cachedComponets.Take(packagePrefab, iconRoot)->Set(*package);
     Vip_btn->GetNode().SetAsLastSibling();
 }
 
-Ref<HudPackageComponent> HUDLeft::FreeIcon() {
-    for (const Ref<HudPackageComponent>& icon : cachedComponets)
-        if (!icon->IsActiveSelf())
-            return icon;
-    return cachedComponets.emplace_back(packagePrefab.Make(iconRoot));
-}
-
 void HUDLeft::ClickVip() {
-    // TODO(shop): Screens().OpenUI<PopupVIP>(this, [](const auto& popup) { popup->Set(ShopSystem::ShopVipTableIdx); });
+    PopupVIP::Open(this);
 }
 
 void HUDLeft::ClickBoost() {

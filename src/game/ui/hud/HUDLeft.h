@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
+#include "game/ui/CellCache.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/hud/HudPackageComponent.h"
 
@@ -21,9 +21,8 @@ public:
 private:
     void OnCreate() override;
     void ShowPackages(bool withTowerPackage);
-    Ref<HudPackageComponent> FreeIcon();
 
-    std::vector<Ref<HudPackageComponent>> cachedComponets;
+    CellCache<HudPackageComponent> cachedComponets;
 
     Ref<Node> iconRoot;
     Prototype<HudPackageComponent> packagePrefab;

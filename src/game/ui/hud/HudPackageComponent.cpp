@@ -3,7 +3,9 @@
 #include "engine/base/Format.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
+#include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
+#include "game/shop/screens/PopupPackage.h"
 #include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/PackageData.h"
@@ -12,12 +14,6 @@ REGISTER_COMPONENT(HudPackageComponent)
 
 using Kestovan::Tables;
 
-namespace {
-
-constexpr int TimedOfferType = 1;
-
-} // namespace
-
 void HudPackageComponent::OnCreate() {
     Shoppackage->OnClick.Subscribe(this, [this] { Onclickbtn(); });
 }
@@ -25,7 +21,7 @@ void HudPackageComponent::OnCreate() {
 void HudPackageComponent::Set(const PackageData& data) {
     disposables.Renew();
     const auto row = Tables::GetTable<Kestovan::ShopPackage>()->GetData(data.PackageIdx);
-    if (!row || row->type != TimedOfferType) {
+    if (!row || row->type != Offers::Timed) {
         SetActive(false);
         return;
     }
@@ -44,6 +40,9 @@ void HudPackageComponent::UpdateTime(int remainTime) {
 }
 
 void HudPackageComponent::Onclickbtn() {
-    // TODO(shop): PopupPackageStarter for ShopSystem::StarterPackateIdx or open_type 6, else PopupPackage;
-    // Set(packageidx)
+    const auto row = Tables::GetTable<Kestovan::ShopPackage>()->GetData(packageidx);
+    if (packageidx == ShopSystem::StarterPackateIdx || row->open_type == Offers::ByTowerDefeat)
+        PopupPackage::Open<PopupPackageStarter>(this, packageidx);
+    else
+        PopupPackage::Open<PopupPackage>(this, packageidx);
 }

@@ -28,5 +28,5 @@ void HudRight::OnShowAfter() {
 }
 
 void HudRight::UnlockPass() const {
-    // TODO(shop): EventPassBtn->SetActive(!GameRoot::Instance().ShopSystem->EventPass);
+    EventPassBtn->SetActive(!GameRoot::Instance().ShopSystem->EventPass);
 }

@@ -4,15 +4,16 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/quests/QuestSystem.h"
+#include "game/services/KsAnalyticsProp.h"
+#include "game/services/KsMaxProp.h"
 #include "game/shop/ShopSystem.h"
+#include "game/shop/screens/PopupVIP.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/screens/PopupAddReward.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/services/KsMaxProp.h"
-#include "game/services/KsAnalyticsProp.h"
 
 REGISTER_COMPONENT(PopupReward)
 
@@ -33,11 +34,11 @@ int StageIdx() {
 }
 
 bool IsVip() {
-    return false; // TODO(shop): GameRoot::Instance().ShopSystem->VIP
+    return GameRoot::Instance().ShopSystem->VIP;
 }
 
 bool HasBanner() {
- return User().mainData->StageData->StageIdx >= GameRoot::Instance().QuestSystem->interstitial_appear_stage;
+    return User().mainData->StageData->StageIdx >= GameRoot::Instance().QuestSystem->interstitial_appear_stage;
 }
 
 void HoldMaterialCounter(bool hold) {
@@ -62,13 +63,13 @@ void PopupReward::OnCreate() {
 void PopupReward::OnShowBefore() {
     UIBase::OnShowBefore();
     if (HasBanner())
- Adverts().ShowBannerAD(BannerPosition::TopCenter);
+        Adverts().ShowBannerAD(BannerPosition::TopCenter);
 }
 
 void PopupReward::OnHideAfter() {
     UIBase::OnHideAfter();
     if (HasBanner())
- Adverts().HideBannerAD();
+        Adverts().HideBannerAD();
 }
 
 void PopupReward::Set(int rewardType, int rewardIdx, const BigInt& rewardCnt, bool showProduction, bool showBonus,
@@ -113,7 +114,10 @@ void PopupReward::UpdateCntText(std::string_view colorKey) const {
 }
 
 void PopupReward::OnClickGotoVip() {
-    // TODO(shop): open PopupVIP with Set(ShopVipTableIdx); as it closes: if (IsVip()) ShowBonusButtons(true);
+    PopupVIP::Open(showing, [this] {
+        if (IsVip())
+            ShowBonusButtons(true);
+    });
 }
 
 void PopupReward::OnClickVip() {
@@ -139,11 +143,11 @@ void PopupReward::OnClickReceiveADExtra() {
 
 void PopupReward::WatchAdvert(const Callback<>& onWatched) {
     Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Quest, showing, [this, onWatched](bool watched) {
-if (!watched)
-return;
-ADBtn->SetInteractable(false);
-onWatched();
-});
+        if (!watched)
+            return;
+        ADBtn->SetInteractable(false);
+        onWatched();
+    });
 }
 
 void PopupReward::Multiply(int factor) {
@@ -221,5 +225,5 @@ void PopupReward::Grant(bool isBonus) {
 
 void PopupReward::Report() const {
     Track("m_quest_reward_ads_1", {{"stage", StageIdx()}, {"view", adsView}, {"multiple", multiple}});
-Track("m_quest_reward_ads_3", {{"stage", StageIdx()}, {"view", adsView_2}, {"gauge", RewardGauge::Size()}});
+    Track("m_quest_reward_ads_3", {{"stage", StageIdx()}, {"view", adsView_2}, {"gauge", RewardGauge::Size()}});
 }

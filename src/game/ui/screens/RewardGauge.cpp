@@ -2,12 +2,12 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/shop/ShopSystem.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/services/KsAnalyticsProp.h"
 
 REGISTER_COMPONENT(RewardGauge)
 
@@ -60,8 +60,8 @@ void RewardGauge::AddMark(Vec2 payFrom) const {
     if (User().RewardCount < size)
         return;
 
-    // TODO(shop): unless VIP
-Track("m_quest_reward_ads_2", {{"stage", User().CurMode->StageData->StageIdx}, {"gauge", size}});
+    if (!GameRoot::Instance().ShopSystem->VIP)
+        Track("m_quest_reward_ads_2", {{"stage", User().CurMode->StageData->StageIdx}, {"gauge", size}});
     ++User().RewardTotalCount;
     GameRoot::Instance().WaitTimeAndCallback(PayoutDelay, [gauge = Ref(this), payFrom] {
         const Config::RewardItemData bonus = Bonus();

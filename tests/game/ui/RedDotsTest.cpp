@@ -1,0 +1,68 @@
+#include "game/core/GameRoot.h"
+#include "game/tables/FacilityTables.h"
+#include "game/ui/badges/GameNotificationSystem.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Category = NotificationCategory;
+
+class RedDotsTest : public GameTest {
+protected:
+    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
+    static bool IsOn(Category category, int target = -1, int slot = -1) {
+        return Badges().GetData(category, target, slot)->on.Get();
+    }
+};
+
+TEST_F(RedDotsTest, TheNextFloorNeedsBothItsLevelAndItsPrice) {
+    Play("stage 2");
+    StageData& stage = *Records().StageData;
+    const auto floor = Kestovan::Tables::GetTable<Kestovan::FacilityStage>()->GetData(2, stage.NextOpenFloor);
+
+    Records().Money.Set(floor->build_cost);
+    EXPECT_FALSE(IsOn(Category::FacilityAdd));
+    stage.GetFacility(floor->build_condition_idx)->IncreaseLevel(floor->build_condition_level);
+    EXPECT_TRUE(IsOn(Category::FacilityAdd));
+    EXPECT_TRUE(IsOn(Category::FacilityAddOnce));
+    Records().Money.Add(-1);
+    EXPECT_FALSE(IsOn(Category::FacilityAdd));
+
+    Play("floors 3\n grant 1 1 1e60");
+    EXPECT_TRUE(IsOn(Category::SlotAddOnce, floor->facility_idx));
+    EXPECT_FALSE(IsOn(Category::FacilityAdd));
+}
+
+TEST_F(RedDotsTest, AnEmptySeatAsksForAnIdleManagerAndATakenOneForALevelUp) {
+    constexpr int Pottery = 1001;
+    constexpr int Manager = 1001;
+    Play("stage 4");
+    EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
+
+    Play(fmt::format("grant 3 {} 1", Manager));
+    EXPECT_TRUE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
+    Records().StageData->GetFacility(Pottery)->EquipManager(0, Manager);
+    EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
+    EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 2));
+
+    Play(fmt::format("grant 3 {} 100\n expect hidden HUDBottom/InvenBtn/badge\n grant 1 2 100000\n"
+                     "expect shown HUDBottom/InvenBtn/badge",
+                     Manager));
+    EXPECT_TRUE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
+    EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 2));
+}
+
+TEST_F(RedDotsTest, TheShopsDotWaitsForTheShop) {
+    for (const auto& [stage, isOpen] : {std::pair{2, false}, std::pair{5, true}}) {
+        Play(fmt::format("stage {}", stage));
+        Records().ShopData->ADRemainTimeProperty.Set(10);
+        EXPECT_FALSE(IsOn(Category::HudBottomShopADCardPack));
+        Records().ShopData->ADRemainTimeProperty.Set(-1);
+        EXPECT_EQ(IsOn(Category::HudBottomShopADCardPack), isOpen) << stage;
+    }
+}
+
+} // namespace
