@@ -1,0 +1,57 @@
+#include "game/core/ConfigAsset.h"
+#include "game/ui/widgets/ButtonIconText.h"
+#include "game/ui/widgets/ColorSettings.h"
+#include "game/ui/widgets/ItemReward.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class SmallWidgetsTest : public GameTest {
+protected:
+    void Show(const std::string& xml) {
+        Play("stage 2");
+        Assets::AddTemplate("Test/Widgets", R"(<Column order="20000">)" + xml + "</Column>");
+        Play("spawn Test/Widgets\n wait 0.1");
+    }
+};
+
+TEST_F(SmallWidgetsTest, APriceButtonAnswersOnceForEachFilling) {
+    Show(R"(<PriceButton id="buy" component="ButtonIconText" priceId="label" OneClick="true"/>)");
+    const auto buy = Find<ButtonIconText>("Widgets/buy");
+    int bought = 0;
+    buy->SetData(Config::RewardType::Currency, Config::CurrencyID::Cash, 12345, true);
+    buy->OnClick = [&] { ++bought; };
+    Play("expect text Widgets/buy == \"12.3a\"\n tap Widgets/buy\n expect disabled Widgets/buy");
+
+    buy->SetBtnEnable(true);
+    Play("tap Widgets/buy");
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(SmallWidgetsTest, TemplatesFollowTheGameTypeAndTheNamedColours) {
+    Show(R"(<Node id="eventOnly" component="EnableByGameMode" targetType="Event"/>
+            <Node id="notInEvent" component="EnableByGameMode" targetType="Event" reverse="true"/>
+            <Image id="frame" component="ImageColorSetting TileComponent" keyColor="Card_Rare_Frame" SetEventMode="true"
+                   eventKeyColor="Card_Normal_Frame" direction="RightBottom_To_LeftlTop"/>
+            <Text id="progress" component="ProgressText" frontTextColorKey="Default_Yellow" backTextColorKey="Default_White"/>)");
+    Play("expect hidden Widgets/eventOnly\n expect shown Widgets/notInEvent");
+
+    const auto frame = Find<Image>("Widgets/frame");
+    EXPECT_EQ(frame->color, Config::GetManagerGradeFrameColor(Config::ManagerGrade::Rare));
+    const Vec2 before = frame->tileOffset;
+    Play("wait 1");
+    EXPECT_NEAR((frame->tileOffset - before - Vec2{0.1f, -0.1f}).Length(), 0, 0.005f);
+
+    Find<ProgressText>("Widgets/progress")->SetValue("3", "10");
+    EXPECT_EQ(Find<Text>("Widgets/progress")->GetText(), "<color=#FFC93C>3</color><color=#FFFFFF>/10");
+}
+
+TEST(ItemRewardTest, OnlyMoneyIsShortened) {
+    using Config::RewardType;
+    EXPECT_EQ(ItemReward::AmountText(RewardType::Currency, 1, 12345), "x12.3a");
+    EXPECT_EQ(ItemReward::AmountText(RewardType::Item, 101, 12345), "x12.3a");
+    EXPECT_EQ(ItemReward::AmountText(RewardType::Currency, 3, 12345), "x12345");
+    EXPECT_EQ(ItemReward::AmountText(RewardType::Manager, 101, 12345), "x12345");
+}
+
+} // namespace
