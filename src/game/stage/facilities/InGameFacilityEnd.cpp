@@ -55,7 +55,7 @@ InGameFacilityEnd::InGameFacilityEnd() {
                 textEffect, textEffectTrans, textEffect_GetMoney, textEffect_GetMoneyTrans, ChangeEffectRoot,
                 HireObjAnim, EndPath, EndPoint, SkillEndPoint, EndDeco, TalkTextTrans, ReversableSriteArray,
                 ReversableSriteKeys, ReversableObjectList, lumpetCashImg, lumpetCashSprites, lumpetCeo, exchangeObj,
-                EventRoulette, oneLink, bodyTap);
+                EventRoulette, oneLink);
 }
 
 void InGameFacilityEnd::OnCreate() {
@@ -69,7 +69,6 @@ void InGameFacilityEnd::OnCreate() {
     facility_end_volume_1 = DefineValue("facility_end_volume_1");
     facility_end_volume_2 = DefineValue("facility_end_volume_2");
     SlotCollider->GetComponent<ClickCallback>()->OnCallback.Subscribe(this, [this](Vec2) { Play(); });
-    bodyTap->OnCallback.Subscribe(this, [this](Vec2 touchPosition) { OnClickFacility(touchPosition); });
 }
 
 void InGameFacilityEnd::LoadDisplays() {
@@ -315,8 +314,8 @@ void InGameFacilityEnd::EnterIdle() {
     ClampAni->Play(Waiting);
     SetActiveCheck(arrowUI, true);
     SetActiveCheck(progressUI, false);
-    const Ref<Node> tapArea = &SlotCollider->GetNode();
-    GameRoot::Instance().NavigatorSystem->AddNavi(tapArea, tapArea, FacilityIndex, NavigatorSystem::WholeFacility);
+    const Ref<Node> crane = &SlotCollider->GetNode();
+    GameRoot::Instance().NavigatorSystem->AddNavi(crane, crane, FacilityIndex, NavigatorSystem::WholeFacility);
 }
 
 void InGameFacilityEnd::EnterLoading() {

@@ -3,7 +3,6 @@
 #include "game/stage/facilities/InGameFacilityBase.h"
 
 class Box;
-class ClickCallback;
 class InGameArrow;
 class InGamePath;
 class InGameProgress;
@@ -127,8 +126,6 @@ private:
     Ref<Node> lumpetCeo;
     Ref<Node> exchangeObj;
     Ref<OneLinkBanner> oneLink;
-    /// Taps here count towards tap automation.
-    Ref<ClickCallback> bodyTap;
     TEMPLATE_ACTION(ShowAniByProduct)
     TEMPLATE_ACTION(OnClickExchange)
     TEMPLATE_ACTION(OnClickRoulette)

@@ -17,11 +17,11 @@ using Kestovan::Tables;
 REGISTER_COMPONENT(InGameManager)
 
 InGameManager::InGameManager() {
-    BIND_FIELDS(srChararctorBtm, silhouette, charactorTrans, bestEffect, tapArea);
+    BIND_FIELDS(srChararctorBtm, silhouette, charactorTrans, bestEffect, seatTap);
 }
 
 void InGameManager::OnCreate() {
-    tapArea->OnCallback.Subscribe(this, [this](Vec2) { OnClickCallback(); });
+    seatTap->OnCallback.Subscribe(this, [this](Vec2) { OnClickCallback(); });
 }
 
 void InGameManager::SetManagerAni(int managerIdx) {
@@ -44,7 +44,7 @@ void InGameManager::SetManagerAni(int managerIdx) {
         return;
     srChararctorBtm->sprite = Config::GetManagerBottomImg(manager->manage_grade);
     bestEffect->SetActive(manager->facility_idx == facility->FacilityIndex);
-    tapArea->SetActive(true);
+    seatTap->SetActive(true);
     if (manager->ingame_prefab_path.empty())
         return;
     Assets::Instantiate(manager->ingame_prefab_path, charactorTrans, disposables, [this](const Ref<Node>& figure) {

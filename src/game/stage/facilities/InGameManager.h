@@ -30,7 +30,7 @@ private:
     /// Shines when this is the manager's own facility.
     Ref<Node> bestEffect;
     /// Inactive, and the stand without a picture, until a manager has sat here.
-    Ref<ClickCallback> tapArea;
+    Ref<ClickCallback> seatTap;
 
     Ref<SpriteAnimation> animation;
     Ref<Node> inst;

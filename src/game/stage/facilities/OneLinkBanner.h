@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Image.h"
+#include "game/services/OneLinkData.h"
 
 /// The poster on the exit's wall: it shows our other games in turn, and a gem while one of them still pays.
 class OneLinkBanner : public Component {
@@ -15,4 +16,6 @@ private:
     Ref<Image> picture;
     Ref<Node> oneLinkMana;
     TEMPLATE_FIELDS(picture, oneLinkMana)
+
+    std::vector<OneLinkData> _oneLinkData;
 };

@@ -89,7 +89,7 @@ InGameFacilityUI::ManagerSlot::ManagerSlot() {
 }
 
 InGameFacilityUI::InGameFacilityUI() {
-    BIND_FIELDS(upgradeBtn, levelText, valueText, timeText, priceText, multipleText, valueIcon, levelObj, maxObj,
+    BIND_FIELDS(card, upgradeBtn, levelText, valueText, timeText, priceText, multipleText, valueIcon, levelObj, maxObj,
                 frontGauge, backGauge, autoBtn, autoImg, autoGauge, autoTween, touchTextTrans, productionAni,
                 productionEvent, levelUpTextAni, gaugeAni, infoBtn, boostObj, layoutGroups, slotList, percentValue);
 }
@@ -122,6 +122,7 @@ void InGameFacilityUI::SetFacilityIdx(int idx) {
     if (facilityIdx != 0)
         return;
     facilityIdx = idx;
+    card->SetName(Format("panel{0}", idx));
     DressForFacility();
     UpdateLayout();
 

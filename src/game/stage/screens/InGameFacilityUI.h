@@ -86,6 +86,8 @@ private:
     void ApplyUpgrade();
     Shared<FacilityData> Record() const;
 
+    /// All that is seen. It is named after its facility, so that scripts can tell the panels apart.
+    Ref<Node> card;
     Ref<ButtonPressed> upgradeBtn;
     Ref<Text> levelText;
     Ref<Text> valueText;

@@ -1,0 +1,112 @@
+#include "engine/assets/Assets.h"
+#include "game/core/GameRoot.h"
+#include "game/skills/BuffSystem.h"
+#include "game/stage/FacilityUpgradeExtention.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/stage/StageLookups.h"
+#include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/facilities/LaunchingPad.h"
+#include "game/stage/screens/InGameFacilityAddUI.h"
+#include "game/stage/screens/InGameFacilityUI.h"
+#include "game/stage/screens/InGameProduction.h"
+#include "game/ui/UISystem.h"
+#include "support/ManagerFixture.h"
+
+class PanelsTest : public ManagerFixture {
+protected:
+    static BigInt PriceAt(int level) {
+        return Kestovan::FacilityUpgradeExtention::GetUpgradeData(Bakery, level)->UpgradePrice;
+    }
+    static void Buy(int facility) { FacilityOnStage(facility)->GetFacilityUI()->OnClickUpgrade(); }
+};
+
+TEST_F(PanelsTest, TheMaximumPurchaseStopsAtTheMoneyOrTheGradeButNotAtTheLodge) {
+    InGameTycoon::Current()->MaxMode.Set(true);
+    Records().Money.Set(PriceAt(1) + PriceAt(2) + PriceAt(3) - 1);
+    Buy(Bakery);
+    EXPECT_EQ(Record(Bakery).Level, 3);
+    EXPECT_EQ(Records().Money.Get(), PriceAt(3) - 1);
+
+    Play("grant 1 1 1e30");
+    Buy(Bakery);
+    Buy(100);
+    EXPECT_EQ(Record(Bakery).Level, 10);
+    EXPECT_EQ(Record(100).Level, 2);
+}
+
+TEST_F(PanelsTest, ADiscountCountsWhileItLastsAndNeverPays) {
+    Replace("Buff", "buff_idx,buff_type,target_type,buff_value\n1,4,1,255\n2,4,1,900");
+    BuffSystem& buffs = *GameRoot::Instance().BuffSystem;
+    const auto charged = [] {
+        Records().Money.Set(1'000'000'000);
+        Buy(Bakery);
+        return BigInt(1'000'000'000) - Records().Money.Get();
+    };
+    buffs.AddBuff(1, 0, 1, Bakery);
+    EXPECT_EQ(charged(), PriceAt(1) * 745 / 1000);
+    buffs.AddBuff(2, 0, 1, Bakery);
+    EXPECT_EQ(charged(), BigInt(0));
+    buffs.RemoveBuff(1, Bakery);
+    buffs.RemoveBuff(2, Bakery);
+    EXPECT_EQ(charged(), PriceAt(3));
+}
+
+class BuildStoryTest : public PanelsTest {
+protected:
+    static constexpr int64_t Purse = 1'000'000'000;
+
+    /// Presses the build button of a floor that comes with a story, and again while that plays.
+    void PressTwice() {
+        Replace("HistoryCondition",
+                "idx,unlock_type,unlock_target_idx,unlock_value,conversation_idx\n9001,601,1001,1,998001");
+        Records().Money.Set(Purse);
+        Play("level 1000 10\n look-at 200\n tap InGameFacilityAddUI/buildBtn");
+        Find<InGameFacilityAddUI>("InGameFacilityAddUI")->OnClickOpenFacility();
+        Play("until PopupMessage\n expect floors-built == 1");
+    }
+    void EndStory() { Play("wait 1\n back\n gone PopupMessage\n wait 1"); }
+};
+
+TEST_F(BuildStoryTest, AFloorIsPaidAndBuiltOnceWhenItsStoryEnds) {
+    const BigInt cost = NextFloor::Row()->build_cost;
+    PressTwice();
+    EndStory();
+    Play("expect floors-built == 2");
+    EXPECT_EQ(Records().Money.Get(), Purse - cost);
+}
+
+TEST_F(BuildStoryTest, MoneySpentDuringTheStoryBuildsNothingUntilItIsBack) {
+    PressTwice();
+    Records().Money.Set(5);
+    EndStory();
+    Play("expect floors-built == 1\n expect money == 5");
+    Play("grant 1 1 1e9\n tap InGameFacilityAddUI/buildBtn\n until floors-built == 2");
+}
+
+TEST_F(PanelsTest, AnExitThatCarriesNothingKeepsItsPile) {
+    FacilityOnStage(Exit)->ObjectValue = 0;
+    Play("automate 200\n grant 1 9999 50\n wait 8\n expect stored-money == 50\n expect money == 0");
+}
+
+TEST_F(PanelsTest, ProductionFiguresPlayInTurnAndThenEnd) {
+    int ends = 0;
+    Screens().LoadFloatingUI<InGameProduction>(&Screens(), [&](const Ref<InGameProduction>& panel) {
+        panel->Show({{"first", {}, "1"}, {"second", {}, "2"}}, [&] { ++ends; });
+    });
+    Play("until text InGameProduction/title == \"first\"\n until text InGameProduction/title == \"second\"");
+    EXPECT_EQ(ends, 0);
+    Play("gone InGameProduction");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PanelsTest, ALaunchingPadThrowsAMomentAfterItSprings) {
+    const auto pad =
+        Assets::InstantiateNow("Stage/LaunchingPad", &InGameTycoon::Current()->GetNode())->GetComponent<LaunchingPad>();
+    EXPECT_FALSE(pad->IsActive());
+    bool thrown = false;
+    pad->Shot([&] { thrown = true; });
+    Play("wait 0.1");
+    EXPECT_FALSE(thrown);
+    Play("wait 0.1");
+    EXPECT_TRUE(thrown);
+}

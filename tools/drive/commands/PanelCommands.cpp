@@ -1,0 +1,67 @@
+// The stage's camera, its crane, and the screens around its floors.
+
+#include "drive/Command.h"
+#include "engine/draw/Camera.h"
+#include "game/core/GameRoot.h"
+#include "game/stage/InGameStage.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/stage/StageLookups.h"
+#include "game/stage/StageValues.h"
+#include "game/stage/facilities/InGameFacilityEnd.h"
+#include "game/stage/screens/BuildingPopups.h"
+#include "game/stage/screens/PopupBottomFacility.h"
+#include "game/ui/PanAndZoom.h"
+#include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace Drive {
+
+namespace {
+
+PanAndZoom& StageCamera() {
+    return *InGameTycoon::Current()->IngameCamera();
+}
+
+InGameFacilityBase& Facility(int idx) {
+    const Ref<InGameFacilityBase> facility = FacilityOnStage(idx);
+    if (!facility)
+        Fail("this stage has no facility {}", idx);
+    return *facility;
+}
+
+void LookAt(Session& session, int facility) {
+    StageCamera().FocusPosition(Facility(facility).Position(), StageCamera().zoomOutSize);
+    while (StageCamera().IsFocusing())
+        session.Step();
+}
+
+/// Such a popup appears when the camera's move ends.
+template <class Popup>
+void OpenAfterCameraMove() {
+    Screens().OpenUI<Popup>(&Screens(), [](const Ref<Popup>& popup) {
+        StageCamera().FocusPosition(StageCamera().Position(), StageCamera().zoomOutSize);
+        StageCamera().OnFoucusEnd = {popup, [popup] { popup->OnCameraMoveEnd(); }};
+    });
+}
+
+} // namespace
+
+DRIVE_COMMAND("look-at FACILITY", "moves the camera there", LookAt);
+DRIVE_COMMAND("announce FACILITY SLOT", "shows the toast of a new slot, or for -1 of a new facility",
+              ProjectUtility::CloseActionNotiSequence);
+DRIVE_COMMAND("preview-floor", "opens the preview of the next floor", OpenAfterCameraMove<PopupBottomFacility>);
+DRIVE_COMMAND("preview-slot", "opens the empty frame of a slot's page", OpenAfterCameraMove<PopupBottomSlot>);
+DRIVE_COMMAND("preview-building", "opens the empty frame of a building's page",
+              [] { Screens().OpenUI<PopupBuilding>(); });
+
+DRIVE_VALUE("facility-level FACILITY", "its level", [](int idx) { return Facility(idx).Level; });
+DRIVE_VALUE("facility-value FACILITY", "the value of one production; for the exit, a full load",
+            [](int idx) { return Facility(idx).ObjectValue; });
+DRIVE_VALUE("mirrored FACILITY", "it faces the other way",
+            [](int idx) { return Facility(idx).GetNode().Scale().x < 0; });
+DRIVE_VALUE("floors-built", "the open work floors",
+            [] { return GameRoot::Instance().UserData->CurMode->StageData->NextOpenFloor - 1; });
+DRIVE_VALUE("crane-waits", "the crane waits for a tap",
+            [] { return RunningStage()->FacilityEnd()->CurState() == InGameFacilityEnd::State::Idle; });
+
+} // namespace Drive
