@@ -6,7 +6,9 @@
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/stage/facilities/InGameSlot.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
+#include "game/userdata/records/FacilityData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -17,8 +19,9 @@ class FacilityTest : public GameTest {
 protected:
     enum BuffRow { HalfMoreValue = 1, TripleValue, FasterHere, FasterEverywhere };
 
-    void SetUp() override {
-        Play("stage 2");
+    void SetUp() override { Play("stage 2"); }
+
+    static void UseTestBuffs() {
         Kestovan::Tables::Instance()->set.Replace("Buff",
                                                   "buff_idx,buff_type,target_type,target_idx,buff_value\n"
                                                   "1,1,1,1000,1500\n2,1,1,1000,3200\n3,5,1,1000,250\n4,5,3,-1,1000");
@@ -36,6 +39,7 @@ protected:
 };
 
 TEST_F(FacilityTest, BuffsMultiplyTheValueByWholeNumbersAndShortenWorkUnderWay) {
+    UseTestBuffs();
     const BigInt value = Bakery().ObjectValue;
     Buffs().AddBuff(HalfMoreValue, 0, 1, BakeryIdx);
     EXPECT_EQ(Bakery().ObjectValue, value);
@@ -73,6 +77,21 @@ TEST_F(FacilityTest, TapsFillTheGaugeFirstAndOnlyThenSkipWork) {
     tap(2);
     session.Step();
     EXPECT_EQ(Stall().State, InGameSlot::SlotState::Idle);
+}
+
+TEST_F(FacilityTest, OnlyTheLargestSetOfItsOwnManagersCounts) {
+    const auto row = Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(BakeryIdx);
+    const auto sets = [row] {
+        return std::pair(Buffs().HasBuff(row->synergy_buff_idx_2count, BakeryIdx),
+                         Buffs().HasBuff(row->synergy_buff_idx_3count, BakeryIdx));
+    };
+    Play("seat 1000 1001\n seat 1000 1002\n seat 1000 1003");
+    EXPECT_EQ(sets(), std::pair(false, true));
+    Bakery().Record()->UnEquipManager(2);
+    Play("seat 1000 1004");
+    EXPECT_EQ(sets(), std::pair(true, false));
+    Bakery().Record()->UnEquipManager(0);
+    EXPECT_EQ(sets(), std::pair(false, false));
 }
 
 TEST_F(FacilityTest, AFullLodgeWaitsAWholeCycleOnceThereIsRoom) {

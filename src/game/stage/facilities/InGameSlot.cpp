@@ -80,6 +80,8 @@ void InGameSlot::LoadDisplays() {
         progress = loaded;
         progress->SetAuto(isAuto);
         progress->Init(progressTrans);
+        // It is part of the counter, so passers-by walk in front of it.
+        progress->GetNode().order = progressTrans->SortingOrder();
         progress->SetActive(false);
     });
 }

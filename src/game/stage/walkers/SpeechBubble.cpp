@@ -1,5 +1,7 @@
 #include "game/stage/walkers/SpeechBubble.h"
 
+#include "engine/draw/Canvas.h"
+
 REGISTER_COMPONENT(SpeechBubble)
 
 void SpeechBubble::OnCreate() {
@@ -7,6 +9,12 @@ void SpeechBubble::OnCreate() {
         if (state == "Init")
             ShowNext();
     });
+}
+
+void SpeechBubble::LateUpdate() {
+    const float half = std::min(plate->Size().x, ScreenSize.x) / 2;
+    const float x = std::clamp(Canvas::ScreenPosition(GetNode()).x, 0.0f, ScreenSize.x);
+    plate->SetOffset({std::clamp(x, half, ScreenSize.x - half) - x, 0});
 }
 
 void SpeechBubble::Show(const std::string& text) {

@@ -14,11 +14,14 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     void ShowNext();
 
     Ref<Animator> textStateMessageAni;
     Ref<Text> textStateMessage;
-    TEMPLATE_FIELDS(textStateMessageAni, textStateMessage)
+    /// Slides along its tail to stay on the screen.
+    Ref<Node> plate;
+    TEMPLATE_FIELDS(textStateMessageAni, textStateMessage, plate)
 
     std::deque<std::string> messageQueue;
     bool messagePlay = false;
