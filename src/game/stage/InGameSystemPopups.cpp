@@ -15,6 +15,8 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/shop/screens/PopupPackage.h"
 
 #include <deque>
 
@@ -58,10 +60,13 @@ void PlayTutorial([[maybe_unused]] const char* key, const Callback<>& next) {
     next();
 }
 
-void OfferPackage([[maybe_unused]] int packageIdx, const Callback<>& next) {
-    // TODO(shop): open PopupPackageStarter (StarterPackateIdx) or PopupPackage and Set(packageIdx); on its close,
-    // WaitTimeAndCallback(0.5f, next); in place of next()
-    next();
+void OfferPackage(int packageIdx, const Callback<>& next) {
+    constexpr float BreathSeconds = 0.5f;
+    const auto onClose = [next] { GameRoot::Instance().WaitTimeAndCallback(BreathSeconds, next); };
+    if (packageIdx == ShopSystem::StarterPackateIdx)
+        PopupPackage::Open<PopupPackageStarter>(&Screens(), packageIdx, onClose);
+    else
+        PopupPackage::Open<PopupPackage>(&Screens(), packageIdx, onClose);
 }
 
 void GrantEventLumpet() {
@@ -106,14 +111,12 @@ void InGameSystem::InitPopups() {
 void InGameSystem::OpenEventStage(EntryChain& chain) {
     GrantEventLumpet();
     IsActiveEventTuto = !GameRoot::Instance().TutorialSystem->IsClearTuto(EventTutorial);
-    const Callback<> afterStory{this, [this, chain = chain.shared_from_this()] {
-                                    chain->Next();
-                                    // TODO(tutorial): if (IsActiveEventTuto)
-                                    // GameRoot::Instance().TutorialSystem->StartTutorial(EventTutorial);
-                                    (void)this;
-                                }};
-    ProjectUtility::CheckHistory(HistoryUnLockType::EventOpen, GameRoot::Instance().EventSystem->CurOpendStage, 1,
-                                 afterStory);
+    const auto afterStory = [chain = chain.shared_from_this()] {
+        chain->Next();
+        if (GameRoot::Instance().InGameSystem->IsActiveEventTuto)
+            PlayTutorial(EventTutorial, {});
+    };
+    ProjectUtility::CheckHistory(HistoryUnLockType::EventOpen, GameRoot::Instance().EventSystem->CurOpendStage, 1, afterStory);
 }
 
 void InGameSystem::QueueEarningsAndOffers(EntryChain& chain) {
@@ -139,8 +142,7 @@ void InGameSystem::QueuePackageOffers(EntryChain& chain) {
         isPackageShowed = true;
 
         const auto row = Kestovan::Tables::GetTable<Kestovan::ShopPackage>()->GetData(package->PackageIdx);
-        // TODO(shop): also skip ShopSystem::TowerPackageIdx
-        if (!row)
+        if (!row || package->PackageIdx == ShopSystem::TowerPackageIdx)
             continue;
         package->RemainTimeProperty.Set(ProjectUtility::RemainCalculatetime(package->StartTime, row->limit_time));
         chain.Add([idx = package->PackageIdx](const Callback<>& next) { OfferPackage(idx, next); });

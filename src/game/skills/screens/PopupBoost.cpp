@@ -11,6 +11,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/shop/ShopSystem.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void PopupBoost::OnCreate() {
     GameRoot::Instance().BoostSystem->RemainBoostTime.Subscribe(this, [this](int time) { UpdateBoostTime(time); });
     vipBtn->btn->OnClick.Subscribe(this, [] { OnClickVipAD(); });
     adBtn->btn->OnClick.Subscribe(this, [this] { OnClickAd(); });
-    // TODO(shop): banner->OnRefreshVipCheck = {this, [this] { ShowOffers(true); }};
+    banner->OnRefreshVipCheck = {this, [this] { ShowOffers(true); }};
 }
 
 void PopupBoost::OnShowBefore() {
@@ -52,7 +53,8 @@ void PopupBoost::OnShowBefore() {
 }
 
 void PopupBoost::ShowOffers(bool withVipButton) const {
-    const bool isVip = false; // TODO(shop): GameRoot::Instance().ShopSystem->VIP, and banner->SetActive(!isVip)
+    const bool isVip = GameRoot::Instance().ShopSystem->VIP;
+    banner->SetActive(!isVip);
     if (withVipButton)
         vipBtn->SetActive(isVip);
     adBtn->SetActive(!isVip);

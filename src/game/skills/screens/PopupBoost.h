@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Slider.h"
 #include "game/ui/UIBase.h"
+#include "game/shop/screens/VipBanner.h"
 
 class Text;
 
@@ -39,6 +40,7 @@ private:
     Ref<Slider> sliderTime;
     Ref<RedDotObject> vipBtn;
     Ref<RedDotObject> adBtn;
+    Ref<VipBanner> banner;
     std::vector<Ref<Node>> TutorialHideObjs;
-    TEMPLATE_FIELDS(textTime, textMaxTime, textAdTime, textBenefit, sliderTime, vipBtn, adBtn, TutorialHideObjs)
+    TEMPLATE_FIELDS(textTime, textMaxTime, textAdTime, textBenefit, sliderTime, vipBtn, adBtn, banner, TutorialHideObjs)
 };

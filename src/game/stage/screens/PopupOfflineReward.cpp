@@ -14,6 +14,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/shop/ShopSystem.h"
 
 REGISTER_COMPONENT(PopupOfflineReward)
 
@@ -56,7 +57,7 @@ void PopupOfflineReward::OnCreate() {
     AdReward_btn->OnClick.Subscribe(this, [this] { OnClickAd(); });
     VipReward_btn->OnClick.Subscribe(this, [this] { OnClickVip(); });
     Exit_btn->OnClick.Subscribe(this, [this] { OnClickExitBuyPopup(); });
-    // TODO(shop): VipBanner_obj->OnRefreshVipCheck = {this, [this] { OnClickGetVip(); }};
+    VipBanner_obj->OnRefreshVipCheck = {this, [this] { OnClickGetVip(); }};
 }
 
 void PopupOfflineReward::Set(int seconds, OfflineStatus status, int exceedTime) {
@@ -94,7 +95,8 @@ void PopupOfflineReward::ShowStatus(OfflineStatus status) {
 }
 
 void PopupOfflineReward::ShowOffers() const {
-    const bool isVip = false; // TODO(shop): GameRoot::Instance().ShopSystem->VIP, and VipBanner_obj->SetActive(!isVip)
+    const bool isVip = GameRoot::Instance().ShopSystem->VIP;
+    VipBanner_obj->SetActive(!isVip);
     VipReward_btn->SetActive(isVip);
     AdReward_btn->SetActive(!isVip);
 }

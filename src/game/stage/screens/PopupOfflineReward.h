@@ -2,6 +2,7 @@
 
 #include "engine/base/BigInt.h"
 #include "game/ui/UIBase.h"
+#include "game/shop/screens/VipBanner.h"
 
 class Image;
 class Text;
@@ -64,11 +65,12 @@ private:
     Ref<Text> OfflineTimeGuageText;
     Ref<Text> OfflineRewardText;
     Ref<Text> OfflineMaxTimeText;
+    Ref<VipBanner> VipBanner_obj;
     Ref<Node> Main_obj;
     /// Takes the place of `Main_obj`, and holds `Exit_btn`.
     Ref<Node> increaseView;
     TEMPLATE_FIELDS(AdReward_btn, VipReward_btn, Exit_btn, OfflineRewardGuage, OfflineTimeText, OfflineTimeGuageText,
-                    OfflineRewardText, OfflineMaxTimeText, Main_obj, increaseView)
+                    OfflineRewardText, OfflineMaxTimeText, VipBanner_obj, Main_obj, increaseView)
     TEMPLATE_ACTION(OnClickBaseReward)
     TEMPLATE_ACTION(OnClickIncease)
 };

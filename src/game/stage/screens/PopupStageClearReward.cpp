@@ -20,6 +20,8 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/quests/QuestSystem.h"
 
 REGISTER_COMPONENT(PopupStageClearReward)
 
@@ -64,8 +66,8 @@ void PopupStageClearReward::SetData() {
     SumUp();
 
     const int stage = Player().CurMode->StageData->StageIdx;
-    // TODO(shop): and only when !GameRoot::Instance().ShopSystem->VIP
-    AdFrontText->SetActive(stage + 1 > DefineValue("interstitial_appear_stage"));
+    const GameRoot& root = GameRoot::Instance();
+    AdFrontText->SetActive(!root.ShopSystem->VIP && stage + 1 > root.QuestSystem->interstitial_appear_stage);
     StageClearImg->SetSprite(StageToy(stage));
     ClearStageText->SetText(Tr("str_stage_clear_production1", stage));
     ClearStageText2->SetText(ClearStageText->GetText());

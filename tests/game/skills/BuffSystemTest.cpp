@@ -1,0 +1,64 @@
+#include "game/skills/BuffSystem.h"
+
+#include "game/core/GameRoot.h"
+#include "game/managers/ManagerUtility.h"
+#include "game/tables/FacilityTables.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr int Bakery = 1000;
+constexpr int Pottery = 1001;
+/// The bakery's own manager.
+constexpr int Bruno = 1001;
+
+class BuffSystemTest : public GameTest {
+protected:
+    BuffSystemTest() { Launch(); }
+
+    static BuffSystem& Buffs() { return *GameRoot::Instance().BuffSystem; }
+    static FacilityData& Facility(int idx) { return *GameRoot::Instance().FacilityData(idx); }
+
+    static const Kestovan::BuffData& RowOf(BuffSystem::BuffType type) {
+        return *Kestovan::Tables::GetTable<Kestovan::Buff>()->Where(&Kestovan::BuffData::buff_type, static_cast<int>(type)).at(0);
+    }
+};
+
+TEST_F(BuffSystemTest, ASeatedManagerSpeedsUpOnlyTheFacilityThatItSitsOn) {
+    const auto speedOn = [](int facility) { return ProjectUtility::GetManagerBuffValue(Bruno, false, facility); };
+    Play("grant 3 1001 1");
+    const auto bruno = GameRoot::Instance().UserData->CurMode->FindManager(Bruno);
+    Buffs().Create();
+
+    Facility(Bakery).EquipManager(1, Bruno);
+    const float atFirst = Buffs().GetSpeedValueByFacilityIdx(Bakery);
+    EXPECT_FLOAT_EQ(atFirst, speedOn(Bakery));
+    bruno->ManagerLvProperty.Set(2);
+    EXPECT_GT(Buffs().GetSpeedValueByFacilityIdx(Bakery), atFirst);
+
+    // Away from home it has no bonus, and its levels no longer reach the seat that it left.
+    Facility(Bakery).UnEquipManager(1);
+    Facility(Pottery).EquipManager(0, Bruno);
+    bruno->ManagerLvProperty.Set(3);
+    EXPECT_EQ(Buffs().GetSpeedValueByFacilityIdx(Bakery), 0);
+    EXPECT_FLOAT_EQ(Buffs().GetSpeedValueByFacilityIdx(Pottery), speedOn(-1));
+    EXPECT_EQ(Buffs().BuffList.size(), 1U);
+}
+
+TEST_F(BuffSystemTest, ATimedBuffIsRenewedRatherThanStackedOrExtended) {
+    const auto sale = BuffSystem::BuffType::FacilityUpgradePriceDecrease;
+    const Kestovan::BuffData& row = RowOf(sale);
+    Buffs().AddBuff(row.buff_idx, 5, 1, Bakery);
+    session.Wait(3);
+    Buffs().AddBuff(row.buff_idx, 5, 1, Bakery);
+
+    session.Wait(5.5);
+    EXPECT_EQ(Buffs().GetValueByBuffType(sale, Bakery), static_cast<float>(row.buff_value));
+    EXPECT_EQ(Buffs().GetValueByBuffType(sale, Pottery), 0);
+    session.Wait(1.6);
+    EXPECT_FALSE(Buffs().HasBuff(row.buff_idx, Bakery));
+}
+
+} // namespace
