@@ -16,6 +16,7 @@
 #include "game/stage/screens/PopupStageSelect.h"
 #include "game/stage/screens/PopupIntroEnd.h"
 #include "game/stage/screens/PageStageStart.h"
+#include "game/stage/screens/PageStageStartNew.h"
 #include "game/ui/UISystem.h"
 #include "game/stage/StageValues.h"
 
@@ -93,6 +94,7 @@ DRIVE_COMMAND("city-talk CONVERSATION", "plays it as a city's greeting", [](int 
         popup->Init(conversation, "Flag01", "Captain", true, [popup] { popup->Hide(); });
     });
 });
+DRIVE_COMMAND("prologue", "plays it again", [] { Screens().OpenUI<PageStageStartNew>(); });
 DRIVE_COMMAND("stage-toy", "unwraps the stage's doll", [] { Screens().OpenUI<PageStageStart>(); });
 
 DRIVE_VALUE("stage-idx", "the main stage", [] { return MainRecords().StageData->StageIdx; });
