@@ -2,7 +2,6 @@
 
 #include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
-#include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
@@ -20,10 +19,6 @@ protected:
 
     static BuffSystem& Buffs() { return *GameRoot::Instance().BuffSystem; }
     static FacilityData& Facility(int idx) { return *GameRoot::Instance().FacilityData(idx); }
-
-    static const Kestovan::BuffData& RowOf(BuffSystem::BuffType type) {
-        return *Kestovan::Tables::GetTable<Kestovan::Buff>()->Where(&Kestovan::BuffData::buff_type, static_cast<int>(type)).at(0);
-    }
 };
 
 TEST_F(BuffSystemTest, ASeatedManagerSpeedsUpOnlyTheFacilityThatItSitsOn) {
@@ -49,16 +44,16 @@ TEST_F(BuffSystemTest, ASeatedManagerSpeedsUpOnlyTheFacilityThatItSitsOn) {
 
 TEST_F(BuffSystemTest, ATimedBuffIsRenewedRatherThanStackedOrExtended) {
     const auto sale = BuffSystem::BuffType::FacilityUpgradePriceDecrease;
-    const Kestovan::BuffData& row = RowOf(sale);
-    Buffs().AddBuff(row.buff_idx, 5, 1, Bakery);
+    Kestovan::Tables::Instance()->set.Replace("Buff", "buff_idx,buff_type,target_type,buff_value\n7,4,1,300");
+    Buffs().AddBuff(7, 5, 1, Bakery);
     session.Wait(3);
-    Buffs().AddBuff(row.buff_idx, 5, 1, Bakery);
+    Buffs().AddBuff(7, 5, 1, Bakery);
 
     session.Wait(5.5);
-    EXPECT_EQ(Buffs().GetValueByBuffType(sale, Bakery), static_cast<float>(row.buff_value));
+    EXPECT_EQ(Buffs().GetValueByBuffType(sale, Bakery), 300);
     EXPECT_EQ(Buffs().GetValueByBuffType(sale, Pottery), 0);
     session.Wait(1.6);
-    EXPECT_FALSE(Buffs().HasBuff(row.buff_idx, Bakery));
+    EXPECT_FALSE(Buffs().HasBuff(7, Bakery));
 }
 
 } // namespace

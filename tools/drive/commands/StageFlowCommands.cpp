@@ -7,18 +7,17 @@
 #include "game/skills/BuffSystem.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/InGameTycoon.h"
-#include "game/tables/StageTables.h"
-#include "game/tables/Tables.h"
-#include "game/tutorial/TutorialSystem.h"
-#include "game/userdata/UserDataSystem.h"
+#include "game/stage/StageValues.h"
+#include "game/stage/screens/PageStageStart.h"
+#include "game/stage/screens/PopupIntroEnd.h"
 #include "game/stage/screens/PopupStageClear.h"
 #include "game/stage/screens/PopupStageClearReward.h"
 #include "game/stage/screens/PopupStageSelect.h"
-#include "game/stage/screens/PopupIntroEnd.h"
-#include "game/stage/screens/PageStageStart.h"
-#include "game/stage/screens/PageStageStartNew.h"
+#include "game/tables/StageTables.h"
+#include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
-#include "game/stage/StageValues.h"
+#include "game/userdata/UserDataSystem.h"
 
 namespace Drive {
 
@@ -80,27 +79,26 @@ DRIVE_COMMAND("stage STAGE [TUTORIAL]",
               "but that one",
               EnterStage);
 
-DRIVE_COMMAND("clear-popup [PREVIEW]", "offers to clear the stage, whatever its quests; 1 only previews the gift", [](std::optional<int> preview) {
-    Screens().OpenUI<PopupStageClear>(&Screens(), [=](const auto& popup) { popup->Init(preview == 1); });
-});
-DRIVE_COMMAND("clear-figures", "opens the running stage's figures", [] {
-    Screens().OpenUI<PopupStageClearReward>(&Screens(), [](const auto& popup) { popup->SetData(); });
-});
-DRIVE_COMMAND("city-list", "opens the choice of the next city", [] {
-    Screens().OpenUI<PopupStageSelect>(&Screens(), [](const auto& popup) { popup->Init(); });
-});
+DRIVE_COMMAND("clear-popup [PREVIEW]", "offers to clear the stage, whatever its quests; 1 only previews the gift",
+              [](std::optional<int> preview) {
+                  Screens().OpenUI<PopupStageClear>(&Screens(), [=](const auto& popup) { popup->Init(preview == 1); });
+              });
+DRIVE_COMMAND("clear-figures", "opens the running stage's figures",
+              [] { Screens().OpenUI<PopupStageClearReward>(&Screens(), [](const auto& popup) { popup->SetData(); }); });
+DRIVE_COMMAND("city-list", "opens the choice of the next city",
+              [] { Screens().OpenUI<PopupStageSelect>(&Screens(), [](const auto& popup) { popup->Init(); }); });
 DRIVE_COMMAND("city-talk CONVERSATION", "plays it as a city's greeting", [](int conversation) {
     Screens().OpenUI<PopupIntroEnd>(&Screens(), [=](const auto& popup) {
         popup->Init(conversation, "Flag01", "Captain", true, [popup] { popup->Hide(); });
     });
 });
-DRIVE_COMMAND("prologue", "plays it again", [] { Screens().OpenUI<PageStageStartNew>(); });
 DRIVE_COMMAND("stage-toy", "unwraps the stage's doll", [] { Screens().OpenUI<PageStageStart>(); });
 
 DRIVE_VALUE("stage-idx", "the main stage", [] { return MainRecords().StageData->StageIdx; });
 DRIVE_VALUE("stage-playable", "a stage stands and its curtain is up", IsStagePlayable);
 DRIVE_VALUE("city", "the current city", [] { return MainRecords().CityIdx; });
-DRIVE_VALUE("offline-value SECONDS", "what the stage earns in that time away", [](int seconds) { return ProjectUtility::GetOfflineValue(seconds); });
+DRIVE_VALUE("offline-value SECONDS", "what the stage earns in that time away",
+            [](int seconds) { return ProjectUtility::GetOfflineValue(seconds); });
 DRIVE_VALUE("boost-seconds", "what is left of the boost; negative without one",
             [] { return GameRoot::Instance().BoostSystem->RemainBoostTime.Get(); });
 DRIVE_VALUE("value-factor FACILITY", "the whole factor that buffs put on its value", [](int facility) {
