@@ -101,7 +101,8 @@ void GameRoot::Update() {
     }
     deltaTime += Time::Delta();
 
-    // TODO(services): if (curGameType == GameType::Main || curGameType == GameType::Event) FlyADSystem->Update();
+    if (curGameType == GameType::Main || curGameType == GameType::Event)
+        FlyADSystem->Update();
 
     if (Input::BackReleased() && !PluginSystem->OfferBackKey() && !TutorialSystem->IsActive())
         OnBackKey();

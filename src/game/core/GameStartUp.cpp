@@ -184,7 +184,7 @@ void GameRoot::InitSystems() {
 
     // TODO(events): EventSystem->Init();
 
-    // TODO(services): FlyADSystem->Init();
+    FlyADSystem->Init();
 
     BoostSystem->Init();
 

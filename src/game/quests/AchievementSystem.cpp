@@ -3,6 +3,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/quests/QuestSystem.h"
+#include "game/services/KsMaxProp.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -160,7 +161,7 @@ void AchievementSystem::checkInterstitial() {
 void AchievementSystem::CheckInterstitialAD() {
     if (!std::exchange(showInterstitialAD, false))
         return;
-    // TODO(services): KsMaxProp::ShowInterstitialAD(Achievement);
+    Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::Achievement);
     Player().AddRecordCount(RecordCountKeys::AchievementClearCnt, -DefineValue("interstitial_achievement_count"));
 }
 

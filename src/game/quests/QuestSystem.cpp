@@ -3,6 +3,8 @@
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
 #include "game/quests/QuestProgress.h"
+#include "game/services/KsMaxProp.h"
+#include "game/services/screens/PopupReview.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
@@ -10,9 +12,9 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
-#include "game/userdata/UserDataSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
+#include "game/userdata/UserDataSystem.h"
 
 #include <algorithm>
 
@@ -85,15 +87,13 @@ void OpenExchange() {
 void OpenContent(Config::ContentsOpenType content) {
     using enum Config::ContentsOpenType;
     switch (content) {
-    case review:
-        // TODO(services): Screens().OpenUI<PopupReview>();
-        break;
+    case review: Screens().OpenUI<PopupReview>(); break;
     case manager: OpenManagers(); break;
     case manager_upgrade: StartTutorialAfterPack(ManagerUpgradeTutorial); break;
     case exchange: OpenExchange(); break;
     case shop:
         if (const auto bar = Screens().GetUI<HUDBottom>())
-bar->UnlockShop();
+            bar->UnlockShop();
         break;
     case event_open:
         // TODO(events): HUDBottom::ChangeMode for a started event, UnlockEventBtn for an opened one
@@ -197,7 +197,9 @@ bool QuestSystem::PacesAdverts() const {
 void QuestSystem::InterstitialAdCheck() const {
     if (!PacesAdverts() || ReceivedCount() % interstitial_reward_count != 0)
         return;
-    // TODO(services): KsMaxProp::ShowInterstitialAD(CurGameType() == GameType::Main ? Quest : EventQuest);
+    using Placement = KsMaxProp::EInterstitialType;
+    const bool isMain = GameRoot::Instance().CurGameType() == GameType::Main;
+    Adverts().ShowInterstitialAD(isMain ? Placement::Quest : Placement::EventQuest);
 }
 
 bool QuestSystem::IsInterstitialAd() const {

@@ -11,6 +11,7 @@
 #include "game/services/KsFirebaseDataProp.h"
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/PluginSystem.h"
+#include "game/services/screens/PopupDataSave.h"
 #include "game/shop/Offers.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/stage/InGameSystem.h"
@@ -81,7 +82,8 @@ void SecurePurchase() {
     }
     Screens().OpenUI<PopupMessage>(&Screens(), [](const Ref<PopupMessage>& message) {
         const auto signIn = [] {
-            // TODO(services): open PopupDataSave with SetAutoSave(true)
+            Screens().OpenUI<PopupDataSave>(&Screens(),
+                                            [](const Ref<PopupDataSave>& popup) { popup->SetAutoSave(true); });
         };
         message->Show(Tr("str_popup_data_title"), Tr("str_purchase_save"), PopupMessage::Type::ONE_BTN, signIn, {},
                       "str_button_confirm", "str_button_cancel", true, true);

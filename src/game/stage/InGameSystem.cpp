@@ -10,6 +10,7 @@
 #include "game/events/EventSystem.h"
 #include "game/island/OutGameSystem.h"
 #include "game/quests/QuestSystem.h"
+#include "game/services/FlyADSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/skills/BuffSystem.h"
@@ -60,7 +61,7 @@ void OfferStagePackages() {
 }
 
 void ScheduleFlyingAdvert() {
-    // TODO(services): GameRoot::Instance().FlyADSystem->AdFlyShowUpStage();
+    GameRoot::Instance().FlyADSystem->AdFlyShowUpStage();
 }
 
 /// Points the systems that watch a stage's records at the current ones.

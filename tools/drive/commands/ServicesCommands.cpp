@@ -2,6 +2,15 @@
 
 #include "drive/Command.h"
 #include "engine/base/Format.h"
+#include "engine/machine/services/OutsideServices.h"
+#include "engine/machine/services/Store.h"
+#include "game/core/GameRoot.h"
+#include "game/services/KsMaxProp.h"
+#include "game/services/screens/PopupDataSave.h"
+#include "game/services/screens/PopupOnelink.h"
+#include "game/services/screens/PopupReview.h"
+#include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
 
 namespace Drive {
 
@@ -33,5 +42,31 @@ DRIVE_MACHINE_COMMAND("mend SERVICE", "undoes fail and slow", [](Session& sessio
     faults.failing.erase(ServiceNamed(name));
     faults.delays.erase(ServiceNamed(name));
 });
+
+DRIVE_COMMAND("advert rewarded|interstitial|banner|no-banner", "asks for one; a rewarded advert pays a gem",
+              [](const std::string& kind) {
+                  const auto pay = [](bool watched) {
+                      if (watched)
+                          GameRoot::Instance().UserData->SetReward(Config::RewardType::Currency,
+                                                                   Config::CurrencyID::Cash, 1);
+                  };
+                  if (kind == "rewarded")
+                      Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Boost, &GameRoot::Instance(), pay);
+                  else if (kind == "interstitial")
+                      Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::StageClear);
+                  else if (kind == "banner")
+                      Adverts().ShowBannerAD(BannerPosition::BottomCenter);
+                  else if (kind == "no-banner")
+                      Adverts().HideBannerAD();
+                  else
+                      Fail("there is no advert \"{}\"", kind);
+              });
+
+DRIVE_COMMAND("store-offer PRODUCT_ID", "has the store offer it, for nothing in return",
+              [](const std::string& id) { Services().store.Purchase(id, {}); });
+
+DRIVE_COMMAND("cloud-save", "opens the cloud save", [] { Screens().OpenUI<PopupDataSave>(); });
+DRIVE_COMMAND("ask-review", "opens the request for a review", [] { Screens().OpenUI<PopupReview>(); });
+DRIVE_COMMAND("other-games", "opens the list of our other games", [] { Screens().OpenUI<PopupOnelink>(); });
 
 } // namespace Drive

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/quests/QuestSystem.h"
+#include "game/services/KsMaxProp.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -12,7 +13,8 @@ void StoryDialog::OnShowBefore() {
     UIBase::OnShowBefore();
     const GameRoot& root = GameRoot::Instance();
     showsBanner = root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
-    // TODO(services): if (showsBanner) KsMaxProp::ShowBannerAD(TopCenter);
+    if (showsBanner)
+        Adverts().ShowBannerAD(BannerPosition::TopCenter);
 }
 
 void StoryDialog::OnHideAfter() {
@@ -27,7 +29,7 @@ void StoryDialog::OnDestroy() {
 void StoryDialog::HideBanner() {
     if (!std::exchange(showsBanner, false))
         return;
-    // TODO(services): KsMaxProp::HideBannerAD();
+    Adverts().HideBannerAD();
 }
 
 void StoryDialog::QueueConversation(int conversation_idx) {

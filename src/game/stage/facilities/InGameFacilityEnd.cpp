@@ -10,6 +10,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/services/screens/PopupOnelink.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/NavigatorSystem.h"
 #include "game/stage/effects/ExitEffects.h"
@@ -169,7 +170,7 @@ void InGameFacilityEnd::OnClickRoulette() {
 }
 
 void InGameFacilityEnd::OnClickOneLink() {
-    // TODO(services): Screens().OpenUI<PopupOnelink>();
+    Screens().OpenUI<PopupOnelink>();
 }
 
 // The crane's speed.

@@ -4,6 +4,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Version.h"
+#include "game/services/screens/PopupDataSave.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -42,7 +43,7 @@ void PopupOption::OnCreate() {
     EffectBtn->OnValueChanged.Subscribe(this, OnClickEffect);
     SlowGraphicBtn->OnValueChanged.Subscribe(this, ProjectUtility::SlowGraphic);
     DimCloseBtn->OnClick.Subscribe(this, [this] { Hide(); });
-    // TODO(services): SaveDtBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupDataSave>(); });
+    SaveDtBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupDataSave>(); });
     LangBtn->OnClick.Subscribe(this, [this] { OnClickLang(); });
     for (int i = 0; i < Count(langBtns); ++i)
         langBtns[i]->btn->OnClick.Subscribe(this, [this, i] { OnClickSelectLang(i); });

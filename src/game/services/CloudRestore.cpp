@@ -1,0 +1,70 @@
+#include "game/services/CloudRestore.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
+#include "game/core/SceneSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/quests/QuestSystem.h"
+#include "game/services/FlyADSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/skills/BoostSystem.h"
+#include "game/skills/BuffSystem.h"
+#include "game/skills/FeverSystem.h"
+#include "game/stage/InGameMode.h"
+#include "game/stage/InGameSystem.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace {
+
+/// Lets what the old game still had under way run out on the old records.
+constexpr float SettleSeconds = 1;
+
+void StartSystemsAgain() {
+    GameRoot& root = GameRoot::Instance();
+    root.UserData->Load();
+    root.BuffSystem->Create();
+    root.QuestSystem->Create();
+
+    // TODO(events): root.EventSystem->Init();
+
+    root.FlyADSystem->Init();
+    root.BoostSystem->Init();
+    root.ShopSystem->Init();
+
+    // TODO(managers): root.HireSystem->Init();
+
+    root.QuestSystem->Init();
+
+    // TODO(managers): root.ExchangeSystem->Init(); root.ReviseHireSystem->Init();
+
+    // TODO(skills): root.FeverSystem->Create();
+
+    root.GameNotification->Create();
+
+    // TODO(island): root.OutGameSystem->Init();
+
+    root.AchievementSystem->Init();
+
+    // TODO(tower): root.TimerSystem->Init();
+
+    root.ApplyOptions();
+    root.ChangeGameType(GameType::OutGame);
+}
+
+} // namespace
+
+void RestartOnRestoredData() {
+    GameRoot& root = GameRoot::Instance();
+    root.Loading->Show(true);
+    if (root.CurGameType() == GameType::OutGame) {
+        // TODO(island): root.OutGameSystem->UnLoad(); in place of this line
+        Screens().UnLoadUIAll();
+    } else if (const Ref<InGameMode> running = root.InGameSystem->CurInGame) {
+        running->UnLoad();
+    }
+    root.InitGameType();
+    root.SceneSystem->UnLoadScene([] { GameRoot::Instance().WaitTimeAndCallback(SettleSeconds, &StartSystemsAgain); });
+}

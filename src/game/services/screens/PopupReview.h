@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ui/UIBase.h"
+
+/// Asks the player to rate the game.
+class PopupReview : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/Review"};
+
+    void OnClickReview();
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> ReviewBtn;
+    TEMPLATE_FIELDS(ReviewBtn)
+};

@@ -1,0 +1,80 @@
+#include "game/core/GameRoot.h"
+
+#include "engine/scene/Time.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/TimeSystem.h"
+#include "game/skills/BoostSystem.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Config::ContentsOpenType;
+using Config::CurrencyID;
+using Config::RewardType;
+
+class GameRootTest : public GameTest {
+protected:
+    static UserDataSystem& Player() { return *GameRoot::Instance().UserData; }
+
+    void QuitByTheBackKey() { Play("back\n tap PopupMessage/YesBtn\n until exited\n kill"); }
+};
+
+TEST_F(GameRootTest, LeavingStampsTheLastLoginOnAStageAndLeavesItAloneOnTheIsland) {
+    Play("stage 2\n wait 5");
+    const DateTime played = TimeSystem::GetCurTime();
+    session.Pause(1);
+    EXPECT_EQ(Player().CurMode->LastLoginTime, played);
+    QuitByTheBackKey();
+    const DateTime left = Player().CurMode->LastLoginTime;
+    EXPECT_GT(left, played);
+
+    Play("wait 5");
+    ASSERT_EQ(GameRoot::Instance().CurGameType(), GameType::OutGame);
+    session.Pause(600);
+    QuitByTheBackKey();
+    EXPECT_EQ(Player().CurMode->LastLoginTime, left);
+}
+
+TEST_F(GameRootTest, ACostIsTestedAgainstTheBalanceThatPaysIt) {
+    Launch();
+    const std::pair<int, int> goods[] = {
+        {RewardType::Currency, CurrencyID::Money},      {RewardType::Currency, CurrencyID::Material},
+        {RewardType::Currency, CurrencyID::Cash},       {RewardType::Currency, CurrencyID::KorvatCoin},
+        {RewardType::Currency, CurrencyID::KorvatRice}, {RewardType::Currency, CurrencyID::TowerCoin},
+        {RewardType::Currency, CurrencyID::EventMoney}, {RewardType::Item, Config::ItemType::SilverTicket},
+    };
+    constexpr int Fortune = 1'000'000;
+    for (const DataState state : {DataState::Main, DataState::Event}) {
+        Player().ChangeDataMode(state);
+        for (const auto& [type, idx] : goods) {
+            SCOPED_TRACE(fmt::format("type {} index {} in set {}", type, idx, static_cast<int>(state)));
+            EXPECT_FALSE(ProjectUtility::CheckCost(type, idx, Fortune));
+            Player().SetReward(type, idx, Fortune);
+            EXPECT_TRUE(ProjectUtility::CheckCost(type, idx, Fortune));
+            Player().SetReward(type, idx, -Fortune);
+            EXPECT_FALSE(ProjectUtility::CheckCost(type, idx, Fortune));
+        }
+    }
+    Player().ChangeDataMode(DataState::Main);
+}
+
+TEST_F(GameRootTest, AFeatureOpensWithItsStageOrWithItsQuestOnThatStage) {
+    const auto isOpen = &ProjectUtility::ContentsOpenCheck;
+    Play("stage 1");
+    EXPECT_FALSE(isOpen(ContentsOpenType::booster));
+
+    Play("stage 2");
+    EXPECT_TRUE(isOpen(ContentsOpenType::booster));
+    EXPECT_FALSE(isOpen(ContentsOpenType::manager));
+    for (const auto& quest : Player().CurMode->QuestData)
+        quest->ReceviedReward = quest->QuestOrder == 1;
+    EXPECT_TRUE(isOpen(ContentsOpenType::manager));
+
+    Play("stage 3");
+    EXPECT_TRUE(isOpen(ContentsOpenType::manager));
+    EXPECT_FALSE(isOpen(ContentsOpenType::manager_upgrade));
+    EXPECT_FALSE(isOpen(ContentsOpenType::event_open));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "game/core/Game.h"
+#include "game/core/GameRoot.h"
+#include "game/core/TimeSystem.h"
+#include "platform/CurlHttpClient.h"
+#include "support/ContentCopy.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+class StartUpTest : public GameTest {
+protected:
+    /// The stepped clock would run through the game's patience before a real server could answer.
+    void LaunchAsking(const LoopbackServer& server, std::chrono::milliseconds eachFrame) {
+        session.Machine().network = &network;
+        session.Machine().device.settings.Set("time_url", server.Url());
+        session.Boot();
+        ASSERT_TRUE(session.WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(eachFrame);
+                return IsGameReady();
+            },
+            2.3));
+    }
+    static std::string Today() { return TimeSystem::GetCurTime().Date().ToString(); }
+
+    CurlHttpClient network;
+};
+
+constexpr std::string_view DeviceDay = "2027-01-04 00:00:00";
+
+TEST_F(StartUpTest, WithNoNetworkTheCurtainLeadsToASceneWithItsMusic) {
+    Play(R"(setting time_url https://unreachable.example/
+            boot
+            until Loading/FullScreen
+            gone Loading/FullScreen
+            expect music == "bgm_island"
+            expect warned "no time from the network")");
+    EXPECT_EQ(Today(), DeviceDay);
+}
+
+TEST_F(StartUpTest, OnlyAWellFormedDateHeaderSetsTheClock) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Date: Tue, 15 Nov 2033 08:12:31 GMT\r\n", "2033-11-15 00:00:00"},
+        {"Date: some time soon\r\n", DeviceDay},
+        {"", DeviceDay},
+    };
+    for (const auto& [header, day] : cases) {
+        const LoopbackServer server(fmt::format("HTTP/1.1 200 OK\r\n{}Content-Length: 0\r\n\r\n", header));
+        LaunchAsking(server, std::chrono::milliseconds(15));
+        EXPECT_EQ(Today(), day) << header;
+    }
+}
+
+TEST_F(StartUpTest, AServerThatNeverAnswersDoesNotHoldTheStart) {
+    const LoopbackServer server("");
+    LaunchAsking(server, {});
+    EXPECT_EQ(Today(), DeviceDay);
+}
+
+TEST_F(StartUpTest, AForcedUpdateStopsAtItsMessageInTheDevicesLanguage) {
+    session.Machine().device.language = "tw";
+    Play(R"(write-file remote-config.json "{\"force_update_version\": 1000000}"
+            boot
+            tap PopupMessage/YesBtn
+            expect link == "https://lumpets.example/download"
+            back
+            wait 2
+            expect language == "tw"
+            expect text PopupMessage/textMessage == tr str_context_update
+            expect hidden PopupMessage/closeBtn)");
+    EXPECT_FALSE(IsGameReady());
+    session.Quit();
+    EXPECT_FALSE(session.Machine().files.Exists("Master.dat"));
+}
+
+TEST(BadContentTest, StopsTheStartByNameBeforeTheSaveIsTouched) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"tables/LocalPush.csv", nullptr, "LocalPush"},
+        {"tables/LocalPush.csv", "idx,title,desc\nseven,a,b\n", "LocalPush.csv:2"},
+        {"tables/Define.csv", "idx,value\n", "Define"},
+    };
+    for (const auto& [file, text, culprit] : cases) {
+        SCOPED_TRACE(culprit);
+        const ContentCopy content;
+        std::filesystem::create_directory_symlink(Locations::Content() / "templates", content.folder / "templates");
+        if (text)
+            content.Write(file, text);
+        else
+            std::filesystem::remove(content.folder / file);
+
+        Drive::Session session({.content = content.folder});
+        // A load would set this aside as damaged, and a save would replace it.
+        ASSERT_TRUE(session.Machine().files.Write("Master.dat", "untouched"));
+        session.Boot();
+        session.Wait(1);
+        EXPECT_NE(GameStartFailure().value_or("").find(culprit), std::string::npos);
+        EXPECT_FALSE(IsGameReady());
+        session.Finish();
+        EXPECT_EQ(session.Machine().files.Read("Master.dat"), "untouched");
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
+#include "game/services/KsMaxProp.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class AdvertsTest : public GameTest {
+protected:
+    void SetUp() override { Play("stage 2"); }
+
+    void Request() {
+        Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Boost, asker, [this](bool paid) { results.push_back(paid); });
+    }
+    static bool IsSpinning() { return GameRoot::Instance().Loading->IsActive(); }
+
+    Lifetime asker;
+    std::vector<bool> results;
+};
+
+TEST_F(AdvertsTest, OnlyAnAdvertWatchedToItsEndPaysAndIsReported) {
+    Request();
+    Play("include setup/close-advert.play");
+    Request();
+    Play("wait 1\n back\n gone StandInAdvert\n expect hidden PopupMessage");
+    Play(R"(expect not file services/analytics.jsonl contains "m_reward_ads")");
+    Request();
+    Play("include setup/watch-advert.play\n wait 1");
+
+    EXPECT_EQ(results, (std::vector{false, false, true}));
+    EXPECT_FALSE(IsSpinning());
+    Play(R"(expect file services/analytics.jsonl contains "{\"stage\":2,\"adtype\":\"Boost\",\"level\":-1}"
+            expect file services/attribution.jsonl contains "\"event\":\"m_reward_ads\"}")");
+}
+
+TEST_F(AdvertsTest, AServiceThatIsDownGivesAToastAndIsTriedAgainLater) {
+    Play("advert interstitial\n fail adverts\n include setup/close-advert.play");
+    Request();
+    Play("until PopupToastmessage\n mend adverts\n wait 60 10\n advert interstitial\n expect hidden StandInAdvert");
+    EXPECT_EQ(results, std::vector{false});
+    EXPECT_FALSE(IsSpinning());
+
+    Play("wait 5 10\n advert interstitial\n until StandInAdvert");
+}
+
+TEST_F(AdvertsTest, ARequestThatIsReplacedOrOrphanedIsNeverAnswered) {
+    Request();
+    Play("advert rewarded\n remember before gems\n include setup/watch-advert.play\n expect gems == $before + 1");
+    Request();
+    asker.Renew();
+    Play("include setup/watch-advert.play");
+
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(IsSpinning());
+}
+
+TEST_F(AdvertsTest, AVipIsPaidAtOnceAndSeesNoAdvert) {
+    Play("advert banner\n until StandInBanner\n make-vip\n advert no-banner");
+    Request();
+    EXPECT_EQ(results, std::vector{true});
+    EXPECT_FALSE(IsSpinning());
+    EXPECT_EQ(GameRoot::Instance().UserData->CurMode->ShopData->AdCount, 1);
+
+    Play("advert banner\n advert interstitial\n wait 1\n expect hidden StandInBanner\n expect hidden StandInAdvert");
+}
+
+using FlyingAdvertTest = GameTest;
+
+TEST_F(FlyingAdvertTest, StaysAwayWhenItHasNothingToCarry) {
+    ASSERT_TRUE(session.Machine().files.Write("remote-config.json", R"({"adfly_showup_time": 1,
+        "adfly_reward_coin_ratio": 0, "adfly_reward_button_ratio": 0,
+        "adfly_reward_silverkey_ratio": 0, "adfly_reward_goldkey_ratio": 0})"));
+    Play("stage 3\n wait 4\n expect hidden flyingAdvert");
+}
+
+} // namespace

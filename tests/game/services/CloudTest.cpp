@@ -1,0 +1,116 @@
+#include "engine/base/Encoding.h"
+#include "engine/machine/Preferences.h"
+#include "game/core/GameRoot.h"
+#include "game/services/KsFirebaseDataProp.h"
+#include "game/services/KsPlatformLoginProp.h"
+#include "game/services/PluginSystem.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Download = KsFirebaseDataProp::Download;
+
+class CloudTest : public GameTest {
+protected:
+    static KsPlatformLoginProp& Account() { return *GameRoot::Instance().PluginSystem->LoginProp; }
+    static KsFirebaseDataProp& Cloud() { return *GameRoot::Instance().PluginSystem->DataProp; }
+
+    void SignIn(std::string_view button = "GoogleLoginBtn") {
+        Play(fmt::format("stage 2\n cloud-save\n tap {}\n tap StandInQuestion/confirmBtn\n until SaveBtn", button));
+    }
+    std::optional<Download> DownloadOf(const std::string& document) {
+        EXPECT_TRUE(session.Machine().files.Write("cloud/USERDATA/local-player.json", document));
+        std::optional<Download> outcome;
+        Cloud().DownLoadData([&](Download result) { outcome = result; });
+        session.Wait(0.1);
+        return outcome;
+    }
+};
+
+TEST_F(CloudTest, OnlyASoundCopyBecomesTheRestoreFile) {
+    SignIn();
+    const std::string save = GameRoot::Instance().UserData->GetSaveBytes();
+    const auto document = [](std::string_view bytes, std::string_view text) {
+        return fmt::format(R"({{"binary": {{"base64": "{}"}}, "binary_str": "{}"}})", ToBase64(bytes), text);
+    };
+    const DataFolder& files = session.Machine().files;
+
+    EXPECT_EQ(DownloadOf("{ torn"), Download::Failed);
+    EXPECT_EQ(DownloadOf("{}"), Download::Damaged);
+    EXPECT_EQ(DownloadOf(document(save, "not Base64!")), Download::Damaged);
+    EXPECT_EQ(DownloadOf(document(save, ToBase64(save.substr(0, save.size() / 2)))), Download::Damaged);
+    EXPECT_FALSE(files.Exists("Master.dat.backup"));
+
+    EXPECT_EQ(DownloadOf(document("junk", ToBase64(save))), Download::Done);
+    EXPECT_EQ(DownloadOf(document(save, "")), Download::Done);
+    EXPECT_EQ(files.Read("Master.dat.backup"), save);
+}
+
+TEST_F(CloudTest, ARestoreBringsBackTheOptionsAndRestartsHoweverItsNoticeIsClosed) {
+    SignIn();
+    Play("tap SaveBtn\n tap PopupMessage/YesBtn");
+    UserDataSystem& user = *GameRoot::Instance().UserData;
+    user.SlowGraphic = true;
+    user.monumentAdQueue = {7777};
+    GameRoot::Instance().ApplyOptions();
+
+    Play(R"(tap LoadBtn
+            tap PopupMessage/YesBtn
+            gone PopupMessage
+            wait 2
+            back
+            until frame-rate == 60)");
+    EXPECT_EQ(std::ranges::count(user.monumentAdQueue, 7777), 0);
+}
+
+TEST_F(CloudTest, AUserIdCannotLeadOutOfItsFolder) {
+    Play("setting local_account ../../stolen");
+    SignIn();
+    std::optional<bool> written;
+    Cloud().UpLoadData([&](bool result) { written = result; });
+    session.Wait(0.1);
+
+    EXPECT_EQ(written, false);
+    EXPECT_FALSE(session.Machine().files.Exists("stolen.json"));
+}
+
+TEST_F(CloudTest, ThePhonesAccountSignsInAgainSilentlyUntilItIsWithdrawn) {
+    Play("setting phone_accounts true");
+    SignIn("AppleLoginBtn");
+    Engine::Current().Prefs().DeleteKey("AppleUserId");
+    Play("relaunch\n wait 0.2");
+    EXPECT_EQ(Engine::Current().Prefs().GetString("AppleUserId"), "local-player");
+    EXPECT_TRUE(Account().fUser);
+
+    Play("setting local_account someone-else\n relaunch\n wait 0.2");
+    EXPECT_FALSE(Engine::Current().Prefs().HasKey("AppleUserId"));
+}
+
+TEST_F(CloudTest, ASlowSilentSignInDoesNotUndoASignOut) {
+    SignIn();
+    Play("slow signin 1\n relaunch");
+    ASSERT_TRUE(Account().fUser);
+    Account().Logout();
+    Play("wait 3");
+    EXPECT_FALSE(Account().fUser);
+}
+
+TEST_F(CloudTest, TheSupportMailIsFilledInAndEscaped) {
+    SignIn();
+    Play(R"(tap MailSendBtn
+            expect link contains "mailto:help@lumpets.example?subject=LumpetsQuestion&body=Please%20Insert%20Message%0A"
+            expect link contains "User%20ID%20%3A%20local-player%0A%0AGame%20Version")");
+}
+
+TEST(NonceTest, IsRandomWithinItsAlphabetAndHashesToHexadecimal) {
+    const std::string nonce = KsPlatformLoginProp::GenerateRandomString(2000);
+    EXPECT_EQ(nonce.size(), 2000U);
+    EXPECT_EQ(std::set(nonce.begin(), nonce.end()).size(), 64U);
+    EXPECT_EQ(nonce.find('W'), std::string::npos);
+    EXPECT_THROW(KsPlatformLoginProp::GenerateRandomString(0), std::invalid_argument);
+    EXPECT_EQ(KsPlatformLoginProp::GenerateSHA256NonceFromRawNonce("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+} // namespace
