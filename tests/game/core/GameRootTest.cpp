@@ -36,6 +36,27 @@ TEST_F(GameRootTest, LeavingStampsTheLastLoginOnAStageAndLeavesItAloneOnTheIslan
     EXPECT_EQ(Player().CurMode->LastLoginTime, left);
 }
 
+TEST_F(GameRootTest, TheTickComesOnceASecondOfGameTimeAndAtMostOnceAFrame) {
+    Launch();
+    // The boost's remaining time shows each tick: it is marked here, and only a tick takes the mark away.
+    Reactive<int>& remaining = GameRoot::Instance().BoostSystem->RemainBoostTime;
+    const auto ticksIn = [&](int frames, float seconds) {
+        constexpr int Mark = 12345;
+        int ticks = 0;
+        for (int i = 0; i < frames; ++i) {
+            remaining.Set(Mark);
+            session.Step(seconds);
+            ticks += remaining.Get() != Mark;
+        }
+        return ticks;
+    };
+    EXPECT_EQ(ticksIn(35, 0.3f), 10);
+    EXPECT_EQ(ticksIn(1, 3), 0);
+    EXPECT_EQ(ticksIn(10, 0.01f), 3);
+    Time::SetScale(0);
+    EXPECT_EQ(ticksIn(10, 0.5f), 0);
+}
+
 TEST_F(GameRootTest, ACostIsTestedAgainstTheBalanceThatPaysIt) {
     Launch();
     const std::pair<int, int> goods[] = {
