@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/draw/Image.h"
 #include "game/core/GameRoot.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
@@ -9,6 +10,7 @@
 #include "game/stage/screens/InGameFacilityAddUI.h"
 #include "game/stage/screens/InGameFacilityUI.h"
 #include "game/stage/screens/InGameProduction.h"
+#include "game/tables/SharedTables.h"
 #include "game/ui/UISystem.h"
 #include "support/ManagerFixture.h"
 
@@ -109,4 +111,29 @@ TEST_F(PanelsTest, ALaunchingPadThrowsAMomentAfterItSprings) {
     EXPECT_FALSE(thrown);
     Play("wait 0.1");
     EXPECT_TRUE(thrown);
+}
+
+using ExitPosterTest = GameTest;
+
+TEST_F(ExitPosterTest, ItShowsEachGameInTurnAndAGemUntilAllHavePaid) {
+    session.Machine().files.Write("remote-config.json", R"({"global_onelink_banner": [
+        {"order": 2, "banner_resource_small": "MoonNoodlesSmall", "display_aos": 1},
+        {"order": 1, "banner_resource_small": "SockPiratesSmall", "display_aos": 1}]})");
+    Launch();
+    // No stage opens the feature yet.
+    const auto& feature = *Kestovan::Tables::GetTable<Kestovan::ContentsOpen>()->GetData("Inhouse_banner");
+    const_cast<Kestovan::ContentsOpenData&>(feature).condition_stage = 2;
+    Play("stage 2\n until InGameFacilityEnd/oneLinkMana");
+    const Ref<Image> picture = Find<Image>("oneLink/picture");
+    const auto next = [&] {
+        const Sprite before = picture->GetSprite();
+        for (int frame = 0; frame < 200 && picture->GetSprite() == before; ++frame)
+            session.Step();
+        return picture->GetSprite().Key();
+    };
+    const std::set<std::string> shown{next(), next(), next()};
+    EXPECT_EQ(shown, (std::set<std::string>{"OneLink/MoonNoodlesSmall", "OneLink/SockPiratesSmall"}));
+
+    GameRoot::Instance().UserData->OneLink = {"1", "2"};
+    Play("gone InGameFacilityEnd/oneLinkMana 2");
 }
