@@ -86,7 +86,7 @@ void GameRoot::Update() {
         return;
 
     UserData->Update();
-    // TODO(island): OutGameSystem->Update();
+    OutGameSystem->Update();
 
     ShopSystem->Update();
 
@@ -188,11 +188,7 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
         UserData->AddInGameCnt();
         break;
     case GameType::OutGame:
-        // TODO(island): OutGameSystem->ChangeOutGame(callBackAction); in place of the empty scene
-        SceneSystem->ChangeScene(type, [this, callBackAction] {
-            Loading->Hide(true);
-            callBackAction();
-        });
+        OutGameSystem->ChangeOutGame(callBackAction);
         break;
     case GameType::MiniGame:
         // TODO(tower): MiniGameSystem->LoadMiniGame(MiniGameType::Tower, callBackAction);

@@ -203,7 +203,7 @@ void GameRoot::InitSystems() {
     if (!isNewPlayer)
         GameNotification->Create();
 
-    // TODO(island): OutGameSystem->Init();
+    OutGameSystem->Init();
 
     // TODO(tower): TimerSystem->Init();
 }

@@ -12,6 +12,7 @@
 #include "game/ui/GoodEffect.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/IslandUtility.h"
 
 using Config::CurrencyID;
 using Config::RewardType;
@@ -149,8 +150,11 @@ bool ContentsOpenCheck(Config::ContentsOpenType opentype) {
     return passed;
 }
 
-BigInt CheckGetTimerReward([[maybe_unused]] int rewardType, [[maybe_unused]] int rewardIdx, int rewardCnt) {
-    // TODO(island): for Currency: KorvatRice gives GetCeoHouseRiceTimeReward(rewardCnt), KorvatCoin GetMonumentCoinTimeReward(rewardCnt)
+BigInt CheckGetTimerReward(int rewardType, int rewardIdx, int rewardCnt) {
+    if (rewardType == RewardType::Currency && rewardIdx == Config::CurrencyID::KorvatRice)
+        return GetCeoHouseRiceTimeReward(rewardCnt);
+    if (rewardType == RewardType::Currency && rewardIdx == Config::CurrencyID::KorvatCoin)
+        return GetMonumentCoinTimeReward(rewardCnt);
     return rewardCnt;
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
+#include "game/island/MonumentManager.h"
 
 using Kestovan::LumpetBasicExtention::ValueAdditive;
 
@@ -91,8 +92,8 @@ void LumpetInventorySlot::Init() {
         });
         break;
     case ELumpetSlotDisable::MonumentLevel:
-        // TODO(island): if (const auto model = MonumentManager.GetMonumentModel(slotData.slot_open_type_id))
-        // model->level.Subscribe(disposable, OnNotify once the level is slot_open_type_value or more);
+        if (const auto model = Monuments().GetMonumentModel(slotData.slot_open_type_id))
+            model->level.When(disposable, [this](int level) { return level >= slotData.slot_open_type_value; }, [this] { OnNotify(); });
         break;
     }
 }

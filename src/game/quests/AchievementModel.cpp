@@ -14,6 +14,7 @@
 #include "game/ui/hud/HudOutGameTop.h"
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/MonumentManager.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;
@@ -105,7 +106,8 @@ void AchievementModel::CheckGoods() {
 }
 
 void AchievementModel::CheckCeoHouseLevel() {
-    // TODO(island): follow the level of MonumentManager::GetMonumentModel(MonumentData::CeoHouseIdx)
+    if (const auto house = Monuments().GetMonumentModel(MonumentModel::ceoHouseID))
+        house->level.Subscribe(observer, [this](int level) { progress.Set(level); });
 }
 
 void AchievementModel::CheckGetMonument() {

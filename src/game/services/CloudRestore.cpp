@@ -44,7 +44,7 @@ void StartSystemsAgain() {
 
     root.GameNotification->Create();
 
-    // TODO(island): root.OutGameSystem->Init();
+    root.OutGameSystem->Init();
 
     root.AchievementSystem->Init();
 
@@ -60,8 +60,7 @@ void RestartOnRestoredData() {
     GameRoot& root = GameRoot::Instance();
     root.Loading->Show(true);
     if (root.CurGameType() == GameType::OutGame) {
-        // TODO(island): root.OutGameSystem->UnLoad(); in place of this line
-        Screens().UnLoadUIAll();
+        root.OutGameSystem->Unload();
     } else if (const Ref<InGameMode> running = root.InGameSystem->CurInGame) {
         running->UnLoad();
     }

@@ -111,7 +111,8 @@ void InGameSystem::ChangeInGameMode(GameType type) {
 
     Player().Save(true);
     UnloadStage();
-    // TODO(island): if (root.CurGameType() == GameType::OutGame) root.OutGameSystem->Unload();
+    if (root.CurGameType() == GameType::OutGame)
+        root.OutGameSystem->Unload();
 
     Player().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
     if (type == GameType::Event && Player().CurMode->EventData->EventIdx != root.EventSystem->CurStartedEventIdx)

@@ -5,6 +5,8 @@
 #include "game/tables/IslandTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameMonument.h"
 
 namespace {
 
@@ -115,7 +117,8 @@ void GrantEventMonument(UserDataSystem& user, int idx, int count) {
         main.BuildableMonument.insert(idx);
     const auto held = user.EventMonumentCount.Find(idx);
     user.EventMonumentCount.Set(idx, isKnown && held ? SaturatedSum(*held, count) : std::max(count, 1));
-    // TODO(island): in GameType::OutGame, if (const auto monument = island->GetMonument(idx)) monument->Refresh(false);
+    if (const auto monument = GameRoot::Instance().OutGameSystem->FindMonumentObject(idx))
+        monument->Refresh(false);
     user.Save(false);
 }
 

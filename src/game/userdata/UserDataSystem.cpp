@@ -9,6 +9,7 @@
 #include "game/userdata/LoadRepairs.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
+#include "game/island/IslandUtility.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void UserDataSystem::ConnectReadOnlyDatas(const DecodedSave& save) {
     if (save.hasTower)
         LoadRepairs::RefillTicketsUntilFirstClear(*towerData);
     LoadRepairs::InitEventStage(*eventData);
-    // TODO(island): ProjectUtility::CheckErrorMonument();
+    ProjectUtility::CheckErrorMonument();
     ProjectUtility::CheckErrorShopPackage();
     Save(false);
 }

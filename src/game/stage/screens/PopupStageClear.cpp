@@ -19,6 +19,9 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameMonument.h"
+#include "game/island/screens/PopupMonumentGet.h"
 
 REGISTER_COMPONENT(PopupStageClear)
 
@@ -43,8 +46,9 @@ Maybe<const CityListData> CurrentCity() {
     return Tables::GetTable<Kestovan::CityList>()->GetData(Player().mainData->CityIdx);
 }
 
-void RefreshMonument([[maybe_unused]] int monumentIdx) {
-    // TODO(island): the island's GetMonument(monumentIdx), when present: Refresh(false)
+void RefreshMonument(int monumentIdx) {
+    if (const auto monument = GameRoot::Instance().OutGameSystem->FindMonumentObject(monumentIdx))
+        monument->Refresh(false);
 }
 
 void IntroduceIsland(int monumentIdx) {
@@ -55,7 +59,7 @@ void IntroduceIsland(int monumentIdx) {
     Player().Save();
 }
 
-[[maybe_unused]] void IntroduceEvents() {
+void IntroduceEvents() {
     if (GameRoot::Instance().EventSystem->IsWaitEvent)
         return;
     const auto lock = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(Config::ContentsOpenType::event_open));
@@ -65,10 +69,12 @@ void IntroduceIsland(int monumentIdx) {
 }
 
 void AnnounceMonument(int monumentIdx) {
-    // TODO(island): do this in the OnLoad of PopupMonumentGet, after its Init(monumentIdx), with IntroduceEvents as its
-    // OnClose
-    Player().Save();
-    RefreshMonument(monumentIdx);
+    const auto present = [monumentIdx](const Ref<PopupMonumentGet>& popup) {
+        popup->Init(monumentIdx);
+        Player().Save();
+        RefreshMonument(monumentIdx);
+    };
+    Screens().OpenUI<PopupMonumentGet>(&GameRoot::Instance(), present, IntroduceEvents);
 }
 
 void ArriveOnIsland(const CityListData& city) {

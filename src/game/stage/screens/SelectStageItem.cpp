@@ -10,6 +10,8 @@
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameIsland.h"
 
 REGISTER_COMPONENT(SelectStageItem)
 REGISTER_COMPONENT(SelectStageClearItem)
@@ -37,8 +39,9 @@ void SelectStageItem::Init(const Kestovan::CityListData& city, int number, bool 
     ShowCity(city, number, action);
 
     const bool isOpen = GameRoot::Instance().UserData->mainData->IslandOpenedSector.contains(city.sector);
-    const bool isOpenable =
-        false; // TODO(island): the island's GetSector(city.sector), when present, has its condition met
+    const auto island = GameRoot::Instance().OutGameSystem->island;
+    const auto sector = island ? island->GetSector(city.sector) : nullptr;
+    const bool isOpenable = sector && sector->condition;
     stageBtn->SetActive(isOpen);
     sectorOpenableButton->SetActive(!isOpen && isOpenable);
     sectorDisableButton->SetActive(!isOpen && !isOpenable);
@@ -50,5 +53,7 @@ void SelectStageItem::Init(const Kestovan::CityListData& city, int number, bool 
 
 void SelectStageItem::OnClickOpenableSector() const {
     Screens().CloseUI<PopupStageSelect>();
-    // TODO(island): the island's camera: FocusPosition(GetSector(cityData->sector)'s position, its zoom-out size)
+    const auto island = GameRoot::Instance().OutGameSystem->island;
+    if (const auto sector = island ? island->GetSector(cityData->sector) : nullptr)
+        island->camera->FocusPosition(sector->Position(), island->camera->zoomOutSize);
 }

@@ -13,6 +13,7 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/OutGameSystem.h"
 
 REGISTER_COMPONENT(HUDBottom)
 
@@ -40,8 +41,7 @@ void HUDBottom::OnCreate() {
         if (state == "Pressed" && normalizedTime >= 1)
             ShowBoost();
     });
-    // TODO(island): root.UserData->mainData->KorvatCoin.Subscribe(this, …
-    // ShowIslandDot(OutGameSystem->CheckCeoHouseUpgrade()));
+    root.UserData->mainData->KorvatCoin.Subscribe(this, [this](const BigInt&) { ShowIslandDot(GameRoot::Instance().OutGameSystem->CheckCeoHouseUpgrade()); });
     if (root.CurGameType() == GameType::Event)
         eventBtn->SetActive(false);
 }

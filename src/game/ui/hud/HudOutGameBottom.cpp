@@ -12,6 +12,7 @@
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/island/screens/PopupMonument.h"
 
 REGISTER_COMPONENT(HudOutGameBottom)
 
@@ -51,8 +52,9 @@ void HudOutGameBottom::OnCreate() {
 
     worldMapBtn->btn->OnClick.Subscribe(this, [this] { OnClickWorldMap(); });
     monumentImgInfoBtn->OnClick.Subscribe(this, [this] { OnClickMonumentImg(); });
-    // TODO(island): upgradeBtn->OnPressed = OutGameSystem->Upgrade(); getMonumentRewardAllBtn → GetAllMonumentReward();
-    // GettableReward → CheckAvailableGetMonumentRewardAll
+    upgradeBtn->OnPressed = [] { GameRoot::Instance().OutGameSystem->Upgrade(); };
+    getMonumentRewardAllBtn->OnClick.Subscribe(this, [] { GameRoot::Instance().OutGameSystem->GetAllMonumentReward(); });
+    Monuments().GettableReward.Subscribe(this, [this](bool hasReward) { CheckAvailableGetMonumentRewardAll(hasReward); });
 }
 
 void HudOutGameBottom::RefreshText() {
@@ -61,8 +63,19 @@ void HudOutGameBottom::RefreshText() {
         ShowUpgradeTexts();
 }
 
-void HudOutGameBottom::InitUpgradeInfo([[maybe_unused]] const MonumentModel* model) {
-    // TODO(island): fill the offer from the model
+void HudOutGameBottom::InitUpgradeInfo(const MonumentModel* model) {
+    if (!model || !model->tbMonument || !model->tbUpgrade) {
+        HideUpgrade();
+        return;
+    }
+    const Kestovan::MonumentListData& row = *model->tbMonument;
+    monumentNameKey = row.name;
+    monumentLevel = model->level.Get();
+    ShowUpgradeTexts();
+    monumentImg->SetSprite(Config::GetStageRewardImg(row.resource_icon));
+    monumentCostImg->SetSprite(ProjectUtility::GetRewardIconImg(row.cost_type, row.cost_id));
+    monumentCost->SetText(Kestovan::Utility::CalculateMoneyToString(model->calcCostValue));
+    upgradeObj->SetActive(true);
 }
 
 void HudOutGameBottom::ShowUpgradeTexts() const {
@@ -91,5 +104,6 @@ void HudOutGameBottom::OnClickWorldMap() {
 }
 
 void HudOutGameBottom::OnClickMonumentImg() {
-    // TODO(island): for GetMonumentTargetUpgradeIdx() >= 1, open PopupMonument and Init(idx, true)
+    if (const int idx = GameRoot::Instance().OutGameSystem->GetMonumentTargetUpgradeIdx(); idx >= 1)
+        Screens().OpenUI<PopupMonument>(this, [idx](const Ref<PopupMonument>& popup) { popup->Init(idx, true); });
 }

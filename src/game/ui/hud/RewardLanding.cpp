@@ -8,6 +8,7 @@
 #include "game/ui/hud/HUDBottom.h"
 #include "game/ui/hud/HudOutGameBottom.h"
 #include "game/ui/hud/HudOutGameTop.h"
+#include "game/island/scene/OutGameMonument.h"
 
 using Config::RewardType;
 
@@ -32,8 +33,9 @@ Vec2 PlaceOnBars(int rewardType, int rewardIdx) {
     }
 }
 
-Vec2 PlaceOfMonument([[maybe_unused]] int idx) {
-    return {}; // TODO(island): Canvas::ScreenPosition of the island's GetMonument(idx)
+Vec2 PlaceOfMonument(int idx) {
+    const auto monument = GameRoot::Instance().OutGameSystem->FindMonumentObject(idx);
+    return monument ? Canvas::ScreenPosition(monument->GetNode()) : Vec2{};
 }
 
 } // namespace

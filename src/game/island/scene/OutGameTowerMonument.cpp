@@ -1,0 +1,46 @@
+#include "game/island/scene/OutGameTowerMonument.h"
+
+#include "game/core/GameRoot.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/screens/PopupToastmessage.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/tower/TowerUtility.h"
+#include "game/services/KsAnalyticsProp.h"
+
+REGISTER_COMPONENT(OutGameTowerMonument)
+
+namespace {
+
+constexpr const char* TowerTutorial = "61";
+
+bool HasSeenTower() {
+    return GameRoot::Instance().TutorialSystem->IsClearTuto(TowerTutorial);
+}
+
+} // namespace
+
+void OutGameTowerMonument::OnCreate() {
+    tap->OnCallback.Subscribe(this, [this](Vec2) { OnClickTower(); });
+}
+
+void OutGameTowerMonument::Init() const {
+    const bool isOpen = ProjectUtility::CheckTowerEnable();
+    lockObj->SetActive(!isOpen);
+    arrowObj->SetActive(isOpen && !HasSeenTower());
+}
+
+void OutGameTowerMonument::OnClickTower() const {
+    if (!ProjectUtility::CheckTowerEnable()) {
+        PopupToastmessage::Tell(Tr("str_lumpet_tower_toast_popup"));
+        return;
+    }
+    if (HasSeenTower()) {
+        // TODO(tower): open PopupTowerMain and run its Init()
+    } else {
+        // TODO(tutorial): GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
+        arrowObj->SetActive(false);
+        Track("m_tower_enter", {{"stage", GameRoot::Instance().UserData->mainData->StageData->StageIdx}});
+    }
+    Track("m_tower_enter_day");
+}

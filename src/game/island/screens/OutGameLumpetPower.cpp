@@ -1,0 +1,30 @@
+#include "game/island/screens/OutGameLumpetPower.h"
+
+#include "engine/motion/Tween.h"
+#include "game/core/GameRoot.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(OutGameLumpetPower)
+
+namespace {
+
+constexpr float SlideSeconds = 2;
+
+} // namespace
+
+void OutGameLumpetPower::Init(const Ref<Node>& parent) {
+    FollowTrans = parent;
+    SetPosition(parent->Position() + offset);
+
+    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    lumpetPowerSlider->SetValue(player.GetLumpetPowerAmount());
+    player.mainData->LumpetPower.Subscribe(this, [this](const BigInt&) { ShowPower(); });
+}
+
+void OutGameLumpetPower::ShowPower() {
+    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    lumpetPowerText->SetText(player.GetLumpetPowerText());
+    slide.Renew();
+    Tween::Start(slide).Append(Tweens::Value(lumpetPowerSlider->Value(), player.GetLumpetPowerAmount(), SlideSeconds,
+                                             [this](float value) { lumpetPowerSlider->SetValue(value); }));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/InGameFloatingUI.h"
+
+class SpriteRenderer;
+
+/// An unseen button over a building, sized to it.
+class OutGameMonumentButton : public InGameFloatingUI {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentButton", false, true};
+
+    using InGameFloatingUI::Init;
+    virtual void Init(const Ref<Node>& parent, const Ref<SpriteRenderer>& rend, float sizeX, float sizeY, Callback<> _action);
+
+private:
+    void OnCreate() override;
+
+    Callback<> action;
+
+    Ref<Button> openBtn;
+    Ref<Node> rect;
+    TEMPLATE_FIELDS(openBtn, rect)
+};

@@ -1,0 +1,181 @@
+#include "game/core/GameRoot.h"
+#include "game/core/TimeSystem.h"
+#include "game/island/CeoHouseModel.h"
+#include "game/island/IslandUtility.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameCitizen.h"
+#include "game/island/scene/OutGameIsland.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/quests/HistoryUnlock.h"
+#include "game/stage/InGameSystem.h"
+#include "game/tables/QuestTables.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr int House = MonumentModel::ceoHouseID;
+
+class IslandTest : public GameTest {
+protected:
+    static UserDataSystem& Player() { return *GameRoot::Instance().UserData; }
+    static UserDataMain& Records() { return *Player().mainData; }
+    static OutGameSystem& System() { return *GameRoot::Instance().OutGameSystem; }
+    static MonumentModel& Monument(int id) { return *Monuments().GetMonumentModel(id); }
+
+    /// Gives it round figures, and a period that started that many seconds ago.
+    static MonumentModel& Producing(int id, int reward, int period, int cap, double secondsAgo = 0) {
+        MonumentModel& model = Monument(id);
+        model.calcRewardValue = reward;
+        model.calcProduceTime = period;
+        model.calcRewardMaxValue = cap;
+        model.data->curReward = 0;
+        model.data->startTime = TimeSystem::GetCurTime().AddSeconds(-secondsAgo);
+        return model;
+    }
+    static double SecondsIntoPeriod(const MonumentModel& model) {
+        return (TimeSystem::GetCurTime() - model.data->startTime).TotalSeconds();
+    }
+};
+
+TEST_F(IslandTest, WholePeriodsAreCreditedUpToTheCapAndTheRestIsDropped) {
+    Play("island");
+    const struct {
+        double elapsed;
+        int reward;
+        double intoPeriod;
+    } cases[] = {{59, 0, 59}, {60, 0, 60}, {61, 10, 0}, {179, 20, 0}, {1000, 100, 0}, {-500, 0, -500}};
+    for (const auto& [elapsed, reward, intoPeriod] : cases) {
+        SCOPED_TRACE(elapsed);
+        MonumentModel& model = Producing(1, 10, 60, 100, elapsed);
+        model.Update();
+        EXPECT_EQ(model.curRewardValue(), reward);
+        EXPECT_NEAR(SecondsIntoPeriod(model), intoPeriod, 0.01);
+    }
+}
+
+TEST_F(IslandTest, CollectingKeepsTheRunningPeriodUnlessThePileWasFull) {
+    Play("island");
+    const struct {
+        int pile;
+        int paid;
+        double intoPeriod;
+    } cases[] = {{30, 30, 29}, {100, 100, 0}, {250, 100, 0}};
+    for (const auto& [pile, paid, intoPeriod] : cases) {
+        SCOPED_TRACE(pile);
+        Records().KorvatCoin.Set(0);
+        MonumentModel& model = Producing(1, 10, 60, 100, 29);
+        model.data->curReward = pile;
+        model.GetReward();
+        EXPECT_EQ(Records().KorvatCoin.Get(), paid);
+        EXPECT_EQ(model.curRewardValue(), 0);
+        EXPECT_NEAR(SecondsIntoPeriod(model), intoPeriod, 0.01);
+    }
+}
+
+TEST_F(IslandTest, CoinRatesAreCutForEachMonumentAndRiceOnlyAtTheEnd) {
+    Play("island 3");
+    Producing(1, 10, 60, 100);
+    Producing(2, 25, 30, 100);
+    Producing(3, 170, 60, 1000);
+    Producing(House, 10, 60, 100);
+    EXPECT_EQ(ProjectUtility::GetMonumentCoinTimeReward(3600), 2 * 3600);
+    EXPECT_EQ(ProjectUtility::GetCeoHouseRiceTimeReward(59), 9);
+    EXPECT_EQ(ProjectUtility::GetProductionTimeText(25 * 3600 + 30), "25h 30s");
+}
+
+TEST_F(IslandTest, TheHouseChangesItsLookAndAsksForNothingAtItsTopLevel) {
+    Play("island");
+    EXPECT_FALSE(System().CheckCeoHouseUpgrade());
+    Play("grant 1 5 1e15\n raise-monument 9999 13");
+    EXPECT_TRUE(System().CheckCeoHouseUpgrade());
+    Play("raise-monument 9999 1");
+    EXPECT_FALSE(System().CheckCeoHouseUpgrade());
+    EXPECT_EQ(Monuments().levelSum.Get(), 1);
+
+    EXPECT_EQ(ProjectUtility::GetCeoHouseSprite(5).Key(), "StageBg/WorldMap_House_01");
+    EXPECT_EQ(ProjectUtility::GetCeoHouseSprite(6).Key(), "StageBg/WorldMap_House_02");
+}
+
+TEST_F(IslandTest, TheAdvertOfferGoesRoundThoseThatCanGainAndStartsAfreshEachDay) {
+    const auto expectOffer = [](MonumentAdState state, int target) {
+        EXPECT_EQ(Player().MonumentAdState.Get(), state);
+        EXPECT_EQ(Player().monumentAdTarget.Get(), target);
+    };
+    Play("island 2");
+    expectOffer(MonumentAdState::AdOff, -1);
+
+    Play("island 3\n raise-monument 3 48");
+    expectOffer(MonumentAdState::AdOn, 3);
+    Monument(3).UpgradeAdLevel();
+    EXPECT_EQ(Monument(3).level.Get(), Monument(3).tbMonument->max_level);
+    expectOffer(MonumentAdState::AdWait, 2);
+    Play("away 601\n wait 1");
+    expectOffer(MonumentAdState::AdOn, 2);
+    Play("away 301\n wait 1");
+    expectOffer(MonumentAdState::AdOn, 1);
+
+    Player().monumentAdCount[2] = System().monumentAd.adMaxCount;
+    Player().monumentAdCount[1] = System().monumentAd.adMaxCount - 1;
+    Monument(1).UpgradeAdLevel();
+    expectOffer(MonumentAdState::AdOff, -1);
+    Play("away 86400\n wait 1");
+    expectOffer(MonumentAdState::AdOn, 2);
+}
+
+TEST_F(IslandTest, SkippingTheTutorialPartWayLeavesBothBuildingsAtWork) {
+    Play("island\n placeholder-house");
+    const int ownPeriod = Monument(1).calcProduceTime;
+    Monument(1).SetTutorial();
+    ProjectUtility::InitCeoHouse(true);
+    Play("wait 30 10\n expect monument-reward 1 + monument-reward 9999 == 0");
+
+    ProjectUtility::SkipIslandTutorial();
+    EXPECT_EQ(Monument(1).calcProduceTime, ownPeriod);
+    EXPECT_EQ(Monument(House).calcRewardMaxValue, Monuments().GetCeoHouseModel()->ceoHouseData->reward_max_value);
+    Play("expect hidden tutorialCeoHouse\n until monument-reward 1 * monument-reward 9999 > 0");
+}
+
+TEST_F(IslandTest, ALoadGivesBackTheMonumentsThatClearedCitiesEarned) {
+    Play("island");
+    for (const auto& story : Kestovan::Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
+        if (story.unlock_type == static_cast<int>(HistoryUnLockType::StageClear) && story.unlock_target_idx <= 3)
+            Player().AddCompletehistory(story.idx);
+    Records().CityIdx = 3;
+    Records().StageClearFlag.Set(false);
+
+    Play("relaunch");
+    EXPECT_EQ(Records().BuildableMonument, std::set{2});
+    EXPECT_EQ(Records().ClearCityIdx.ToVector(), (std::vector{1, 2}));
+
+    Records().StageClearFlag.Set(true);
+    Play("relaunch");
+    EXPECT_EQ(Records().BuildableMonument, (std::set{2, 3}));
+}
+
+TEST_F(IslandTest, CitizensKeepToTheOpenSectorsAndComeBack) {
+    Play("island");
+    const Ref<Node> holder = Find("citizenHolder");
+    const Ref<Node> first = holder->Child(0);
+    ASSERT_TRUE(first->IsActive());
+    float farthest = first->Position().y;
+    for (int second = 0; second < 250 && first->IsActive(); ++second) {
+        farthest = std::max(farthest, first->Position().y);
+        session.Wait(1, 0.25f);
+    }
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_NEAR(farthest, Find("endSectorPoints[1]")->Position().y, 1.5f);
+}
+
+TEST_F(IslandTest, TheBannerListIsReadAfreshAtEachLoad) {
+    Play(R"(write-file remote-config.json "{\"global_onelink_banner\": \"[{\\\"order\\\": 1, \\\"display_aos\\\": 1}]\"}")");
+    Play("island");
+    Player().OneLink.emplace_back("1");
+    // Past the stage that opens the banners.
+    Records().StageData->StageIdx = 9999;
+    System().Init();
+    System().Init();
+    EXPECT_EQ(Player().OneLinkcount, 1);
+}
+
+} // namespace
