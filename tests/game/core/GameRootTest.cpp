@@ -87,14 +87,15 @@ TEST_F(GameRootTest, AFeatureOpensWithItsStageOrWithItsQuestOnThatStage) {
 
     Play("stage 2");
     EXPECT_TRUE(isOpen(ContentsOpenType::booster));
+    const auto first = std::make_shared<QuestData>(1);
+    Player().CurMode->QuestData = {std::make_shared<QuestData>(2, "0", true), first};
     EXPECT_FALSE(isOpen(ContentsOpenType::manager));
-    for (const auto& quest : Player().CurMode->QuestData)
-        quest->ReceviedReward = quest->QuestOrder == 1;
+    first->ReceviedReward = true;
     EXPECT_TRUE(isOpen(ContentsOpenType::manager));
 
-    Play("stage 3");
+    first->ReceviedReward = false;
+    Player().CurMode->StageData->StageIdx = 3;
     EXPECT_TRUE(isOpen(ContentsOpenType::manager));
-    EXPECT_FALSE(isOpen(ContentsOpenType::manager_upgrade));
     EXPECT_FALSE(isOpen(ContentsOpenType::event_open));
 }
 

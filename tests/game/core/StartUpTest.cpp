@@ -83,7 +83,8 @@ TEST(BadContentTest, StopsTheStartByNameBeforeTheSaveIsTouched) {
     for (const auto& [file, text, culprit] : cases) {
         SCOPED_TRACE(culprit);
         const ContentCopy content;
-        std::filesystem::create_directory_symlink(Locations::Content() / "templates", content.folder / "templates");
+        for (const char* part : {"templates", "art", "sound"})
+            std::filesystem::create_directory_symlink(Locations::Content() / part, content.folder / part);
         if (text)
             content.Write(file, text);
         else

@@ -1,6 +1,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/services/KsMaxProp.h"
+#include "game/services/screens/FlyAds.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -72,6 +73,20 @@ TEST_F(FlyingAdvertTest, StaysAwayWhenItHasNothingToCarry) {
         "adfly_reward_coin_ratio": 0, "adfly_reward_button_ratio": 0,
         "adfly_reward_silverkey_ratio": 0, "adfly_reward_goldkey_ratio": 0})"));
     Play("stage 3\n wait 4\n expect hidden flyingAdvert");
+}
+
+TEST_F(FlyingAdvertTest, CanBeHeldAndSentDownItsLastLeg) {
+    Play("stage 3\n pause 170\n until flyingAdvert\n wait 3");
+    const Ref<FlyAds> flyer = Find("flyingAdvert")->GetComponentInParents<FlyAds>();
+    const Vec2 held = flyer->Position();
+    flyer->Pause(true);
+    flyer->MiddleMove();
+    Play("wait 3");
+    EXPECT_EQ(flyer->Position(), held);
+
+    flyer->Pause(false);
+    Play("gone flyingAdvert 2.5");
+    EXPECT_LT(flyer->Position().y, 0);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
     static KsFirebaseDataProp& Cloud() { return *GameRoot::Instance().PluginSystem->DataProp; }
 
     void SignIn(std::string_view button = "GoogleLoginBtn") {
-        Play(fmt::format("stage 2\n cloud-save\n tap {}\n tap StandInQuestion/confirmBtn\n until SaveBtn", button));
+        Play(fmt::format("stage 2\n cloud-save\n tap {}\n tap StandInSignIn/confirmBtn\n until SaveBtn", button));
     }
     std::optional<Download> DownloadOf(const std::string& document) {
         EXPECT_TRUE(session.Machine().files.Write("cloud/USERDATA/local-player.json", document));

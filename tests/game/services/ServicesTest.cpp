@@ -2,6 +2,7 @@
 #include "engine/machine/services/Store.h"
 #include "game/core/GameRoot.h"
 #include "game/services/OneLinkData.h"
+#include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
@@ -97,12 +98,23 @@ TEST_F(ServicesTest, APurchaseEndsInOneResultOnALaterFrame) {
         Play("wait 0.5");
     };
     Launch();
-    buy("lumpet_vip", "tap StandInQuestion/confirmBtn");
-    buy("lumpet_vip", "tap StandInQuestion/cancelBtn");
+    buy("lumpet_vip", "tap StandInStore/confirmBtn");
+    buy("lumpet_vip", "tap StandInStore/cancelBtn");
     buy("lumpet_vip", "wait 1\n back");
     buy("no_such_product", "");
     buy("lumpet_vip", "fail store");
     EXPECT_EQ(results, (std::vector{Succeeded, Cancelled, Cancelled, Failed, Failed}));
+}
+
+TEST_F(ServicesTest, EveryProductOfTheTablesHasAPrice) {
+    Launch();
+    const auto check = [](const auto& table) {
+        for (const auto& row : table->DataList())
+            EXPECT_TRUE(row.product_id.empty() || Services().store.PriceText(row.product_id)) << row.product_id;
+    };
+    check(Kestovan::Tables::GetTable<Kestovan::ShopVip>());
+    check(Kestovan::Tables::GetTable<Kestovan::ShopPackage>());
+    check(Kestovan::Tables::GetTable<Kestovan::ShopCurrency>());
 }
 
 TEST_F(ServicesTest, TheGameIsRatedInPlaceOnceAndAfterThatInTheStore) {

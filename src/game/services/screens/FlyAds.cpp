@@ -59,10 +59,10 @@ void FlyAds::Fly(Vec2 target, float seconds, Callback<> onArrived) {
 Routine FlyAds::Leg(Vec2 target, float seconds, Callback<> onArrived) {
     const Vec2 start = Position();
     for (float timer = 0; timer < seconds;) {
+        co_await Wait::Until([this] { return !IsStop; });
         timer += Time::Delta();
         SetPosition(start + (target - start) * std::min(timer / seconds, 1.0f));
         co_await Wait::NextFrame();
-        co_await Wait::Until([this] { return !IsStop; });
     }
     onArrived();
 }
