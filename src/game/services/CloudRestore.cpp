@@ -40,7 +40,7 @@ void StartSystemsAgain() {
 
     // TODO(managers): root.ExchangeSystem->Init(); root.ReviseHireSystem->Init();
 
-    // TODO(skills): root.FeverSystem->Create();
+    root.FeverSystem->Create();
 
     root.GameNotification->Create();
 
