@@ -51,6 +51,8 @@ void SkipToStage(int stage) {
     else
         root.InGameSystem->ResetToStage(stage);
     records.InGameLumpetDatas.clear();
+    // The offers of all the stages jumped over would pop up in the way of the script.
+    root.InGameSystem->isPackageShowed = true;
 }
 
 void EnterStage(Session& session, int stage, const std::optional<std::string>& keptTutorial) {
