@@ -15,6 +15,8 @@ public:
     Reactive<int> OnEventCoolTime{-1};
     /// The `EventDate` row of the event that has started; 0 when none has.
     int CurStartedEventIdx = 0;
+    /// The `EventReward` set of the started event.
+    int CurRewardIdx = 0;
     /// No event has started.
     bool IsWaitEvent = true;
 };

@@ -15,6 +15,8 @@
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/island/MonumentManager.h"
+#include "game/quests/screens/PopupAchievement.h"
+#include "game/ui/hud/AchievementBar.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;
@@ -23,13 +25,6 @@ namespace {
 
 UserDataMain& MainRecords() {
     return *GameRoot::Instance().UserData->mainData;
-}
-
-void LightRedDot() {
-    if (const auto bar = Screens().GetUI<HudOutGameTop>())
-        bar->AchievementReddotOn(true);
-    if (const auto bar = Screens().GetUI<HudRight>())
-        bar->AchievementReddotOn(true);
 }
 
 } // namespace
@@ -88,8 +83,7 @@ int AchievementModel::Target() const {
 void AchievementModel::OnProgress(const BigInt& value) const {
     Save(value);
     Refresh();
-    if (IsRewardOn())
-        LightRedDot();
+    if (const auto bar = AchievementBar::Current(); bar && IsRewardOn()) bar->AchievementReddotOn(true);
 }
 
 void AchievementModel::Save(const BigInt& x) const {
@@ -97,7 +91,7 @@ void AchievementModel::Save(const BigInt& x) const {
 }
 
 void AchievementModel::Refresh() {
-    // TODO(quests): PopupAchievement::Refresh
+    if (const auto popup = Screens().GetUI<PopupAchievement>(); popup && popup->IsActive()) popup->Refresh();
 }
 
 void AchievementModel::CheckGoods() {

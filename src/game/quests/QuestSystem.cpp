@@ -6,7 +6,6 @@
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/PopupReview.h"
 #include "game/stage/InGameStage.h"
-#include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
@@ -15,6 +14,8 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/services/KsMaxProp.h"
+#include "game/stage/StageLookups.h"
 
 #include <algorithm>
 
@@ -79,9 +80,7 @@ void OpenManagers() {
 }
 
 void OpenExchange() {
-    const auto tycoon = InGameTycoon::Current();
-    if (tycoon && tycoon->curInGameStage && tycoon->curInGameStage->FacilityEnd())
-        tycoon->curInGameStage->FacilityEnd()->RefreshContentEnable();
+    if (const auto stage = RunningStage(); stage && stage->FacilityEnd()) stage->FacilityEnd()->RefreshContentEnable();
 }
 
 void OpenContent(Config::ContentsOpenType content) {

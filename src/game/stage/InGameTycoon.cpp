@@ -20,6 +20,7 @@
 #include "game/ui/hud/HUDLeft.h"
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/quests/screens/HUDQuest.h"
 
 REGISTER_COMPONENT(InGameTycoon)
 
@@ -81,7 +82,7 @@ void InGameTycoon::LoadUI() {
     Screens().OpenUI<HUD>();
     if (records->StageData->StageIdx != FirstStage)
         Screens().OpenUI<HUDBottom>();
-    // TODO(quests): OpenAndInit<HUDQuest>(loaded);
+    OpenAndInit<HUDQuest>(loaded);
     OpenAndInit<HUDLeft>(loaded);
     OpenAndInit<HudRight>(loaded);
     Screens().OpenUI<PageNavigator>();

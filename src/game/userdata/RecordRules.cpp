@@ -11,6 +11,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/lumpets/LumpetUtility.h"
 
 using Kestovan::FacilityStageData;
 using Kestovan::Tables;
@@ -33,8 +34,8 @@ void LumpetData::LumpetLevelUp() {
     if (!row || LumpetLvProperty.Get() >= row->max_level)
         return;
     LumpetLvProperty.Add(1);
-    // TODO(quests): unless in GameType::Event,
-    //               AchievementSystem->SetProgress(SumLumpetLevel, ProjectUtility::GetAllLumpetLevel());
+    if (const GameRoot& root = GameRoot::Instance(); root.CurGameType() != GameType::Event)
+root.AchievementSystem->SetProgress(EAchievementType::SumLumpetLevel, ProjectUtility::GetAllLumpetLevel());
 }
 
 void ShopData::Create() {

@@ -3,10 +3,20 @@
 #include "game/core/GameRoot.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HudOutGameTop.h"
+#include "game/ui/hud/HudRight.h"
+#include "game/quests/screens/PopupAchievement.h"
+
+Ref<AchievementBar> AchievementBar::Current() {
+if (GameRoot::Instance().CurGameType() == GameType::OutGame) return Screens().GetUI<HudOutGameTop>();
+return Screens().GetUI<HudRight>();
+}
 
 void AchievementBar::OnCreate() {
     HUDBar::OnCreate();
-    // TODO(quests): AchievementBtn opens PopupAchievement and calls its Init
+    AchievementBtn->OnClick.Subscribe(this, [this] {
+Screens().OpenUI<PopupAchievement>(this, [](const Ref<PopupAchievement>& popup) { popup->Init(); });
+});
 }
 
 void AchievementBar::OnShowAfter() {

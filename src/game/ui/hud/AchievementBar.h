@@ -5,6 +5,9 @@
 /// A bar with the achievements' button and its red dot.
 class AchievementBar : public HUDBar {
 public:
+    /// The island's top bar on the island, and the stage's right column elsewhere; nothing while it is not loaded.
+    static Ref<AchievementBar> Current();
+
     void OnShowAfter() override;
     /// Shows the dot while a daily mission or an achievement has a reward to take.
     void CheckAchievementReddotOn() const;

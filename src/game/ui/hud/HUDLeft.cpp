@@ -6,6 +6,7 @@
 #include "game/skills/screens/PopupBoost.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/PackageData.h"
+#include "game/quests/screens/HUDQuest.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void HUDLeft::OnCreate() {
 }
 
 void HUDLeft::Init() {
-    // TODO(quests): HangFrom(Screens().GetUI<HUDQuest>()->hudLeftTrans), when the panel is loaded
+    if (const auto quests = Screens().GetUI<HUDQuest>()) HangFrom(quests->hudLeftTrans);
     ShowPackages(false);
 }
 

@@ -4,19 +4,21 @@
 #include "game/core/ProjectUtility.h"
 #include "game/shop/ShopSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/quests/screens/PopupHistory.h"
+#include "game/quests/screens/HUDQuest.h"
 
 REGISTER_COMPONENT(HudRight)
 
 void HudRight::OnCreate() {
     AchievementBar::OnCreate();
-    // TODO(quests): HistoryBtn opens PopupHistory
+    HistoryBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupHistory>(); });
     // TODO(events): EventPassBtn opens PopupEventPremiumPass, with UnlockPass() as its close callback
     HistoryBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::history));
     AchievementBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::achievement));
 }
 
 void HudRight::Init() {
-    // TODO(quests): HangFrom(Screens().GetUI<HUDQuest>()->hudRightTrans), when the panel is loaded
+    if (const auto quests = Screens().GetUI<HUDQuest>()) HangFrom(quests->hudRightTrans);
 }
 
 void HudRight::OnShowAfter() {

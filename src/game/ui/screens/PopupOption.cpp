@@ -8,6 +8,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/quests/screens/HUDQuest.h"
 
 REGISTER_COMPONENT(optionbtn)
 REGISTER_COMPONENT(PopupOption)
@@ -109,6 +110,6 @@ void PopupOption::SetLang() const {
 
 void PopupOption::ReturnToOptions() {
     LocalizeString::RefreshAll();
-    // TODO(quests): if (const auto quests = Screens().GetUI<HUDQuest>()) quests->ChangeQuestlang();
+    if (const auto quests = Screens().GetUI<HUDQuest>()) quests->ChangeQuestlang();
     SetOptionPage(OPTION_TYPE::OPTION);
 }
