@@ -6,6 +6,7 @@
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/PopupReview.h"
 #include "game/stage/InGameStage.h"
+#include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
@@ -14,8 +15,6 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/services/KsMaxProp.h"
-#include "game/stage/StageLookups.h"
 
 #include <algorithm>
 
@@ -80,7 +79,17 @@ void OpenManagers() {
 }
 
 void OpenExchange() {
-    if (const auto stage = RunningStage(); stage && stage->FacilityEnd()) stage->FacilityEnd()->RefreshContentEnable();
+    if (const auto stage = RunningStage(); stage && stage->FacilityEnd())
+        stage->FacilityEnd()->RefreshContentEnable();
+}
+
+void OpenEvents() {
+    const Kestovan::EventSystem& events = *GameRoot::Instance().EventSystem;
+    const auto bar = Screens().GetUI<HUDBottom>();
+    if (bar && events.CurStartedEventIdx >= 1)
+        bar->ChangeMode();
+    else if (bar && events.CurOpenedEventIdx.Get() >= 1)
+        bar->UnlockEventBtn();
 }
 
 void OpenContent(Config::ContentsOpenType content) {
@@ -94,9 +103,7 @@ void OpenContent(Config::ContentsOpenType content) {
         if (const auto bar = Screens().GetUI<HUDBottom>())
             bar->UnlockShop();
         break;
-    case event_open:
-        // TODO(events): HUDBottom::ChangeMode for a started event, UnlockEventBtn for an opened one
-        break;
+    case event_open: OpenEvents(); break;
     default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
 #include "game/quests/AchievementSystem.h"
+#include "game/quests/screens/HUDQuest.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/services/KsFirebaseDataProp.h"
 #include "game/services/KsPlatformLoginProp.h"
@@ -181,7 +182,9 @@ void ShopSystem::SetEventPass(bool value) {
     EventPass = value;
     if (!value)
         std::erase(User().BuyInappIds, PassProduct);
-    // TODO(quests): in an event, Screens().GetUI<HUDQuest>()->SetEventPassBtn() when it is loaded
+    if (const auto quests = Screens().GetUI<HUDQuest>();
+        quests && GameRoot::Instance().CurGameType() == GameType::Event)
+        quests->SetEventPassBtn();
 }
 
 void ShopSystem::AddADCount() {

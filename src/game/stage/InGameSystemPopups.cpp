@@ -6,6 +6,9 @@
 #include "game/events/EventSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/quests/HistoryUnlock.h"
+#include "game/quests/QuestGuideSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/shop/screens/PopupPackage.h"
 #include "game/stage/Absence.h"
 #include "game/stage/AutomationRules.h"
 #include "game/stage/InGameSystem.h"
@@ -15,8 +18,6 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/screens/PopupPackage.h"
 
 #include <deque>
 
@@ -86,7 +87,7 @@ void InGameSystem::InitPopups() {
     const int stageIdx = Player().CurMode->StageData->StageIdx;
     const auto chain = std::make_shared<EntryChain>();
     IsActiveEventTuto = false;
-    // TODO(quests): root.GuideSystem->CreateGuide();
+    root.GuideSystem->CreateGuide();
 
     if (stageIdx != FirstStage && std::exchange(nextStage, false))
         chain->Add(PlayCityStory);
@@ -116,7 +117,8 @@ void InGameSystem::OpenEventStage(EntryChain& chain) {
         if (GameRoot::Instance().InGameSystem->IsActiveEventTuto)
             PlayTutorial(EventTutorial, {});
     };
-    ProjectUtility::CheckHistory(HistoryUnLockType::EventOpen, GameRoot::Instance().EventSystem->CurOpendStage, 1, afterStory);
+    ProjectUtility::CheckHistory(HistoryUnLockType::EventOpen, GameRoot::Instance().EventSystem->CurOpendStage, 1,
+                                 afterStory);
 }
 
 void InGameSystem::QueueEarningsAndOffers(EntryChain& chain) {

@@ -1,6 +1,7 @@
 // Getting into a stage, and where the player is on the road between stages.
 
 #include "drive/Command.h"
+#include "drive/commands/QuestCommands.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/skills/BoostSystem.h"
@@ -63,6 +64,7 @@ void EnterStage(Session& session, int stage, const std::optional<std::string>& k
     for (const char* key : TutorialKeys)
         if (key != keptTutorial)
             root.TutorialSystem->TutoClear(key);
+    SeeAllStories();
     // Start-up ends before its first scene has loaded.
     session.Wait(0.25);
 
@@ -77,7 +79,8 @@ void EnterStage(Session& session, int stage, const std::optional<std::string>& k
 } // namespace
 
 DRIVE_COMMAND("stage STAGE [TUTORIAL]",
-              "enters that main stage, as it was left if it is the current one; skips the prologue and every tutorial "
+              "enters that main stage, as it was left if it is the current one; skips the prologue, the stories and "
+              "every tutorial "
               "but that one",
               EnterStage);
 

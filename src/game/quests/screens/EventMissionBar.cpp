@@ -6,6 +6,7 @@
 #include "game/events/EventSystem.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/screens/QuestLook.h"
+#include "game/shop/ShopSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
@@ -88,7 +89,7 @@ void EventMissionBar::Init() {
 }
 
 void EventMissionBar::SetEventPassBtn() const {
-    const bool hasPass = false; // TODO(shop): GameRoot::Instance().ShopSystem->EventPass
+    const bool hasPass = GameRoot::Instance().ShopSystem->EventPass;
     eventNormalPass->SetActive(!hasPass);
     eventPremiumPass->SetActive(hasPass);
 }
@@ -97,7 +98,8 @@ void EventMissionBar::DrawDots(int level) const {
     const auto missions = Missions();
     const int count = Count(missions);
     const auto paysLumpet = [](const EventMissionData* mission) { return mission->get_lumpet_popup == 1; };
-    const auto nextLumpet = std::find_if(missions.begin() + std::min(level, count), missions.end(), paysLumpet) - missions.begin();
+    const auto nextLumpet =
+        std::find_if(missions.begin() + std::min(level, count), missions.end(), paysLumpet) - missions.begin();
 
     for (int i = 0; i < count; ++i) {
         const EventMissionDot& dot = *dots[i];
@@ -137,7 +139,8 @@ void EventMissionBar::DrawEventQuestLv(int level) {
 void EventMissionBar::DrawEventQuestValue(const BigInt& value) {
     if (AreAllClaimed())
         return;
-    const BigInt& target = Tables::GetTable<Kestovan::EventMission>()->GetData(StartedStage(), Progress().QuestLevel.Get() + 1)->value;
+    const BigInt& target =
+        Tables::GetTable<Kestovan::EventMission>()->GetData(StartedStage(), Progress().QuestLevel.Get() + 1)->value;
     const bool isReached = value >= target;
     if (isReached && !std::exchange(appearEventReward, true))
         PopupToastmessage::Tell(Tr("str_event_mission_complete1"));
@@ -155,7 +158,8 @@ void EventMissionBar::OpenEventQuestClearPopup() const {
     }
 
     // TODO(events): Progress().ClearEventQuest();
-    const auto claimed = Tables::GetTable<Kestovan::EventMission>()->GetData(Events().CurOpendStage, Progress().QuestLevel.Get());
+    const auto claimed =
+        Tables::GetTable<Kestovan::EventMission>()->GetData(Events().CurOpendStage, Progress().QuestLevel.Get());
     if (!claimed)
         return;
     if (claimed->get_lumpet_popup != 1) {

@@ -1,11 +1,13 @@
 #include "game/quests/screens/HUDQuest.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Layout.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/QuestGuideSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/stage/StageValues.h"
+#include "game/stage/screens/PopupStageClear.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/StageTables.h"
@@ -35,8 +37,9 @@ bool IsEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
 
-void OpenStageClear([[maybe_unused]] bool rewardOnly) {
-    // TODO(stage): Screens().OpenUI<PopupStageClear>(&Screens(), [rewardOnly](const Ref<PopupStageClear>& popup) { popup->Init(rewardOnly); });
+void OpenStageClear(bool rewardOnly) {
+    Screens().OpenUI<PopupStageClear>(&Screens(),
+                                      [rewardOnly](const Ref<PopupStageClear>& popup) { popup->Init(rewardOnly); });
 }
 
 } // namespace
@@ -68,7 +71,8 @@ void HUDQuest::Init() {
 void HUDQuest::ShowCity() const {
     StageText->SetText(std::to_string(StageIdx()));
     clearBtnText->SetText(Tr(StageIdx() < ProjectUtility::MaxStageIdx() ? "str_next_stage_button" : "str_comingsoon"));
-    if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(GameRoot::Instance().UserData->mainData->CityIdx)) {
+    if (const auto city =
+            Tables::GetTable<Kestovan::CityList>()->GetData(GameRoot::Instance().UserData->mainData->CityIdx)) {
         CityText->SetText(Tr(city->city_name));
         flag->SetSprite(Config::GetHistoryImg(city->flat_flag_icon));
     }
@@ -105,6 +109,12 @@ Ref<Node> HUDQuest::GetQuestComponent(int order) const {
     return &questComponents.at(order < Count(questComponents) ? order : 0)->GetNode();
 }
 
+Vec2 HUDQuest::PlaceOf(const Node& anchor) const {
+    // The columns ask in the frame in which the panel is made.
+    Layout::Rebuild(GetNode());
+    return anchor.Position();
+}
+
 void HUDQuest::SetProgress(int stageIdx) {
     const auto stage = Tables::GetTable<Kestovan::StageSet>()->GetData(stageIdx);
     if (IsEvent() || !stage)
@@ -115,7 +125,8 @@ void HUDQuest::SetProgress(int stageIdx) {
     const float share = static_cast<float>(received) / static_cast<float>(needed);
     progressMotion.Renew();
     Tween::Start(progressMotion)
-        .Append(Tweens::Value(questProgress->Value(), share, ProgressSeconds, [this](float value) { questProgress->SetValue(value); }))
+        .Append(Tweens::Value(questProgress->Value(), share, ProgressSeconds,
+                              [this](float value) { questProgress->SetValue(value); }))
         .Call([this, received, needed] {
             questProgressParticles->Play();
             questProgressText->SetText(Format(ProgressFormat, received, needed));

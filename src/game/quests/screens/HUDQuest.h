@@ -2,12 +2,12 @@
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/widgets/Slider.h"
-#include "game/ui/hud/HUDBar.h"
 #include "game/quests/screens/EventMissionBar.h"
 #include "game/quests/screens/HUDQuestComponent.h"
+#include "game/ui/hud/HUDBar.h"
 #include "game/ui/widgets/PlayComponents.h"
-#include "engine/motion/TweenAnimation.h"
 
 /// The quest panel under the top bar: three slots, and above them the way to the next city or an event's missions.
 class HUDQuest : public HUDBar {
@@ -27,10 +27,11 @@ public:
     Vec2 GetEventRewardPos() const { return clearObj->Position(); }
 
     /// Where the side columns hang.
-    Ref<Node> hudLeftTrans;
-    Ref<Node> hudRightTrans;
+    Vec2 LeftColumnCorner() const { return PlaceOf(*hudLeftTrans); }
+    Vec2 RightColumnCorner() const { return PlaceOf(*hudRightTrans); }
 
 private:
+    Vec2 PlaceOf(const Node& anchor) const;
     void OnCreate() override;
     void OnNewQuest(int compIdx);
     void ShowCity() const;
@@ -39,6 +40,8 @@ private:
     Lifetime disposables;
     Lifetime progressMotion;
 
+    Ref<Node> hudLeftTrans;
+    Ref<Node> hudRightTrans;
     /// Holds the button for the next stage.
     Ref<Node> clearObj;
     Ref<Button> nextStageBtn;
@@ -55,5 +58,7 @@ private:
     Ref<Node> QuestAllClearObj;
     std::vector<Ref<HUDQuestComponent>> questComponents;
     Ref<EventMissionBar> eventBar;
-    TEMPLATE_FIELDS(hudLeftTrans, hudRightTrans, clearObj, nextStageBtn, clearBtnText, rewardInfoBtn, flag, StageText, CityText, QuestProgressObj, questProgress, questProgressText, questProgressTween, questProgressParticles, QuestAllClearObj, questComponents, eventBar)
+    TEMPLATE_FIELDS(hudLeftTrans, hudRightTrans, clearObj, nextStageBtn, clearBtnText, rewardInfoBtn, flag, StageText,
+                    CityText, QuestProgressObj, questProgress, questProgressText, questProgressTween,
+                    questProgressParticles, QuestAllClearObj, questComponents, eventBar)
 };

@@ -6,12 +6,12 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/quests/QuestKind.h"
+#include "game/stage/StageLookups.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/Tables.h"
-#include "game/stage/StageLookups.h"
 
 using Kestovan::StageQuestData;
 using Kestovan::Tables;
@@ -20,15 +20,6 @@ using Kestovan::Utility::CalculateMoneyToString;
 namespace {
 
 constexpr int FirstWorkFacility = 1000;
-
-/// True when there was one to replace.
-bool ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    size_t at = text.find(placeholder);
-    const bool found = at != std::string::npos;
-    for (; at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return found;
-}
 
 /// The lodge and the vault are numbered among the currencies.
 std::string ObjectName(int idx) {
@@ -46,16 +37,19 @@ Sprite ObjectIcon(const StageQuestData& row) {
         return {};
     if (Sprite currency = Config::GetCurrencyImg(idx))
         return currency;
-return FacilityIcon(idx);
+    return FacilityIcon(idx);
 }
 
 } // namespace
 
-std::string ProjectUtility::GetChangePromiseString(std::string input, int quest_object_idx, const BigInt& quest_object_value) {
-    if (!ReplaceAll(input, "{quest_object_idx}", ObjectName(quest_object_idx)))
-        ReplaceAll(input, "{quest_object_idx_origin}", std::to_string(quest_object_idx));
-    ReplaceAll(input, "{quest_value}", CalculateMoneyToString(quest_object_value));
-    return input;
+std::string ProjectUtility::GetChangePromiseString(std::string input, int quest_object_idx,
+                                                   const BigInt& quest_object_value) {
+    constexpr std::string_view NamePlaceholder = "{quest_object_idx}";
+    if (input.find(NamePlaceholder) != std::string::npos)
+        input = ReplaceAll(input, NamePlaceholder, ObjectName(quest_object_idx));
+    else
+        input = ReplaceAll(input, "{quest_object_idx_origin}", std::to_string(quest_object_idx));
+    return ReplaceAll(input, "{quest_value}", CalculateMoneyToString(quest_object_value));
 }
 
 float QuestLook::Share(const BigInt& value, const BigInt& target) {
@@ -67,8 +61,9 @@ std::string QuestLook::MoneyOutOf(const BigInt& value, const BigInt& target) {
 }
 
 bool QuestLook::ShowProgress(const StageQuestData& row, const BigInt& value, Slider& gauge, Text& label) {
-    const bool isMoney = row.quest_type == QuestKind::CurrencyEarned ||
-                         (row.quest_type == QuestKind::CurrencySpent && row.quest_object_idx == Config::CurrencyID::Money);
+    const bool isMoney =
+        row.quest_type == QuestKind::CurrencyEarned ||
+        (row.quest_type == QuestKind::CurrencySpent && row.quest_object_idx == Config::CurrencyID::Money);
     gauge.SetValue(Share(value, row.quest_value));
     label.SetText(isMoney ? MoneyOutOf(value, row.quest_value) : value.ToString() + "/" + row.quest_value.ToString());
     return value >= row.quest_value;
@@ -87,7 +82,8 @@ void QuestLook::ShowIcon(Image& icon, const Sprite& picture) {
 
 Sprite QuestLook::RewardIcon(const StageQuestData& row) {
     // Which manager it is stays a surprise.
-    return ProjectUtility::GetRewardIconImg(row.reward_type, row.reward_type == Config::RewardType::Manager ? 0 : row.reward_idx);
+    return ProjectUtility::GetRewardIconImg(row.reward_type,
+                                            row.reward_type == Config::RewardType::Manager ? 0 : row.reward_idx);
 }
 
 std::string QuestLook::RewardAmount(const StageQuestData& row) {

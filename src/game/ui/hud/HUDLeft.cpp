@@ -1,12 +1,12 @@
 #include "game/ui/hud/HUDLeft.h"
 
+#include "game/quests/screens/HUDQuest.h"
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/screens/PopupVIP.h"
 #include "game/skills/screens/PopupBoost.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/PackageData.h"
-#include "game/quests/screens/HUDQuest.h"
 
 #include <algorithm>
 
@@ -24,7 +24,8 @@ void HUDLeft::OnCreate() {
 }
 
 void HUDLeft::Init() {
-    if (const auto quests = Screens().GetUI<HUDQuest>()) HangFrom(quests->hudLeftTrans);
+    if (const auto quests = Screens().GetUI<HUDQuest>())
+        SetPosition(quests->LeftColumnCorner());
     ShowPackages(false);
 }
 

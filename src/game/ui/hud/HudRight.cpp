@@ -2,10 +2,10 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/quests/screens/HUDQuest.h"
+#include "game/quests/screens/PopupHistory.h"
 #include "game/shop/ShopSystem.h"
 #include "game/ui/UISystem.h"
-#include "game/quests/screens/PopupHistory.h"
-#include "game/quests/screens/HUDQuest.h"
 
 REGISTER_COMPONENT(HudRight)
 
@@ -18,7 +18,8 @@ void HudRight::OnCreate() {
 }
 
 void HudRight::Init() {
-    if (const auto quests = Screens().GetUI<HUDQuest>()) HangFrom(quests->hudRightTrans);
+    if (const auto quests = Screens().GetUI<HUDQuest>())
+        SetPosition(quests->RightColumnCorner());
 }
 
 void HudRight::OnShowAfter() {
