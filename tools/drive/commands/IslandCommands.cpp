@@ -1,6 +1,7 @@
 // The island: a player who has come some way, its monuments' figures, and the pieces that no tap reaches.
 
 #include "drive/Command.h"
+#include "drive/commands/QuestCommands.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
@@ -83,6 +84,7 @@ void GoToIsland(Session& session, std::optional<int> clearedCities) {
     root.TutorialSystem->TutoClear("1");
     root.TutorialSystem->TutoClear("60");
     root.UserData->TutoDataCheck();
+    SeeAllStories();
     // As on the first launch of a day, the advert offer is worked out afresh.
     root.UserData->monumentAdResetTime = {};
     root.UserData->Save(true);
@@ -110,13 +112,15 @@ void ShowPlaceholderHouse() {
     const Ref<Node> tent = System().Island()->tutorialCeoHouse;
     tent->SetActive(true);
     tent->GetComponent<OutGameMonumentCollider>()->action = [] {
-        Screens().OpenUI<PopupCeoHouseTutorial>(&System(), [](const Ref<PopupCeoHouseTutorial>& popup) { popup->Init(); });
+        Screens().OpenUI<PopupCeoHouseTutorial>(&System(),
+                                                [](const Ref<PopupCeoHouseTutorial>& popup) { popup->Init(); });
     };
 }
 
 void ShowSpareWidgets() {
     const Ref<Node> figure = &System().Player()->GetNode();
-    Screens().LoadFloatingUI<OutGameLumpetPower>(figure, [figure](const Ref<OutGameLumpetPower>& gauge) { gauge->Init(figure); });
+    Screens().LoadFloatingUI<OutGameLumpetPower>(
+        figure, [figure](const Ref<OutGameLumpetPower>& gauge) { gauge->Init(figure); });
     Screens().LoadFloatingUI<OutGameMonumentButton>(figure, [figure](const Ref<OutGameMonumentButton>& button) {
         button->Init(figure, nullptr, 3, 3, [] { System().Island()->CruiseTween(); });
     });
@@ -124,10 +128,11 @@ void ShowSpareWidgets() {
 
 } // namespace
 
-DRIVE_COMMAND("island [CITIES]",
-              "relaunches on the island, past its tutorial, with that many cities (1) cleared, their sectors open, their "
-              "monuments built and the next city still to be chosen",
-              GoToIsland);
+DRIVE_COMMAND(
+    "island [CITIES]",
+    "relaunches on the island, past its tutorial, with that many cities (1) cleared, their sectors open, their "
+    "monuments built and the next city still to be chosen",
+    GoToIsland);
 DRIVE_COMMAND("award-monument MONUMENT [announce]", "makes it buildable, perhaps with its popup", AwardMonument);
 DRIVE_COMMAND("raise-monument MONUMENT LEVELS", "adds levels for free; 9999 is the CEO house", [](int id, int levels) {
     Monument(id)->UpgradeLevel(levels);
@@ -143,7 +148,8 @@ DRIVE_COMMAND("player-says CONVERSATION", "has the player's figure say it in a b
     System().Player()->ShowSayBalloon(conversation, 0, [] { System().DestroySayBalloon(); });
 });
 DRIVE_COMMAND("single-dialog CONVERSATION", "shows it in the plain dialog", [](int conversation) {
-    Screens().OpenUI<PopupSingleDialog>(&System(), [conversation](const Ref<PopupSingleDialog>& popup) { popup->Init(conversation, {}); });
+    Screens().OpenUI<PopupSingleDialog>(
+        &System(), [conversation](const Ref<PopupSingleDialog>& popup) { popup->Init(conversation, {}); });
 });
 
 DRIVE_VALUE("on-island", "the island stands and the curtain is up", IsOnIsland);
@@ -154,6 +160,7 @@ DRIVE_VALUE("monument-cost MONUMENT", "of its next level", [](int id) { return M
 DRIVE_VALUE("advert-monument", "the monument whose turn it is in the advert offer",
             [] { return GameRoot::Instance().UserData->monumentAdTarget.Get(); });
 DRIVE_VALUE("supply-rice", "what the supply ship brings", [] { return ProjectUtility::GetSupplyReward(); });
-DRIVE_VALUE("sector-open SECTOR", "its clouds have gone", [](int sector) { return Records().IslandOpenedSector.contains(sector); });
+DRIVE_VALUE("sector-open SECTOR", "its clouds have gone",
+            [](int sector) { return Records().IslandOpenedSector.contains(sector); });
 
 } // namespace Drive
