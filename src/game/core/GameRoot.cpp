@@ -167,6 +167,9 @@ void GameRoot::OnApplicationPause(bool paused) {
 void GameRoot::OfferOfflineReward() {
     if (curGameType != GameType::Main && curGameType != GameType::Event)
         return;
+    // A stage that is still loading makes the offer itself.
+    if (!InGameSystem->firstInit)
+        return;
     const auto absence = Absence::Measure();
     if (!absence)
         return;
@@ -187,9 +190,7 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
         InGameSystem->ChangeMode(type, callBackAction);
         UserData->AddInGameCnt();
         break;
-    case GameType::OutGame:
-        OutGameSystem->ChangeOutGame(callBackAction);
-        break;
+    case GameType::OutGame: OutGameSystem->ChangeOutGame(callBackAction); break;
     case GameType::MiniGame:
         // TODO(tower): MiniGameSystem->LoadMiniGame(MiniGameType::Tower, callBackAction);
         return;

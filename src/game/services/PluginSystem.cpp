@@ -14,12 +14,21 @@
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/LocalNotification.h"
 #include "game/services/standins/StandInScreens.h"
+#include "game/stage/InGameSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {
 
 void OpenStorePage() {
     Engine::Current().GetDevice().OpenLink(PluginSystem::googleStoreURL());
+}
+
+/// The time since the stage was left still counts: on the island, and until a stage that is loading has measured it.
+bool HasAbsenceToPay(const GameRoot& root) {
+    const GameType type = root.CurGameType();
+    if (type == GameType::Main || type == GameType::Event)
+        return !root.InGameSystem->firstInit;
+    return type == GameType::OutGame;
 }
 
 void StartCloud(DependencyStatus status) {
@@ -105,7 +114,7 @@ void PluginSystem::OnApplicationPause(bool paused) {
     if (!user.CurMode)
         return Log::Info("CurMode is Null");
 
-    if (root.CurGameType() != GameType::OutGame)
+    if (!HasAbsenceToPay(root))
         user.CurMode->LastLoginTime = TimeSystem::GetCurTime();
     user.Save(true);
     LocalNotification::ScheduleAll();

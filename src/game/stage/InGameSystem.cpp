@@ -11,8 +11,8 @@
 #include "game/island/OutGameSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/FlyADSystem.h"
-#include "game/shop/ShopSystem.h"
 #include "game/services/KsAnalyticsProp.h"
+#include "game/shop/ShopSystem.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameMode.h"
@@ -98,10 +98,8 @@ void InGameSystem::StartGame(GameType type, const Callback<>& completion) {
 
 void InGameSystem::ChangeMode(GameType type, const Callback<>& completion) {
     CalculateUpgradeTable(CurrentStage().StageIdx);
-    StartGame(type, {this, [this, completion] {
-                         firstInit = false;
-                         completion();
-                     }});
+    firstInit = false;
+    StartGame(type, {this, completion});
 }
 
 void InGameSystem::ChangeInGameMode(GameType type) {

@@ -4,6 +4,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
 #include "game/skills/BoostSystem.h"
+#include "game/stage/InGameSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -34,6 +35,14 @@ TEST_F(GameRootTest, LeavingStampsTheLastLoginOnAStageAndLeavesItAloneOnTheIslan
     session.Pause(600);
     QuitByTheBackKey();
     EXPECT_EQ(Player().CurMode->LastLoginTime, left);
+}
+
+TEST_F(GameRootTest, APauseWhileTheStageLoadsKeepsTheAbsenceForItsOffer) {
+    Play("stage 2\n relaunch 900\n wait 1");
+    GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
+    Play(R"(pause 1
+            until PopupOfflineReward
+            expect text OfflineTimeText contains "15m")");
 }
 
 TEST_F(GameRootTest, TheTickComesOnceASecondOfGameTimeAndAtMostOnceAFrame) {

@@ -1,6 +1,7 @@
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/machine/services/Store.h"
 #include "game/core/GameRoot.h"
+#include "game/services/KsLog.h"
 #include "game/services/OneLinkData.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
@@ -156,6 +157,10 @@ TEST_F(ServicesTest, BannerTextThatIsNotAnArrayOfRowsGivesNone) {
     for (const char* text : {"", "[]", "[{", R"({"display_aos": 1})", R"([{"display_aos": 1, "order": "x"}])",
                              R"([], "Data": [{"display_aos": 1}])"})
         EXPECT_TRUE(OneLinkData::Parse(text).empty()) << text;
+}
+
+TEST(KsLogTest, WorksNoMessageOutUnlessTheBuildAsksForDiagnostics) {
+    KsLog::LogError([]() -> std::string { throw std::logic_error("worked out"); });
 }
 
 } // namespace
