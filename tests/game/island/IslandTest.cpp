@@ -3,7 +3,6 @@
 #include "game/island/CeoHouseModel.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/OutGameSystem.h"
-#include "game/island/scene/OutGameCitizen.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/quests/HistoryUnlock.h"
@@ -139,7 +138,8 @@ TEST_F(IslandTest, SkippingTheTutorialPartWayLeavesBothBuildingsAtWork) {
 TEST_F(IslandTest, ALoadGivesBackTheMonumentsThatClearedCitiesEarned) {
     Play("island");
     for (const auto& story : Kestovan::Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
-        if (story.unlock_type == static_cast<int>(HistoryUnLockType::StageClear) && story.unlock_target_idx <= 3)
+        if (story.unlock_type == static_cast<int>(HistoryUnLockType::StageClear) &&
+            (story.unlock_target_idx == 2 || story.unlock_target_idx == 3))
             Player().AddCompletehistory(story.idx);
     Records().CityIdx = 3;
     Records().StageClearFlag.Set(false);
@@ -164,11 +164,52 @@ TEST_F(IslandTest, CitizensKeepToTheOpenSectorsAndComeBack) {
         session.Wait(1, 0.25f);
     }
     EXPECT_FALSE(first->IsActive());
-    EXPECT_NEAR(farthest, Find("endSectorPoints[1]")->Position().y, 1.5f);
+    EXPECT_NEAR(farthest, Find("endSectorPoints[0]")->Position().y, 1.5f);
+}
+
+TEST_F(IslandTest, EveryMonumentAndSectorHasItsPlace) {
+    Play("island");
+    for (const auto& model : Monuments().monumentModelList)
+        EXPECT_TRUE(System().FindMonumentObject(model->id)) << "monument " << model->id;
+    for (const auto& row : Kestovan::Tables::GetTable<Kestovan::IslandSector>()->DataList())
+        EXPECT_TRUE(System().Island()->GetSector(row.sector)) << "sector " << row.sector;
+}
+
+TEST_F(IslandTest, AVisitLeavesTheQuestsAndTheWalkersAsTheyWere) {
+    const auto questProgress = [] {
+        std::vector<std::string> values;
+        for (const auto& quest : Records().QuestData)
+            values.push_back(quest->QvProperty.Get().ToString());
+        return values;
+    };
+    Play("island 1\n stage 2\n grant 1 1 1e6\n repeat 3 tap panel1000/upgradeBtn\n send 2\n wait 1");
+    const auto before = questProgress();
+    ASSERT_NE(before, std::vector<std::string>(before.size(), "0"));
+
+    Play("tap HUDBottom/OutGameBtn\n until on-island\n wait 1\n save");
+    EXPECT_FALSE(GameRoot::Instance().InGameSystem->CurInGame);
+    EXPECT_EQ(Count(Records().InGameLumpetDatas), 2);
+
+    Play("tap HudOutGameBottom/worldMapBtn\n until stage-playable\n expect walkers == 2");
+    EXPECT_EQ(questProgress(), before);
+}
+
+TEST_F(IslandTest, ArrivingCountsTheBonusOnTheSlotsThatAreOpenByThen) {
+    namespace Bonus = Kestovan::LumpetBasicExtention;
+    Play("stage 2");
+    const float withFewSlots = Bonus::ValueAdditive().Get();
+    Records().StageData->StageIdx = 10;
+    Play("tap HUDBottom/OutGameBtn\n until on-island");
+
+    const float onArrival = Bonus::ValueAdditive().Get();
+    Bonus::CalculateLumpetStat();
+    EXPECT_EQ(onArrival, Bonus::ValueAdditive().Get());
+    EXPECT_LT(onArrival, withFewSlots);
 }
 
 TEST_F(IslandTest, TheBannerListIsReadAfreshAtEachLoad) {
-    Play(R"(write-file remote-config.json "{\"global_onelink_banner\": \"[{\\\"order\\\": 1, \\\"display_aos\\\": 1}]\"}")");
+    Play(
+        R"(write-file remote-config.json "{\"global_onelink_banner\": \"[{\\\"order\\\": 1, \\\"display_aos\\\": 1}]\"}")");
     Play("island");
     Player().OneLink.emplace_back("1");
     // Past the stage that opens the banners.

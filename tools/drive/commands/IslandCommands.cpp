@@ -136,8 +136,10 @@ DRIVE_COMMAND(
 DRIVE_COMMAND("award-monument MONUMENT [announce]", "makes it buildable, perhaps with its popup", AwardMonument);
 DRIVE_COMMAND("raise-monument MONUMENT LEVELS", "adds levels for free; 9999 is the CEO house", [](int id, int levels) {
     Monument(id)->UpgradeLevel(levels);
-    if (System().island)
-        System().island->MonumentOn(id);
+    if (const auto island = System().island) {
+        island->MonumentOn(id);
+        island->InitCruiseText();
+    }
 });
 DRIVE_COMMAND("look-at-monument MONUMENT", "moves the island's camera there",
               [](int id) { System().Island()->camera->SetPosition(System().FindMonumentObject(id)->Position()); });

@@ -63,8 +63,16 @@ void UnlockStory(int idx) {
 } // namespace
 
 void SeeAllStories() {
+    // A load takes a city's farewell as proof that it was cleared, and hands out its monument.
+    const auto isStillAhead = [](const Kestovan::HistoryConditionData& scene) {
+        const UserDataMain& records = *Player().mainData;
+        const int city = scene.unlock_target_idx;
+        const bool isCleared =
+            records.ClearCityIdx.Contains(city) || (city == records.CityIdx && records.StageClearFlag.Get());
+        return scene.unlock_type == static_cast<int>(HistoryUnLockType::StageClear) && !isCleared;
+    };
     for (const auto& scene : Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
-        if (!HistoryBook::Entry(scene.idx))
+        if (!HistoryBook::Entry(scene.idx) && !isStillAhead(scene))
             Player().CompleteHistory.push_back(std::make_shared<HistoryData>(scene.idx, true));
 }
 
@@ -72,7 +80,10 @@ DRIVE_COMMAND("finish-quest ORDER", "brings it to its target, ready to be claime
 DRIVE_COMMAND("receive-quests [COUNT]",
               "marks the stage's first quests as claimed, unpaid, until that many are (by default, enough to clear it)",
               ReceiveQuests);
-DRIVE_COMMAND("see-stories", "marks every story scene as seen and paid; `stage` and `island` do so too", SeeAllStories);
+DRIVE_COMMAND("see-stories",
+              "marks every story scene as seen and paid, but for the farewells of cities not yet cleared; `stage` and "
+              "`island` do so too",
+              SeeAllStories);
 DRIVE_COMMAND("lock-story [SCENE]", "locks it again, or all of them", LockStory);
 DRIVE_COMMAND("unlock-story SCENE", "unlocks it afresh, with its announcement", UnlockStory);
 DRIVE_COMMAND("achieve IDX PROGRESS", "sets the progress of that achievement or daily mission",

@@ -2,7 +2,8 @@
 
 namespace Drive {
 
-/// Unlocks every story scene, with its reward taken, so that none interrupts a script.
+/// Unlocks every story scene, with its reward taken, so that none interrupts a script. Only the farewells of cities
+/// that are not cleared yet stay locked.
 void SeeAllStories();
 
 } // namespace Drive
