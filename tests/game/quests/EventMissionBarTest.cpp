@@ -1,0 +1,39 @@
+#include "game/quests/screens/EventMissionBar.h"
+
+#include "game/core/GameRoot.h"
+#include "game/events/EventSystem.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+using EventMissionBarTest = GameTest;
+
+TEST_F(EventMissionBarTest, FollowsTheMissionsToTheLast) {
+    Play("stage 2");
+    Kestovan::TableSet& tables = Kestovan::Tables::Instance()->set;
+    tables.Replace("EventDate", "idx,stage_idx\n1,10001");
+    tables.Replace("EventMission",
+                   "stage_idx,order,value,get_lumpet_popup\n10001,1,100,0\n10001,2,2000,1\n10001,3,5000,1");
+    const GameRoot& root = GameRoot::Instance();
+    root.EventSystem->CurStartedEventIdx = 1;
+    EventData& event = *root.UserData->CurMode->EventData;
+
+    Find("QuestProgressObj")->SetActive(false);
+    const auto bar = Find("HUDQuest")->GetComponentInChildren<EventMissionBar>();
+    bar->SetActive(true);
+    bar->Init();
+    event.QuestValue.Set(40);
+    Play("expect text eventProgressText == \"40/100\"\n expect hidden getEventRewardBtn\n expect count nextLumpetMark "
+         "== 1");
+
+    event.QuestValue.Set(150);
+    Play("until PopupToastmessage\n expect text getEventRewardBtnText == \"Claim mission 1\"");
+    event.QuestLevel.Set(1);
+    event.QuestValue.Set(50);
+    Play("expect text eventProgressText == \"50/2.0a\"\n expect shown EventMissionDot[1]/eventCurQuestPos");
+
+    event.QuestLevel.Set(3);
+    Play("gone PopupToastmessage 5\n tap getEventRewardBtn\n until PopupToastmessage\n"
+         "expect text getEventRewardBtnText == tr str_event_gauge_done\n expect shown "
+         "EventMissionDot[2]/endAnchor/eventCurQuestPos");
+}
