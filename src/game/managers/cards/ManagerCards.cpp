@@ -1,0 +1,63 @@
+#include "game/managers/cards/ManagerCards.h"
+
+#include "game/core/ConfigAsset.h"
+#include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/managers/ManagerUtility.h"
+#include "game/managers/screens/PopupNewManager.h"
+#include "game/services/KsAnalyticsProp.h"
+#include "game/shop/screens/PopupInsufficient.h"
+#include "game/tables/BuffExtention.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/ui/screens/PopupToastmessage.h"
+#include "game/userdata/UserDataSystem.h"
+
+using Config::CurrencyID;
+using Config::RewardType;
+using Kestovan::ManagerBasicData;
+using Kestovan::Tables;
+
+namespace ManagerCards {
+
+Maybe<const ManagerBasicData> Row(int managerIdx) {
+    return Tables::GetTable<Kestovan::ManagerBasic>()->GetData(managerIdx);
+}
+
+Maybe<const Kestovan::ManagerUpgradeData> UpgradeRow(int managerIdx, int level) {
+    return Tables::GetTable<Kestovan::ManagerUpgrade>()->GetData(ProjectUtility::GetManagerUpgradeIdx(managerIdx), level);
+}
+
+Shared<ManagerData> Owned(int managerIdx) {
+    return GameRoot::Instance().UserData->CurMode->FindManager(managerIdx);
+}
+
+std::vector<const ManagerBasicData*> Listed() {
+    const int showType = GameRoot::Instance().CurGameType() == GameType::Event ? 1 : 0;
+    return Tables::GetTable<Kestovan::ManagerBasic>()->Where(&ManagerBasicData::show_type, showType);
+}
+
+Sprite BuffIcon(int buffIdx) {
+    return Config::GetDynamicImg(Kestovan::BuffExtention::GetBuffIcon(buffIdx));
+}
+
+std::string SpeedText(int managerIdx, bool nextLv) {
+    return FormatPercent(ProjectUtility::GetManagerBuffValue(managerIdx, nextLv, -1));
+}
+
+void BuyNow(int managerIdx, int price, const Callback<>& onAnnounced) {
+    if (!ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::shop)) {
+        PopupToastmessage::Tell(Tr("str_notification_shop"));
+        return;
+    }
+    UserDataSystem& user = *GameRoot::Instance().UserData;
+    if (user.Cash.Get() < price) {
+        PopupInsufficient::Open(CurrencyID::Cash);
+        return;
+    }
+    user.SetReward(RewardType::Manager, managerIdx, 1);
+    user.SetReward(RewardType::Currency, CurrencyID::Cash, -price);
+    PopupNewManager::Open(managerIdx, onAnnounced);
+    Track("m_buy_card", {{"stage", TrackedStage()}, {"cardidx", managerIdx}, {"price", price}, {"level", TrackedLevel()}});
+}
+
+} // namespace ManagerCards

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "game/tables/ManagerTables.h"
+
+class ManagerData;
+
+/// What the screens that show a manager's card share.
+namespace ManagerCards {
+
+Maybe<const Kestovan::ManagerBasicData> Row(int managerIdx);
+/// What it takes to go on from that level.
+Maybe<const Kestovan::ManagerUpgradeData> UpgradeRow(int managerIdx, int level);
+/// The record in the set in play; nothing for a manager that is not owned.
+Shared<ManagerData> Owned(int managerIdx);
+/// The managers that the game type in play lists, in table order.
+std::vector<const Kestovan::ManagerBasicData*> Listed();
+
+Sprite BuffIcon(int buffIdx);
+/// Its speed on any facility, now or at its next level: "125%".
+std::string SpeedText(int managerIdx, bool nextLv);
+
+/// Buys one card for gems and announces it, or says why not. `onAnnounced` runs as the announcement closes.
+void BuyNow(int managerIdx, int price, const Callback<>& onAnnounced);
+
+} // namespace ManagerCards
