@@ -1,0 +1,24 @@
+#include "game/shop/packs/PopupCardPackInfo.h"
+
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/ShopTables.h"
+
+REGISTER_COMPONENT(PopupCardPackInfo)
+
+void PopupCardPackInfo::Set(int cardPackIdx) {
+    const auto row = Kestovan::Tables::GetTable<Kestovan::ShopCardpack>()->GetData(cardPackIdx);
+    if (!row)
+        return;
+
+    packArt->SetSkin(row->resource_prefeb);
+    textFixedMessage->SetText(Tr("str_shop_cardpack_confirmation_grade", Tr(Format("str_manager_grade{0}", row->guarantee_grade))));
+    textTitle->SetText(Tr(row->name));
+
+    const auto [normal, rare, unique] = CardPackSale::OddsTexts(row->random_card_idx);
+    textNormalRate->SetText(normal);
+    textRareRate->SetText(rare);
+    textUniqueRate->SetText(unique);
+
+    sale->Set(*row);
+    sale->OnInsufficientClosed = {this, [this] { Hide(); }};
+}
