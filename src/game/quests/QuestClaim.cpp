@@ -3,12 +3,13 @@
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
 #include "game/quests/QuestSystem.h"
+#include "game/services/KsAnalyticsProp.h"
+#include "game/shop/packs/PopupGacha.h"
 #include "game/stage/StageValues.h"
 #include "game/tables/QuestTables.h"
 #include "game/ui/UISystem.h"
-#include "game/userdata/UserDataSystem.h"
-#include "game/services/KsAnalyticsProp.h"
 #include "game/ui/screens/PopupReward.h"
+#include "game/userdata/UserDataSystem.h"
 
 #include <algorithm>
 
@@ -19,10 +20,13 @@ namespace {
 
 void ReportClaim(const StageQuestData& row) {
     const GameRoot& root = GameRoot::Instance();
-if (root.CurGameType() == GameType::Event)
-Track("m_season_quest", {{"season", root.EventSystem->CurOpenedEventIdx.Get()}, {"quest", row.order}});
-else
-Track("m_quest_clear", {{"stage", row.stage}, {"order", row.order}, {"type", row.quest_type}, {"time", ProjectUtility::GetDiffTimeByStageStartTime()}});
+    if (root.CurGameType() == GameType::Event)
+        Track("m_season_quest", {{"season", root.EventSystem->CurOpenedEventIdx.Get()}, {"quest", row.order}});
+    else
+        Track("m_quest_clear", {{"stage", row.stage},
+                                {"order", row.order},
+                                {"type", row.quest_type},
+                                {"time", ProjectUtility::GetDiffTimeByStageStartTime()}});
 }
 
 void BringNextQuest() {
@@ -31,20 +35,26 @@ void BringNextQuest() {
 
 void OfferGoods(const StageQuestData& row) {
     const auto offer = [&row](const Ref<PopupReward>& popup) {
-popup->CheckRewardCountImage();
-popup->Set(row.reward_type, row.reward_idx, row.reward_value, true, true, [&row] { MarkQuestReceived(row.order); });
-popup->SetQuestType(true);
-};
-Screens().OpenUI<PopupReward>(&Screens(), offer, BringNextQuest);
+        popup->CheckRewardCountImage();
+        popup->Set(row.reward_type, row.reward_idx, row.reward_value, true, true,
+                   [&row] { MarkQuestReceived(row.order); });
+        popup->SetQuestType(true);
+    };
+    Screens().OpenUI<PopupReward>(&Screens(), offer, BringNextQuest);
 }
 
-void OpenPack([[maybe_unused]] const StageQuestData& row) {
-    // TODO(shop): Screens().OpenUI<PopupGacha>(&Screens(), [&row](const Ref<PopupGacha>& popup) {
-    //     popup->CheckRewardCountImage();
-    //     popup->Set(OpenType::Quest, row.reward_type, row.reward_idx, row.reward_value,
-    //                row.reward_type == RewardType::Card ? UserFacility : SelectCard, true, -1, -1, "", {}, false, {}, false);
-    //     MarkQuestReceived(row.order);
-    // }, BringNextQuest);
+void OpenPack(const StageQuestData& row) {
+    const auto open = [&row](const Ref<PopupGacha>& popup) {
+        const bool isDrawn = row.reward_type == Config::RewardType::Card;
+        popup->Set({.gachatype = PopupGacha::OpenType::Quest,
+                    .type = row.reward_type,
+                    .idx = row.reward_idx,
+                    .value = row.reward_value,
+                    .opentype = isDrawn ? CardOpenType::UserFacility : CardOpenType::SelectCard,
+                    .isGoodEffect = true});
+        MarkQuestReceived(row.order);
+    };
+    Screens().OpenUI<PopupGacha>(&Screens(), open, BringNextQuest);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/quests/QuestProgress.h"
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/PopupReview.h"
+#include "game/shop/packs/PopupGacha.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
@@ -67,8 +68,9 @@ void MatchRecordsToRows(const std::vector<const StageQuestData*>& rows) {
 
 /// The pack that the quest pays is on show; the tutorial is about its cards.
 void StartTutorialAfterPack([[maybe_unused]] const char* key) {
-    // TODO(shop): if (const auto pack = Screens().GetUI<PopupGacha>())
-    //                 pack->OnUIHideAfter += [key] { GameRoot::Instance().TutorialSystem->StartTutorial(key); };
+    if (const auto pack = Screens().GetUI<PopupGacha>()) {
+        // TODO(tutorial): pack->OnUIHideAfter += [key] { GameRoot::Instance().TutorialSystem->StartTutorial(key); };
+    }
 }
 
 void OpenManagers() {

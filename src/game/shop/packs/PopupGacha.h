@@ -47,8 +47,6 @@ public:
     static void Open(Owner owner, const Opening& opening, Callback<> onClose = {});
 
     void Set(const Opening& next);
-    /// Draws the double-reward gauge.
-    void CheckRewardCountImage() const { gauge->Draw(); }
 
     void OnShowBefore() override;
     void OnHideAfter() override;
@@ -76,6 +74,7 @@ private:
     void ShopRetryReward();
 
     bool IsRewardOpening() const { return opening.opentype != CardOpenType::AllFacility; }
+    void CheckRewardCountImage() const { gauge->Draw(); }
     void ShowRewardButtons(bool canDouble) const;
     void DrawAgain(int times);
     void AdReward();
@@ -135,5 +134,8 @@ private:
     Ref<RewardGauge> gauge;
     /// The marks that say that doubling fills the gauge.
     std::vector<Ref<Node>> rewardImage;
-    TEMPLATE_FIELDS(packArt, cardopen_btn, Skip_btn, ClicktoContinue, BaseReward_btn, VipReward_btn, AdReward_btn, GoVip_btn, ShopRetry, ReddotCount, CardPackName, GachaDim, cards, CardPositionobj, cardresult, CardResultparentTr, resultobj, baseRewardText, baseRewardTitle, interstitialText, gauge, rewardImage)
+    TEMPLATE_FIELDS(packArt, cardopen_btn, Skip_btn, ClicktoContinue, BaseReward_btn, VipReward_btn, AdReward_btn,
+                    GoVip_btn, ShopRetry, ReddotCount, CardPackName, GachaDim, cards, CardPositionobj, cardresult,
+                    CardResultparentTr, resultobj, baseRewardText, baseRewardTitle, interstitialText, gauge,
+                    rewardImage)
 };

@@ -6,6 +6,7 @@
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/managers/screens/PopupManagerInventory.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/stage/screens/PopupStageSelect.h"
 #include "game/tables/LocalizeExtention.h"
@@ -83,7 +84,7 @@ void BottomBar::ShowUnlockHint(int stage) const {
 }
 
 void BottomBar::OnClickCard() {
-    // TODO(managers): Screens().OpenUI<PopupManagerInventory>(this, [](const auto& popup) { popup->ShowInventory(); });
+    PopupManagerInventory::Open();
 }
 
 void BottomBar::OnClickShop() {

@@ -84,7 +84,10 @@ void PopupReward::Set(int rewardType, int rewardIdx, const BigInt& rewardCnt, bo
     isExtra = false;
 
     ShowBonusButtons(showBonus && StageIdx() != 1);
-    // TODO(managers): a manager shows an ItemCard in place of the icon
+    card->SetActive(rewardType == RewardType::Manager);
+    icon->SetActive(rewardType != RewardType::Manager);
+    if (rewardType == RewardType::Manager)
+        card->SetData(rewardIdx);
     icon->SetSprite(ProjectUtility::GetRewardIconImg(rewardType, rewardIdx));
     UpdateCntText("Default_White");
     SetQuestType(false);

@@ -6,6 +6,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "game/core/Config.h"
+#include "game/managers/cards/ItemCard.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/screens/RewardGauge.h"
 #include "game/ui/widgets/ColorSettings.h"
@@ -58,6 +59,7 @@ private:
     int adsView_2 = 0;
 
     Ref<Image> icon;
+    Ref<ItemCard> card;
     Ref<Text> count;
     Ref<TextColorSetting> colorController;
     Ref<Button> receiveBtn;
@@ -67,5 +69,5 @@ private:
     /// Warns that an advert follows a plain receipt.
     Ref<Node> interstitialText;
     Ref<RewardGauge> gauge;
-    TEMPLATE_FIELDS(icon, count, colorController, receiveBtn, ADBtn, VIPBtn, GotoVIPBtn, interstitialText, gauge)
+    TEMPLATE_FIELDS(icon, card, count, colorController, receiveBtn, ADBtn, VIPBtn, GotoVIPBtn, interstitialText, gauge)
 };
