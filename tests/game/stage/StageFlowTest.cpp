@@ -3,6 +3,8 @@
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
+#include "game/events/EventSystem.h"
+#include "game/tables/Tables.h"
 
 namespace {
 
@@ -60,6 +62,42 @@ TEST_F(StageFlowTest, ACityChosenFromARunningStageReloadsIt) {
             expect not stage-playable
             until stage-playable
             expect city == 3)");
+}
+
+TEST_F(StageFlowTest, AJumpRestartsTheSceneAndReportsTheStageThatWasLeft) {
+    Play("stage 2\n grant 1 1 500");
+    Flow().GoToGameStage(4);
+    Play(R"(until stage-playable
+            expect stage-idx == 4
+            expect money == 0
+            expect file services/analytics.jsonl contains "\"stage\":2,\"questcount\":0")");
+}
+
+TEST_F(StageFlowTest, AnEventKeepsItsOwnStageAndLeavesTheMainOneAlone) {
+    Play("stage 2\n grant 1 1 500");
+    const GameRoot& root = GameRoot::Instance();
+    // A main stage's rows stand in for the event's.
+    Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,stage_idx\n7,3");
+    root.EventSystem->CurStartedEventIdx = 7;
+    const auto enter = [&](GameType type) {
+        Flow().ChangeInGameMode(type);
+        Play("until stage-playable");
+    };
+
+    enter(GameType::Event);
+    EXPECT_EQ(Records().StageData->StageIdx, 3);
+    EXPECT_TRUE(Records().FindLumpet(DefineValue("event_lumpet_1")));
+    Play("expect money == 0\n grant 1 101 70");
+    enter(GameType::Main);
+    Play("expect money == 500");
+    enter(GameType::Event);
+    Play("expect money == 70");
+    EXPECT_EQ(root.UserData->GetRecordCount(Config::RecordCountKeys::EventJoinCnt), 1);
+
+    enter(GameType::Main);
+    Flow().ClearEventStage();
+    EXPECT_TRUE(root.UserData->CurEventData->LumpetData.empty());
+    EXPECT_FALSE(Records().LumpetData.empty());
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/stage/StageValues.h"
 
 REGISTER_COMPONENT(WorldMapCellStage)
 REGISTER_COMPONENT(WorldMapCell)
@@ -35,7 +34,6 @@ void WorldMapCell::Init(int startStageIdx) const {
     int stage = startStageIdx;
     for (const Ref<WorldMapCellStage>& cell : listCell) {
         cell->SetData(stage, Tr("str_playing_stage_count", stage), stage < MainStageIdx());
-        cell->SetActive(stage <= ProjectUtility::MaxStageIdx());
         ++stage;
     }
 }
