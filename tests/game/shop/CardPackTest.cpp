@@ -1,0 +1,115 @@
+#include "game/core/GameRoot.h"
+#include "game/managers/cards/ManagerCards.h"
+#include "game/shop/packs/CardDraw.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class CardPackTest : public GameTest {
+protected:
+    static UserDataSystem& User() { return *GameRoot::Instance().UserData; }
+    static int GradeOf(int managerIdx) { return ManagerCards::Row(managerIdx)->manage_grade; }
+    static void UseGroups(const std::string& rows) {
+        Kestovan::Tables::Instance()->set.Replace("RandomCard", "random_idx,order,manage_type,grade,ratio\n" + rows);
+    }
+
+    /// A quest's three cards, turned and waiting to be taken.
+    void OpenReward() {
+        Play("stage 3\n all-managers\n remember before cards\n reward-pack 2 3\n until PopupGacha/resultobj");
+    }
+};
+
+TEST_F(CardPackTest, TheFirstEntryGainsTheChanceThatTheLastLoses) {
+    Launch();
+    UseGroups("7,1,0,1,1\n7,2,0,2,1\n7,3,0,3,1");
+    std::array<int, 4> grades{};
+    for (const int managerIdx : CardDraw::FromAllFacilities(7, 3000))
+        ++grades[GradeOf(managerIdx)];
+    EXPECT_NEAR(grades[1], 2000, 120);
+    EXPECT_EQ(grades[3], 0);
+    EXPECT_EQ(CardDraw::Odds(7), (std::array{33, 33, 33}));
+}
+
+TEST_F(CardPackTest, TheGuaranteeReplacesTheFirstCardOrFallsBackToIt) {
+    Launch();
+    UseGroups("7,1,0,1,5");
+    const std::vector<int> cards =
+        CardDraw::FromAllFacilities(7, 10, {.grade = 3, .type = Config::ManagerType::Nocturnal});
+    ASSERT_EQ(cards.size(), 10);
+    EXPECT_EQ(GradeOf(cards[0]), 3);
+    EXPECT_EQ(ManagerCards::Row(cards[0])->manage_type, Config::ManagerType::Nocturnal);
+    EXPECT_EQ(std::ranges::count(cards, 1, GradeOf), 9);
+
+    EXPECT_EQ(std::ranges::count(CardDraw::FromAllFacilities(7, 10, {.grade = 9, .type = 0}), 1, GradeOf), 10);
+}
+
+TEST_F(CardPackTest, AQuestsPackHoldsOnlyManagersOfTheStage) {
+    Play("stage 1");
+    for (const int managerIdx : CardDraw::FromUserFacilities(3, 200))
+        EXPECT_TRUE(GameRoot::Instance().FacilityData(ManagerCards::Row(managerIdx)->facility_idx)) << managerIdx;
+}
+
+TEST_F(CardPackTest, ADrawOfNoCardsOrOfMoreThanTenStillEnds) {
+    Play(R"(stage 1
+            all-managers
+            remember before cards
+            reward-pack 404 3
+            tap PopupGacha/BaseReward_btn
+            gone PopupGacha
+            reward-pack 2 14
+            until PopupGacha/itemcard
+            expect count PopupGacha/cards == 10
+            until PopupGacha/BaseReward_btn
+            expect cards == $before + 14)");
+}
+
+TEST_F(CardPackTest, APackTornByHandIsNotDealtAgain) {
+    Play(R"(stage 3
+            all-managers
+            reward-pack 2 3
+            until PopupGacha/cardopen_btn
+            poke PopupGacha/cardopen_btn
+            wait 0.1
+            poke PopupGacha/cards[2]
+            wait 0.35
+            expect count PopupGacha/cards == 3
+            expect disabled PopupGacha/cards[2])");
+}
+
+TEST_F(CardPackTest, OnlyAWatchedAdvertDoublesAndCounts) {
+    OpenReward();
+    Play("tap AdReward_btn\n include setup/close-advert.play\n tap BaseReward_btn\n gone PopupGacha\n expect cards == "
+         "$before + 3");
+    EXPECT_EQ(User().RewardCount, 0);
+
+    Play(R"(reward-pack 2 3
+            tap AdReward_btn
+            include setup/watch-advert.play
+            until PopupGacha/resultobj
+            expect hidden AdReward_btn
+            tap BaseReward_btn
+            gone PopupGacha
+            expect cards == $before + 9)");
+    EXPECT_EQ(User().RewardCount, 1);
+    EXPECT_EQ(User().WatchCount, 0);
+}
+
+TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {
+    OpenReward();
+    User().WatchCount = DefineValue("force_quest_reward_ads_watch_count_2");
+    User().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
+    Play(fmt::format(R"(tap BaseReward_btn
+                        tap PopupAddReward/doubleButton
+                        include setup/watch-advert.play
+                        expect cards == $before + {}
+                        until PopupGacha/resultobj within 20
+                        expect hidden StandInAdvert
+                        tap BaseReward_btn
+                        gone PopupGacha)",
+                     3 * DefineValue("force_quest_reward_ads_watch_multiple_2")));
+    EXPECT_EQ(User().RewardCount, 1);
+}
+
+} // namespace
