@@ -194,7 +194,9 @@ void InGameFacilityUI::UpdateManager(int seat, int managerIdx) const {
 
 // What the facility tells it.
 
-void InGameFacilityUI::UpdateValue(const BigInt& value) const {
+void InGameFacilityUI::UpdateValue(const BigInt& value) {
+    // A celebration that is under way must not bring an older value back.
+    production_nextValue = value;
     if (percentValue)
         valueText->SetText(FormatTrimmed(value.ToFloat() / PerMille * 100, 1) + "%");
     else

@@ -39,11 +39,11 @@ public:
     void SetFacilityIdx(int idx);
     /// Shows that level and offers the next.
     void OnUpdateLv(int lv);
-    void UpdateValue(const BigInt& value) const;
+    void UpdateValue(const BigInt& value);
     void UpdateTime(const std::string& text) const;
     /// Celebrates a leap in value, and ends a hold of the upgrade button so that the player sees it.
     void StartProduction(const BigInt& prevValue, const BigInt& nextValue, const std::string& multiText);
-    void UpdateProductionValue() const { UpdateValue(production_nextValue); }
+    void UpdateProductionValue() { UpdateValue(production_nextValue); }
 
     void SetAuto(bool on) const;
     void SetAutoProgress(float fraction) const;
