@@ -4,6 +4,11 @@
 
 REGISTER_COMPONENT(SpeechBubble)
 
+namespace {
+/// The pixels from the tail to the plate's nearer end, at the least.
+constexpr float TailRoom = 30;
+} // namespace
+
 void SpeechBubble::OnCreate() {
     textStateMessageAni->OnStateEnter.Subscribe(this, [this](const std::string& state) {
         if (state == "Init")
@@ -14,7 +19,10 @@ void SpeechBubble::OnCreate() {
 void SpeechBubble::LateUpdate() {
     const float half = std::min(plate->Size().x, ScreenSize.x) / 2;
     const float x = std::clamp(Canvas::ScreenPosition(GetNode()).x, 0.0f, ScreenSize.x);
-    plate->SetOffset({std::clamp(x, half, ScreenSize.x - half) - x, 0});
+    // Panels hang at the sides, so it leans towards the middle as far as its tail allows.
+    const float reach = std::max(half - TailRoom, 0.0f);
+    const float middle = std::clamp(ScreenSize.x / 2, x - reach, x + reach);
+    plate->SetOffset({std::clamp(middle, half, ScreenSize.x - half) - x, 0});
 }
 
 void SpeechBubble::Show(const std::string& text) {
