@@ -35,13 +35,6 @@ bool Seats(const FacilityData& facility, int managerIdx) {
     return facility.Manager1 == managerIdx || facility.Manager2 == managerIdx || facility.Manager3 == managerIdx;
 }
 
-Shared<FacilityData> FacilityThatSeats(int managerIdx, int ignoreFacilityIdx) {
-    for (const auto& [idx, facility] : Records().StageData->FacilityState)
-        if (facility->FacilityIndex != ignoreFacilityIdx && Seats(*facility, managerIdx))
-            return facility;
-    return nullptr;
-}
-
 /// The text of the `number`-th key, counted from 1; empty for any other number.
 std::string Numbered(std::initializer_list<std::string_view> keys, int number) {
     return number >= 1 && number <= Count(keys) ? Tr(keys.begin()[number - 1]) : "";
@@ -81,6 +74,13 @@ int GetManagerUpgradeIdx(int managerIdx) {
 bool IsSynergyManager(int managerIdx, int facilityIdx) {
     const auto manager = ManagerRow(managerIdx);
     return manager && manager->facility_idx == facilityIdx;
+}
+
+Shared<FacilityData> FacilityThatSeats(int managerIdx, int ignoreFacilityIdx) {
+    for (const auto& [idx, facility] : Records().StageData->FacilityState)
+        if (facility->FacilityIndex != ignoreFacilityIdx && Seats(*facility, managerIdx))
+            return facility;
+    return nullptr;
 }
 
 bool IsEquipManager(int managerIdx, int ignoreFacilityIdx) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "game/core/Config.h"
 
 #include <string>
+
+class FacilityData;
 
 // What a manager card is worth and where it sits. All but `GetAllManagerLevel` read the record set in play, and a
 // missing row gives a neutral answer.
@@ -17,7 +20,8 @@ int GetManagerUpgradeIdx(int managerIdx);
 /// That facility is the manager's own.
 bool IsSynergyManager(int managerIdx, int facilityIdx);
 
-/// Whether it sits on a facility of the stage other than `ignoreFacilityIdx`; -1 ignores none.
+/// The facility of the stage, other than `ignoreFacilityIdx`, on which it sits, or nothing; -1 ignores none.
+Shared<FacilityData> FacilityThatSeats(int managerIdx, int ignoreFacilityIdx);
 bool IsEquipManager(int managerIdx, int ignoreFacilityIdx);
 bool IsEquipRouletteManager(int managerIdx);
 /// Empties the seat that `IsEquipManager` finds.

@@ -46,7 +46,21 @@ int SynergyPoints(int facilityIdx, int synergyCount) {
     return buff && buff->buff_type == static_cast<int>(BuffSystem::BuffType::ProductSpeed) ? buff->buff_value / 10 : 0;
 }
 
-int Ability(int facilityIdx, const std::vector<int>& managers) {
+/// In an event the demand grows with the level: a facility is held to the next threshold above it, while there is one.
+int EventRequirement(int facilityIdx, int level) {
+    const auto facility = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
+    const bool isStart = facility && facility->facility_type == Config::FacilityType::Enter;
+    const bool exact = isStart || level == Kestovan::FacilityUpgradeExtention::GetMaxLevel(facilityIdx);
+    const int type = isStart ? StartThreshold : WorkThreshold;
+    const auto threshold = Tables::GetTable<Kestovan::EventAuto>()->Find([=](const Kestovan::EventAutoData& row) {
+        return row.type == type && (exact ? row.level == level : row.level > level);
+    });
+    return threshold ? threshold->auto_manager_buff_value : 0;
+}
+
+} // namespace
+
+int GetAutoAbility(int facilityIdx, std::span<const int> managers) {
     int points = 0;
     int synergyCount = 0;
     for (const int managerIdx : managers) {
@@ -60,27 +74,17 @@ int Ability(int facilityIdx, const std::vector<int>& managers) {
     return points + SynergyPoints(facilityIdx, synergyCount);
 }
 
-/// In an event the demand grows with the level: a facility is held to the next threshold above it, while there is one.
-int EventRequirement(int facilityIdx, int level) {
-    const auto facility = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
-    const bool isStart = facility && facility->facility_type == Config::FacilityType::Enter;
-    const bool exact = isStart || level == Kestovan::FacilityUpgradeExtention::GetMaxLevel(facilityIdx);
-    const int type = isStart ? StartThreshold : WorkThreshold;
-    const auto threshold = Tables::GetTable<Kestovan::EventAuto>()->Find([=](const Kestovan::EventAutoData& row) {
-        return row.type == type && (exact ? row.level == level : row.level > level);
-    });
-    return threshold ? threshold->auto_manager_buff_value : 0;
-}
-
-int Requirement(int facilityIdx, int facilityFloor, int level) {
+int GetAutoRequirement(int facilityIdx, int facilityFloor, int level) {
+    if (facilityIdx == Config::RouletteIdx) {
+        const auto row = Tables::GetTable<Kestovan::EventGacha>()->GetData(level);
+        return row ? row->auto_manager_buff_value : 0;
+    }
     if (GameRoot::Instance().CurGameType() == GameType::Event)
         return EventRequirement(facilityIdx, level);
     const auto floor =
         Tables::GetTable<Kestovan::FacilityStage>()->GetData(Records().StageData->StageIdx, facilityFloor);
     return floor ? floor->auto_manager_buff_value : 0;
 }
-
-} // namespace
 
 bool IsAutoFacility(int facilityIdx, int facilityFloor) {
     const auto facility = Records().StageData->GetFacility(facilityIdx);
@@ -98,7 +102,8 @@ bool IsAutoRoulette(int level, bool next) {
         return false;
     const auto row =
         Tables::GetTable<Kestovan::EventGacha>()->GetData(level < 1 ? roulette->LevelProperty.Get() : level);
-    const bool automated = row && Ability(Config::RouletteIdx, SeatedOn(*roulette)) >= row->auto_manager_buff_value;
+    const bool automated =
+        row && GetAutoAbility(Config::RouletteIdx, SeatedOn(*roulette)) >= row->auto_manager_buff_value;
     if (!next || !row)
         roulette->AutoProperty.Set(automated);
     return automated;
@@ -111,8 +116,8 @@ bool ForeseeIsAutoFacility(int facilityIdx, int facilityFloor, int level,
         return false;
     std::vector<int> team = managers ? *managers : SeatedOn(*facility);
     team.resize(std::min(team.size(), LongestForecast));
-    return Ability(facilityIdx, team) >=
-           Requirement(facilityIdx, facilityFloor, level < 1 ? facility->LevelProperty.Get() : level);
+    return GetAutoAbility(facilityIdx, team) >=
+           GetAutoRequirement(facilityIdx, facilityFloor, level < 1 ? facility->LevelProperty.Get() : level);
 }
 
 } // namespace ProjectUtility

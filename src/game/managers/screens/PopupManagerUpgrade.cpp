@@ -4,6 +4,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
+#include "game/managers/placement/BuffPreview.h"
 #include "game/managers/screens/PopupInsufficientMaterial.h"
 #include "game/managers/screens/PopupManagerLevelUp.h"
 #include "game/services/KsAnalyticsProp.h"
@@ -102,7 +103,8 @@ void PopupManagerUpgrade::ShowSeat(const ManagerBasicData& row) {
 }
 
 void PopupManagerUpgrade::ShowGemSuggestion(bool isOwned) {
-    recommend->SetActive(!isOwned && !ProjectUtility::CheckCost(RewardType::Currency, CurrencyID::Cash, new_get_gem_price));
+    recommend->SetActive(!isOwned &&
+                         !ProjectUtility::CheckCost(RewardType::Currency, CurrencyID::Cash, new_get_gem_price));
     if (!recommend->IsActiveSelf())
         return;
     const int smallestPack = Tables::GetTable<Kestovan::ShopCurrency>()->GetData(1)->currency_value;
@@ -155,31 +157,32 @@ void PopupManagerUpgrade::OnClickUpgrade() {
         return;
     if (User().CurMode->Material.Get() < upgradePrice || haveManagerCnt < haveManagerCntMax) {
         Screens().OpenUI<PopupInsufficientMaterial>(this, [this](const Ref<PopupInsufficientMaterial>& popup) {
-            popup->SetData(managerIdx, std::max(0, haveManagerCntMax - haveManagerCnt), std::max(0, upgradePrice - User().CurMode->Material.Get()));
+            popup->SetData(managerIdx, std::max(0, haveManagerCntMax - haveManagerCnt),
+                           std::max(0, upgradePrice - User().CurMode->Material.Get()));
         });
         return;
     }
     if (!ManagerCards::Owned(managerIdx))
         return;
     const LevelUp levelUp{managerIdx, equipFacilityIdx, upgradePrice, haveManagerCntMax};
-    Screens().OpenUI<PopupManagerLevelUp>(this, [levelUp](const Ref<PopupManagerLevelUp>& popup) { popup->SetData(levelUp.managerIdx); }, [this, levelUp] { Apply(levelUp); });
-}
-
-void PopupManagerUpgrade::PreviewOnStage([[maybe_unused]] const LevelUp& levelUp) {
-    // TODO(managers): with PopupManagerSituate active, OnClickApply(managerIdx) and ClosePopupAll() if its working copy
-    // holds the manager; else on the main stage for a seated manager, focus the camera, DiffBuffCheck's preview, ClosePopupAll()
+    Screens().OpenUI<PopupManagerLevelUp>(
+        this, [levelUp](const Ref<PopupManagerLevelUp>& popup) { popup->SetData(levelUp.managerIdx); },
+        [this, levelUp] { Apply(levelUp); });
 }
 
 void PopupManagerUpgrade::Apply(const LevelUp& levelUp) const {
     // The preview compares with the old level, so it is set up first.
-    PreviewOnStage(levelUp);
+    ProjectUtility::PreviewManagerLevelUp(levelUp.managerIdx, levelUp.facilityIdx);
 
     const Shared<ManagerData> record = ManagerCards::Owned(levelUp.managerIdx);
     User().SetReward(RewardType::Currency, CurrencyID::Material, -levelUp.material);
     record->ManagerLevelUp();
     User().SetReward(RewardType::Manager, levelUp.managerIdx, -levelUp.cards);
     OnRefresh();
-    Track("m_manager_upgrade", {{"stage", TrackedStage()}, {"manager_idx", levelUp.managerIdx}, {"manager_lv", record->ManagerLv}, {"level", TrackedLevel()}});
+    Track("m_manager_upgrade", {{"stage", TrackedStage()},
+                                {"manager_idx", levelUp.managerIdx},
+                                {"manager_lv", record->ManagerLv},
+                                {"level", TrackedLevel()}});
 }
 
 void PopupManagerUpgrade::OnClickBuy() {

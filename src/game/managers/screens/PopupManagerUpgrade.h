@@ -41,7 +41,6 @@ private:
     void ShowBuffs(const Kestovan::ManagerBasicData& row) const;
     void ShowSeat(const Kestovan::ManagerBasicData& row);
     void ShowGemSuggestion(bool isOwned);
-    static void PreviewOnStage(const LevelUp& levelUp);
     void Apply(const LevelUp& levelUp) const;
 
     int managerIdx = 0;
@@ -85,5 +84,9 @@ private:
     Ref<Text> textBuyCost;
     Ref<Node> MaxLvObj;
     Ref<GemRecommend> recommend;
-    TEMPLATE_FIELDS(textManagerName, card, textManagerDialog, sliderManagerCnt, textManagerCnt, textManagerCntMax, textManagerLv, upgradePossible, buffValueNext, buffImg, textBuffName, textBuffLvPrev, textBuffLvNext, textBuffValuePrev, textBuffValueNext, facilityImg, textFacilityBuffName, textFacilityBuffValue, facilityBuffImg, SkillBuffRoot, textUpgradeCost, UpgradeBtn, upgradeRedDot, equipObj, textEquipFacility, imgEquipFacility, BuyBtn, textBuyCost, MaxLvObj, recommend)
+    TEMPLATE_FIELDS(textManagerName, card, textManagerDialog, sliderManagerCnt, textManagerCnt, textManagerCntMax,
+                    textManagerLv, upgradePossible, buffValueNext, buffImg, textBuffName, textBuffLvPrev,
+                    textBuffLvNext, textBuffValuePrev, textBuffValueNext, facilityImg, textFacilityBuffName,
+                    textFacilityBuffValue, facilityBuffImg, SkillBuffRoot, textUpgradeCost, UpgradeBtn, upgradeRedDot,
+                    equipObj, textEquipFacility, imgEquipFacility, BuyBtn, textBuyCost, MaxLvObj, recommend)
 };

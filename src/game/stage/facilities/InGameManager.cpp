@@ -4,6 +4,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/BindFields.h"
 #include "game/core/ConfigAsset.h"
+#include "game/managers/placement/PopupManagerSituate.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/ManagerTables.h"
@@ -56,8 +57,5 @@ void InGameManager::SetManagerAni(int managerIdx) {
 }
 
 void InGameManager::OnClickCallback() {
-    if (!facility)
-        return;
-    // TODO(managers): Screens().OpenUI<PopupManagerSituate>(facility, [shown = facility](const auto& popup) {
-    // popup->SetFacility(shown); });
+    PopupManagerSituate::Open(facility);
 }

@@ -13,6 +13,8 @@
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/managers/ManagerUtility.h"
+#include "game/managers/placement/AutomationPopups.h"
+#include "game/managers/placement/PopupManagerSituate.h"
 #include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/HistoryUnlock.h"
@@ -304,7 +306,9 @@ void InGameFacilityUI::OnClickUpgrade() {
         return;
     if (!UpgradeEndsAutomation())
         return ApplyUpgrade();
-    // TODO(managers): open PopupManagerAutomation and Show(facilityIdx, level, {this, [this] { ApplyUpgrade(); }})
+    Screens().OpenUI<PopupManagerAutomation>(this, [this](const Ref<PopupManagerAutomation>& popup) {
+        popup->Show(facilityIdx, level, {this, [this] { ApplyUpgrade(); }});
+    });
 }
 
 bool InGameFacilityUI::CanBuy() const {
@@ -339,15 +343,12 @@ void InGameFacilityUI::ApplyUpgrade() {
 }
 
 void InGameFacilityUI::OnClickAuto() {
-    // TODO(managers): open PopupManagerAutoAlarm and SetData(facilityIdx, none)
+    Screens().OpenUI<PopupManagerAutoAlarm>(
+        this, [this](const Ref<PopupManagerAutoAlarm>& popup) { popup->SetData(facilityIdx); });
 }
 
 void InGameFacilityUI::OnClickManager() {
-    const Ref<InGameFacilityBase> facility = FacilityOnStage(facilityIdx);
-    if (!facility)
-        return;
-    // TODO(managers): Screens().OpenUI<PopupManagerSituate>(facility, [facility](const auto& popup) {
-    // popup->SetFacility(facility); });
+    PopupManagerSituate::Open(FacilityOnStage(facilityIdx));
 }
 
 Ref<Node> InGameFacilityUI::GetUpgradeBtn() const {
