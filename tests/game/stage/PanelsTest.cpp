@@ -3,6 +3,7 @@
 #include "game/core/GameRoot.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
+#include "game/stage/InGameSystem.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
@@ -88,6 +89,17 @@ TEST_F(BuildStoryTest, MoneySpentDuringTheStoryBuildsNothingUntilItIsBack) {
 TEST_F(PanelsTest, AnExitThatCarriesNothingKeepsItsPile) {
     FacilityOnStage(Exit)->ObjectValue = 0;
     Play("automate 200\n grant 1 9999 50\n wait 8\n expect stored-money == 50\n expect money == 0");
+}
+
+TEST_F(PanelsTest, TheExitsScoutIsOutWhileAFreeCardIsSought) {
+    const auto seat = std::make_shared<HireCardData>(0, false, false, 1);
+    Records().HireCardDatas->HireCardDataList = {seat};
+    GameRoot::Instance().InGameSystem->GoToGameStage(2);
+    Play("wait 1\n until stage-playable\n expect hidden InGameFacilityEnd/scout");
+    seat->FCRemainTimeProperty.Set(30);
+    Play("until InGameFacilityEnd/scout");
+    seat->FCRemainTimeProperty.Set(0);
+    Play("gone InGameFacilityEnd/scout");
 }
 
 TEST_F(PanelsTest, ProductionFiguresPlayInTurnAndThenEnd) {
