@@ -90,7 +90,7 @@ void GameRoot::Update() {
 
     ShopSystem->Update();
 
-    // TODO(managers): the hire board's per-frame tick on ReviseHireSystem
+    ReviseHireSystem->Update();
 
     PluginSystem->Update();
 
@@ -114,7 +114,7 @@ void GameRoot::UpdateOneSeconds() {
 
     // TODO(tower): TimerSystem->UpdateOneSeconds();
 
-    // TODO(managers): ExchangeSystem->UpdateOneSeconds();
+    ExchangeSystem->UpdateOneSeconds();
 
     AchievementSystem->UpdateOneSecouds();
 

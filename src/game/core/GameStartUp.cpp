@@ -192,11 +192,12 @@ void GameRoot::InitSystems() {
         ShopSystem->CreateData();
     ShopSystem->Init();
 
-    // TODO(managers): HireSystem->Init();
+    HireSystem->Init();
 
     QuestSystem->Init();
 
-    // TODO(managers): ExchangeSystem->Init(); ReviseHireSystem->Init();
+    ExchangeSystem->Init();
+    ReviseHireSystem->Init();
 
     FeverSystem->Create();
 

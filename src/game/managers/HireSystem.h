@@ -1,6 +1,35 @@
 #pragma once
 
-#include "engine/base/Lifetime.h"
+// The hire seats are the older way of hiring: a seat searches for a while among chosen candidates and finds one of
+// them. The hire board has replaced them, so the game makes no seats, runs no search and opens none of hire/seats/.
 
-/// Keeps the hire seats.
-class HireSystem : public Mortal {};
+#include "engine/base/Lifetime.h"
+#include "engine/reactive/Reactive.h"
+#include "game/managers/Countdown.h"
+
+class HireCardData;
+
+/// Makes the hire seats and times their searches.
+class HireSystem : public Mortal {
+public:
+    /// The key of the tutorial that teaches hiring.
+    static constexpr const char* Tutorial = "7";
+    /// A seat's time once its search is over.
+    static constexpr int Found = -1;
+
+    void Init();
+    /// Once a frame.
+    void Update();
+    /// Makes the three seats, the first one open.
+    void HireDataInit() const;
+    static void SetRemainingTime(Reactive<int>& remaining, DateTime createTime, int limit);
+
+    /// Seconds that a search takes.
+    int hire_time = 0;
+
+private:
+    SecondBeat beat;
+};
+
+/// That seat of the record set in play.
+HireCardData& HireSeat(int seat);

@@ -4,6 +4,9 @@
 #include "game/core/Loading.h"
 #include "game/core/SceneSystem.h"
 #include "game/island/OutGameSystem.h"
+#include "game/managers/ExchangeSystem.h"
+#include "game/managers/HireSystem.h"
+#include "game/managers/ReviseHireSystem.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/FlyADSystem.h"
@@ -34,11 +37,12 @@ void StartSystemsAgain() {
     root.BoostSystem->Init();
     root.ShopSystem->Init();
 
-    // TODO(managers): root.HireSystem->Init();
+    root.HireSystem->Init();
 
     root.QuestSystem->Init();
 
-    // TODO(managers): root.ExchangeSystem->Init(); root.ReviseHireSystem->Init();
+    root.ExchangeSystem->Init();
+    root.ReviseHireSystem->Init();
 
     root.FeverSystem->Create();
 

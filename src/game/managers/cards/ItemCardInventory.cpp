@@ -1,10 +1,8 @@
 #include "game/managers/cards/ItemCardInventory.h"
 
-#include "game/core/ConfigAsset.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"
-#include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/ManagerData.h"
@@ -34,7 +32,7 @@ bool ItemCardInventory::SetData(int _managerIdx, Callback<> _onLevelupCallback, 
     const auto row = ManagerCards::Row(managerIdx);
     if (!row)
         return false;
-    ShowFacility(row->facility_idx);
+    ManagerCards::ShowFacility(row->facility_idx, imgFacilityProperty, imgProperty);
     new_get_gem_price = row->buy_now_gem_price;
     if (textName)
         textName->SetText(Tr(row->name));
@@ -54,19 +52,9 @@ bool ItemCardInventory::SetData(int _managerIdx, Callback<> _onLevelupCallback, 
     return static_cast<bool>(record);
 }
 
-void ItemCardInventory::ShowFacility(int facilityIdx) const {
-    const auto facility = Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
-    if (!facility)
-        return;
-    imgFacilityProperty->SetSprite(Config::GetDynamicImg(facility->resource_facility_icon));
-    if (imgProperty)
-        imgProperty->SetSprite(Config::GetDynamicImg(facility->resource_attribute_icon));
-}
-
 void ItemCardInventory::Follow(const ManagerData& record) {
     const int level = record.ManagerLvProperty.Get();
-    const auto upgrade = ManagerCards::UpgradeRow(managerIdx, level);
-    const int need = upgrade ? upgrade->need_card_count : 0;
+    const int need = ManagerCards::CardsNeeded(record);
 
     RefreshRedDot();
     record.ManagerLvProperty.Subscribe(disposables, [this](int lv) { UpdateLv(lv); });
@@ -84,7 +72,7 @@ void ItemCardInventory::ShowFixed(int level, std::string count, float share) con
 }
 
 void ItemCardInventory::UpdateSlider(int cur, int max) const {
-    sliderCnt->SetValue(max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 1);
+    sliderCnt->SetValue(ManagerCards::Progress(cur, max));
     textProgressCurLv->SetText(std::to_string(cur));
     textProgressMaxLv->SetText(Format("/{0}", max));
     lvUpPossible->SetActive(cur >= max);

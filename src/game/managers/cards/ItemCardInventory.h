@@ -36,7 +36,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowFacility(int facilityIdx) const;
     void Follow(const ManagerData& record);
     void ShowFixed(int level, std::string count, float share) const;
 
@@ -63,6 +62,8 @@ private:
     Ref<Node> notiIcon;
     Ref<Node> Starbg_obj;
     OptionalRef<Text> textGachaCnt;
-    TEMPLATE_FIELDS(card, textName, textLv, textProgressCurLv, textProgressMaxLv, sliderCnt, lvUpPossible, lockObj, lockDim, lockIcon, imgFacilityProperty, imgProperty, InfoBtn, BuyBtn, selectObj, notiIcon, Starbg_obj, textGachaCnt)
+    TEMPLATE_FIELDS(card, textName, textLv, textProgressCurLv, textProgressMaxLv, sliderCnt, lvUpPossible, lockObj,
+                    lockDim, lockIcon, imgFacilityProperty, imgProperty, InfoBtn, BuyBtn, selectObj, notiIcon,
+                    Starbg_obj, textGachaCnt)
     TEMPLATE_ACTION(OnClickBuy)
 };

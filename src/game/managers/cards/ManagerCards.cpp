@@ -1,5 +1,6 @@
 #include "game/managers/cards/ManagerCards.h"
 
+#include "engine/draw/Image.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
@@ -8,6 +9,7 @@
 #include "game/services/KsAnalyticsProp.h"
 #include "game/shop/screens/PopupInsufficient.h"
 #include "game/tables/BuffExtention.h"
+#include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
@@ -24,7 +26,8 @@ Maybe<const ManagerBasicData> Row(int managerIdx) {
 }
 
 Maybe<const Kestovan::ManagerUpgradeData> UpgradeRow(int managerIdx, int level) {
-    return Tables::GetTable<Kestovan::ManagerUpgrade>()->GetData(ProjectUtility::GetManagerUpgradeIdx(managerIdx), level);
+    return Tables::GetTable<Kestovan::ManagerUpgrade>()->GetData(ProjectUtility::GetManagerUpgradeIdx(managerIdx),
+                                                                 level);
 }
 
 Shared<ManagerData> Owned(int managerIdx) {
@@ -34,6 +37,30 @@ Shared<ManagerData> Owned(int managerIdx) {
 std::vector<const ManagerBasicData*> Listed() {
     const int showType = GameRoot::Instance().CurGameType() == GameType::Event ? 1 : 0;
     return Tables::GetTable<Kestovan::ManagerBasic>()->Where(&ManagerBasicData::show_type, showType);
+}
+
+Maybe<const ManagerBasicData> OfFacility(int facilityIdx, int grade) {
+    const auto rows = Tables::GetTable<Kestovan::ManagerBasic>()->Where(
+        [=](const ManagerBasicData& row) { return row.facility_idx == facilityIdx && row.manage_grade == grade; });
+    return rows.empty() ? nullptr : rows.back();
+}
+
+int CardsNeeded(const ManagerData& record) {
+    const auto upgrade = UpgradeRow(record.ManagerIdx, record.ManagerLvProperty.Get());
+    return upgrade ? upgrade->need_card_count : 0;
+}
+
+float Progress(int count, int need) {
+    return need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1;
+}
+
+void ShowFacility(int facilityIdx, const Ref<Image>& icon, const Ref<Image>& typeIcon) {
+    const auto facility = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
+    if (!facility)
+        return;
+    icon->SetSprite(Config::GetDynamicImg(facility->resource_facility_icon));
+    if (typeIcon)
+        typeIcon->SetSprite(Config::GetDynamicImg(facility->resource_attribute_icon));
 }
 
 Sprite BuffIcon(int buffIdx) {
@@ -57,7 +84,8 @@ void BuyNow(int managerIdx, int price, const Callback<>& onAnnounced) {
     user.SetReward(RewardType::Manager, managerIdx, 1);
     user.SetReward(RewardType::Currency, CurrencyID::Cash, -price);
     PopupNewManager::Open(managerIdx, onAnnounced);
-    Track("m_buy_card", {{"stage", TrackedStage()}, {"cardidx", managerIdx}, {"price", price}, {"level", TrackedLevel()}});
+    Track("m_buy_card",
+          {{"stage", TrackedStage()}, {"cardidx", managerIdx}, {"price", price}, {"level", TrackedLevel()}});
 }
 
 } // namespace ManagerCards

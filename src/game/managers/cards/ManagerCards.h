@@ -4,6 +4,7 @@
 #include "engine/base/Callback.h"
 #include "game/tables/ManagerTables.h"
 
+class Image;
 class ManagerData;
 
 /// What the screens that show a manager's card share.
@@ -17,6 +18,15 @@ Shared<ManagerData> Owned(int managerIdx);
 /// The managers that the game type in play lists, in table order.
 std::vector<const Kestovan::ManagerBasicData*> Listed();
 
+/// The facility's manager of that grade; of several, the last in the table.
+Maybe<const Kestovan::ManagerBasicData> OfFacility(int facilityIdx, int grade);
+/// The spare cards that its next level takes; 0 when the table has no such level.
+int CardsNeeded(const ManagerData& record);
+/// How full a card's gauge is. One that needs nothing is full.
+float Progress(int count, int need);
+
+/// Shows the facility's icon, and its type's if there is an image for that. An unknown facility changes neither.
+void ShowFacility(int facilityIdx, const Ref<Image>& icon, const Ref<Image>& typeIcon);
 Sprite BuffIcon(int buffIdx);
 /// Its speed on any facility, now or at its next level: "125%".
 std::string SpeedText(int managerIdx, bool nextLv);

@@ -3,6 +3,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
+#include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -17,7 +18,9 @@ namespace {
 
 enum SortOption { HighGrade, LowGrade, HighLevel, LowLevel, SortOptionCount };
 
-constexpr const char* nameArray[SortOptionCount] = {"str_popup_managersituate_sort_grade1", "str_popup_managersituate_sort_grade2", "str_popup_managersituate_sort_level1", "str_popup_managersituate_sort_level2"};
+constexpr const char* nameArray[SortOptionCount] = {
+    "str_popup_managersituate_sort_grade1", "str_popup_managersituate_sort_grade2",
+    "str_popup_managersituate_sort_level1", "str_popup_managersituate_sort_level2"};
 constexpr int Columns = 3;
 
 /// Lower keys come first.
@@ -32,14 +35,17 @@ std::tuple<bool, int, int> SortKey(const ManagerBasicData& row, int option) {
 } // namespace
 
 void PopupManagerInventory::Open() {
-    Screens().OpenUI<PopupManagerInventory>(&Screens(), [](const Ref<PopupManagerInventory>& popup) { popup->ShowInventory(); });
+    Screens().OpenUI<PopupManagerInventory>(&Screens(),
+                                            [](const Ref<PopupManagerInventory>& popup) { popup->ShowInventory(); });
 }
 
 void PopupManagerInventory::OnCreate() {
     HUDAniBase::OnCreate();
     Exchange_btn->OnClick.Subscribe(this, [this] { OnClickExchange(); });
     dropdown->OnValueChanged.Subscribe(this, [this](int option) { OnChangeDropdown(option); });
-    scrollRect->OnDragIndex = [this](int index, const Ref<Node>& slot) { Bind(index, slot->GetComponent<ItemCardInventory>()); };
+    scrollRect->OnDragIndex = [this](int index, const Ref<Node>& slot) {
+        Bind(index, slot->GetComponent<ItemCardInventory>());
+    };
 }
 
 void PopupManagerInventory::OnShowBefore() {
@@ -78,7 +84,8 @@ Routine PopupManagerInventory::RefreshAtEndOfFrame() {
 }
 
 void PopupManagerInventory::ShowOwnedCount() const {
-    textHaveCnt->SetText(Format("{0}/{1}", GameRoot::Instance().UserData->CurMode->ManagerData.size(), listBasicData.size()));
+    textHaveCnt->SetText(
+        Format("{0}/{1}", GameRoot::Instance().UserData->CurMode->ManagerData.size(), listBasicData.size()));
 }
 
 void PopupManagerInventory::OnChangeDropdown(int idx) {
@@ -121,5 +128,5 @@ void PopupManagerInventory::ForceRefresh(int idx) const {
 }
 
 void PopupManagerInventory::OnClickExchange() {
-    // TODO(managers): Screens().OpenUI<PopupManagerExchange>(this, {}, [this] { ShowInventory(); });
+    Screens().OpenUI<PopupManagerExchange>(this, {}, [this] { ShowInventory(); });
 }

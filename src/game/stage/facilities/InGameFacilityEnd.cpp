@@ -10,6 +10,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/services/screens/PopupOnelink.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/NavigatorSystem.h"
@@ -162,7 +163,7 @@ void InGameFacilityEnd::ShowAniByProduct() const {
 }
 
 void InGameFacilityEnd::OnClickExchange() {
-    // TODO(managers): Screens().OpenUI<PopupManagerExchange>();
+    Screens().OpenUI<PopupManagerExchange>();
 }
 
 void InGameFacilityEnd::OnClickRoulette() {

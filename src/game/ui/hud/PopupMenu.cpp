@@ -2,6 +2,8 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/managers/exchange/PopupManagerExchange.h"
+#include "game/managers/hire/PopupReviseHire.h"
 #include "game/stage/screens/PopupWorldmap.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -32,12 +34,12 @@ void PopupMenu::Set() const {
 }
 
 void PopupMenu::OnClickExchange() {
-    // TODO(managers): open the exchange popup
+    Screens().OpenUI<PopupManagerExchange>();
 }
 
 void PopupMenu::OnClickCandidates() {
     Badges().ChangeOnceNotification(NotificationCategory::ReviseHireCheck, false);
-    // TODO(managers): Screens().OpenUI<PopupReviseHire>(this, [](const Ref<PopupReviseHire>& popup) { popup->Set(); });
+    Screens().OpenUI<PopupReviseHire>(this, [](const Ref<PopupReviseHire>& popup) { popup->Set(); });
 }
 
 void PopupMenu::OnClickShowCase() {

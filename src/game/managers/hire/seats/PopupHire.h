@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/managers/hire/seats/SelectHire.h"
+#include "game/ui/UIBase.h"
+
+/// The three hire seats.
+class PopupHire : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupHire"};
+
+    void Init() const;
+
+private:
+    std::vector<Ref<SelectHire>> seats;
+    TEMPLATE_FIELDS(seats)
+};
