@@ -6,6 +6,7 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/TableSet.h"
 #include "game/tables/rules/CheckTables.h"
+#include "game/tables/rules/CheckTemplateRules.h"
 #include "platform/Locations.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,8 @@ void CheckTablesAndTexts(const std::filesystem::path& content, const std::vector
                          Problems& problems) {
     const Kestovan::TableSet tables(content);
     for (const std::string& problem : Kestovan::CheckTables(tables, content))
+        problems.insert(problem);
+    for (const std::string& problem : Kestovan::CheckTemplateRules(tables))
         problems.insert(problem);
     for (const Attribute& text : texts)
         if (text.name == "text" && !tables.Get<Kestovan::Localize>()->GetData(text.value))

@@ -112,7 +112,7 @@ void GameRoot::UpdateOneSeconds() {
     BoostSystem->UpdateOneSeconds();
     BuffSystem->UpdateOneSeconds();
 
-    // TODO(tower): TimerSystem->UpdateOneSeconds();
+    TimerSystem->UpdateOneSeconds();
 
     ExchangeSystem->UpdateOneSeconds();
 
@@ -143,9 +143,7 @@ void GameRoot::OnBackKey() {
 }
 
 void GameRoot::Quit() {
-    // On the island the time still says when the stage was left, and its offline earnings count from then.
-    if (curGameType != GameType::OutGame)
-        UserData->CurMode->LastLoginTime = ::TimeSystem::GetCurTime();
+    Absence::Begin();
     UserData->Save(true);
     WaitTimeAndCallback(1, &KestovanNative::Exit);
 }

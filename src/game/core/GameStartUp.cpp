@@ -1,5 +1,6 @@
 // The way from an empty engine to the first playable frame.
 
+#include "engine/assets/LoadQueue.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Format.h"
 #include "engine/machine/Device.h"
@@ -30,6 +31,7 @@
 #include "game/stage/InGameSystem.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/tower/TimerSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
@@ -39,8 +41,6 @@
 
 namespace {
 
-constexpr int AboveCurtainOrder = 30001;
-
 /// What a launch knows before there is a root. It hangs on the engine's root, so it ends with the engine.
 class Launch : public Component {
 public:
@@ -48,6 +48,17 @@ public:
         Node& root = Engine::Current().Root();
         const Ref<Launch> launch = root.GetComponent<Launch>();
         return launch ? *launch : *root.AddComponent<Launch>();
+    }
+
+    /// Runs `load` with the next frame's loads. Without its template there is no game, so a bad one ends the launch.
+    void LoadOrFail(const Callback<>& load) {
+        Engine::Current().Loads().Add("the launch", this, [this, load] {
+            try {
+                load();
+            } catch (const ContentError& fault) {
+                failure = fault.what();
+            }
+        });
     }
 
     GameOptions options;
@@ -60,7 +71,7 @@ public:
 
 void StartGame(GameOptions options) {
     Launch::Current().options = options;
-    Assets::LoadScene("Main", &Launch::Current(), {});
+    Launch::Current().LoadOrFail([] { Assets::InstantiateNow("Main", &Engine::Current().ReplaceScene()); });
 }
 
 bool IsGameReady() {
@@ -75,13 +86,10 @@ void GameRoot::Load() {
     if (instance)
         return;
     Launch::Current().InitTry = true;
-    Assets::Instantiate<GameRoot>("GameRoot", &Engine::Current().Root(), &Launch::Current(),
-                                  [](const Ref<GameRoot>& root) {
-                                      if (instance)
-                                          root->GetNode().Destroy();
-                                      else
-                                          instance = root;
-                                  });
+    Launch::Current().LoadOrFail([] {
+        if (!instance)
+            instance = Assets::InstantiateNow("GameRoot", &Engine::Current().Root())->GetComponent<GameRoot>();
+    });
 }
 
 bool GameRoot::IsInit() {
@@ -161,7 +169,7 @@ void GameRoot::ShowUpdateMessage() {
             Device& device = Engine::Current().GetDevice();
             device.OpenLink(device.Setting("store_url"));
         };
-        popup->GetNode().order = AboveCurtainOrder;
+        popup->GetNode().order = ::Loading::AboveCurtainOrder;
         popup->Show(Tr("str_title_update"), Tr("str_context_update"), PopupMessage::Type::ONE_BTN, openStore, {},
                     "str_button_update", "str_button_cancel", false);
         popup->HideCloseButton();
@@ -206,7 +214,7 @@ void GameRoot::InitSystems() {
 
     OutGameSystem->Init();
 
-    // TODO(tower): TimerSystem->Init();
+    TimerSystem->Init();
 }
 
 void GameRoot::EnterFirstGameType() {

@@ -5,6 +5,9 @@
 /// The curtain that covers a scene change, or only a spinner over the running scene.
 class Loading : public Component {
 public:
+    /// The sorting order of what must be seen while the curtain is up.
+    static constexpr int AboveCurtainOrder = 30001;
+
     /// `worldTranslate` draws the whole curtain; without it there is only the spinner.
     void Show(bool worldTranslate);
     void Hide(bool Immediately);

@@ -9,7 +9,8 @@ void SceneSystem::ChangeScene(GameType type, const Callback<>& callback) {
     if (found == dicScenePath.end())
         return;
 
-    SoundPlayer::Instance()->PlayBGM(found->second.music, false);
+    // Whatever interrupts the scene's music, such as a fever, returns to it.
+    SoundPlayer::Instance()->PlayBGM(found->second.music, true);
     Assets::LoadScene(found->second.scene, this, [this, callback](const Ref<Node>& scene) {
         curLoadInstance = scene;
         callback();

@@ -43,15 +43,15 @@ void SoundPlayer::PlayBGM(std::string_view key, bool recovery) {
     if (recovery)
         recoveryBGMClip = key;
     if (key == currentMusic)
-        return;
-    previousMusic = std::exchange(currentMusic, std::string(key));
+        return ResumeBgm();
+    currentMusic = key;
     if (const auto file = Require(currentMusic); file && Speakers())
         Speakers()->PlayMusic(*file);
 }
 
 void SoundPlayer::RecoveryBGM() {
-    if (const std::string key = recoveryBGMClip.empty() ? previousMusic : recoveryBGMClip; !key.empty())
-        PlayBGM(key);
+    if (!recoveryBGMClip.empty())
+        PlayBGM(recoveryBGMClip);
 }
 
 void SoundPlayer::StopBgm() {

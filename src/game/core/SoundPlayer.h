@@ -16,7 +16,6 @@ public:
     void PlaySound(std::string_view key) const;
     /// Music that is playing already goes on. With `recovery`, it is also what `RecoveryBGM` returns to.
     void PlayBGM(std::string_view key, bool recovery = false);
-    /// Back to the remembered music, or with none to the one before the current.
     void RecoveryBGM();
     void StopBgm();
     void PauseBgm() const;
@@ -36,7 +35,6 @@ private:
 
     std::map<std::string, std::filesystem::path, std::less<>> soundDatas;
     std::string currentMusic;
-    std::string previousMusic;
     std::string recoveryBGMClip;
     bool musicOn = true;
     bool soundon = true;

@@ -16,6 +16,7 @@
 #include "game/skills/FeverSystem.h"
 #include "game/stage/InGameMode.h"
 #include "game/stage/InGameSystem.h"
+#include "game/tower/TimerSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -52,7 +53,7 @@ void StartSystemsAgain() {
 
     root.AchievementSystem->Init();
 
-    // TODO(tower): root.TimerSystem->Init();
+    root.TimerSystem->Init();
 
     root.ApplyOptions();
     root.ChangeGameType(GameType::OutGame);

@@ -7,28 +7,19 @@
 #include "engine/machine/services/Store.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
-#include "game/core/TimeSystem.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/services/KsFirebaseDataProp.h"
 #include "game/services/KsMaxProp.h"
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/LocalNotification.h"
 #include "game/services/standins/StandInScreens.h"
-#include "game/stage/InGameSystem.h"
+#include "game/stage/Absence.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {
 
 void OpenStorePage() {
     Engine::Current().GetDevice().OpenLink(PluginSystem::googleStoreURL());
-}
-
-/// The time since the stage was left still counts: on the island, and until a stage that is loading has measured it.
-bool HasAbsenceToPay(const GameRoot& root) {
-    const GameType type = root.CurGameType();
-    if (type == GameType::Main || type == GameType::Event)
-        return !root.InGameSystem->firstInit;
-    return type == GameType::OutGame;
 }
 
 void StartCloud(DependencyStatus status) {
@@ -109,13 +100,11 @@ void PluginSystem::OnApplicationPause(bool paused) {
         return;
     if (!GameRoot::IsInit())
         return Log::Info("GameRoot is Null");
-    const GameRoot& root = GameRoot::Instance();
-    UserDataSystem& user = *root.UserData;
+    UserDataSystem& user = *GameRoot::Instance().UserData;
     if (!user.CurMode)
         return Log::Info("CurMode is Null");
 
-    if (!HasAbsenceToPay(root))
-        user.CurMode->LastLoginTime = TimeSystem::GetCurTime();
+    Absence::Begin();
     user.Save(true);
     LocalNotification::ScheduleAll();
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/stage/InGameSystem.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -13,6 +14,14 @@ bool IsEvent() {
 }
 
 } // namespace
+
+void Absence::Begin() {
+    const GameRoot& root = GameRoot::Instance();
+    const GameType type = root.CurGameType();
+    const bool isStageLoading = (type == GameType::Main || type == GameType::Event) && !root.InGameSystem->firstInit;
+    if (type != GameType::OutGame && !isStageLoading)
+        root.UserData->CurMode->LastLoginTime = TimeSystem::GetCurTime();
+}
 
 std::optional<Absence> Absence::Measure() {
     const GameRoot& root = GameRoot::Instance();

@@ -61,6 +61,8 @@ void InGameStage::Check() const {
     if (Count(RailsList) != floors || Count(FacilityEndTransList) != floors + 1 ||
         Count(FacilitiesRoots) != floors + EndFacilities)
         throw ContentError("each work floor needs slot paths, rails, an end and a root");
+    if (std::ranges::any_of(cameraMinYUnits, [](float units) { return units > 0; }))
+        throw ContentError("a stage grows downward, so no cameraMinYUnits is above 0");
 
     // Walkers only ever compare vertices, so one that is out of order would send them the wrong way.
     for (int order = 0; order < floors; ++order) {

@@ -43,6 +43,8 @@ public:
     /// Where that floor's stretch of the main path ends.
     Vec2 GetEndPos(int floor) const;
     float GetSumCameraMinY(int floor) const;
+    /// How many the layout has room for.
+    int WorkFloorCount() const { return Count(SlotPathList); }
 
     const Ref<InGameFacilityStart>& FacilityStart() const { return facilityStart; }
     const Ref<InGameFacilityEnd>& FacilityEnd() const { return facilityEnd; }

@@ -103,7 +103,7 @@ void SpriteAnimation::EndClip() {
             Play(clip.nextAniName);
         return;
     }
-    if (IsRandomPlayer && !clip.variation.empty() && Dice().Exclusive(0, 100) < VariationPercent)
+    if (IsRandomPlayer && !clip.variation.empty() && Flair().Exclusive(0, 100) < VariationPercent)
         return Play(clip.variation);
 
     ShowFrame(0);

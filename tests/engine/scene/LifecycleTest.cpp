@@ -68,6 +68,24 @@ TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrder) {
                                     "a late", "end of frame", "a disable", "a destroy"));
 }
 
+TEST_F(LifecycleTest, WhatALateUpdateMakesIsLaidOutBeforeTheEndOfFrameRoutines) {
+    Assets::AddTemplate("Pair", R"(<Row><Node size="30"/><Node size="50"/></Row>)");
+    Ref<Node> row;
+    Watched("maker", engine.Scene(), [&](const std::string& hook) {
+        if (hook == "late")
+            row = Assets::InstantiateNow("Pair", nullptr);
+    })->SetActive(true);
+    float apart = 0;
+    const auto measure = [&]() -> Routine {
+        co_await Wait::EndOfFrame();
+        apart = row->Child(1)->Position().x - row->Child(0)->Position().x;
+    };
+    StartRoutine(life, measure());
+
+    Step();
+    EXPECT_EQ(apart, 40);
+}
+
 TEST_F(LifecycleTest, ASubtreeIsCreatedAndThenEnabledChildrenFirstAndStartsOnce) {
     const Ref<Node> parent = Watched("parent", engine.Scene());
     Watched("child", *parent)->SetActive(true);

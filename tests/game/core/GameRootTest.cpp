@@ -1,10 +1,14 @@
 #include "game/core/GameRoot.h"
 
 #include "engine/scene/Time.h"
+#include "game/core/Loading.h"
 #include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
 #include "game/core/TimeSystem.h"
+#include "game/events/EventSystem.h"
 #include "game/skills/BoostSystem.h"
 #include "game/stage/InGameSystem.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -64,6 +68,62 @@ TEST_F(GameRootTest, TheTickComesOnceASecondOfGameTimeAndAtMostOnceAFrame) {
     EXPECT_EQ(ticksIn(10, 0.01f), 3);
     Time::SetScale(0);
     EXPECT_EQ(ticksIn(10, 0.5f), 0);
+}
+
+TEST_F(GameRootTest, ACountdownGivesEveryPositiveValueAndThenCompletes) {
+    Launch();
+    const Lifetime watching;
+    const std::pair<float, std::vector<float>> cases[] = {{3, {3, 2, 1}}, {0.5f, {0.5f}}, {0, {}}};
+    for (const auto& [seconds, expected] : cases) {
+        std::vector<float> seen;
+        int completions = 0;
+        TimeSystem::CreateCountDownObservable(
+            watching, seconds, [&](float left) { seen.push_back(left); }, [&] { ++completions; });
+        session.Wait(Count(expected) + 0.1);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(GameRootTest, TheCurtainHoldsASecondAndFadesUnlessItIsShownAgain) {
+    Play("stage 2");
+    Loading& curtain = *GameRoot::Instance().Loading;
+    const Node& group = *curtain.GetNode().Find("group");
+    curtain.Show(true);
+    curtain.Hide(false);
+    session.Wait(0.5);
+    EXPECT_EQ(group.Opacity(), 1);
+    session.Wait(1);
+    EXPECT_NEAR(group.Opacity(), 0.5f, 0.02f);
+
+    curtain.Show(false);
+    Play("wait 3\n expect shown Loading/Spinner\n expect hidden Loading/FullScreen");
+    curtain.Hide(false);
+    session.Wait(3.1);
+    EXPECT_FALSE(curtain.IsActive());
+}
+
+TEST_F(GameRootTest, TheCurtainTakesAnOpenedEventsArtworkOnce) {
+    Launch();
+    const GameRoot& root = GameRoot::Instance();
+    Assets::AddTemplate("Bunting", "<Node/>");
+    Kestovan::Tables::Instance()->set.Replace("EventStage", "idx,loading_icon\n10001,Bunting");
+    root.EventSystem->CurOpendStage = 10001;
+    for (const int opened : {0, 1, 1}) {
+        root.EventSystem->CurOpenedEventIdx.Set(opened);
+        root.Loading->InitEventSprite();
+        session.Wait(0.1);
+        EXPECT_EQ(root.Loading->GetNode().Find("eventSpriteRoot")->ChildCount(), opened);
+    }
+    root.EventSystem->CurOpenedEventIdx.Set(0);
+}
+
+TEST_F(GameRootTest, InterruptedMusicReturnsToThatOfTheSceneThePlayerIsInNow) {
+    Launch();
+    SoundPlayer::Instance()->PlayBGM("bgm_fever");
+    Play("stage 2");
+    SoundPlayer::Instance()->RecoveryBGM();
+    Play(R"(expect music == "bgm")");
 }
 
 TEST_F(GameRootTest, ACostIsTestedAgainstTheBalanceThatPaysIt) {

@@ -1,6 +1,8 @@
+#include "engine/base/Random.h"
 #include "game/core/Game.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/userdata/UserDataSystem.h"
 #include "platform/CurlHttpClient.h"
 #include "support/ContentCopy.h"
 #include "support/GameTest.h"
@@ -74,16 +76,33 @@ TEST_F(StartUpTest, AForcedUpdateStopsAtItsMessageInTheDevicesLanguage) {
     EXPECT_FALSE(session.Machine().files.Exists("Master.dat"));
 }
 
+TEST(SecondGameTest, TheSameSeedAndInputGiveTheSameRunInOneProcess) {
+    const auto play = [](uint64_t seed) {
+        Drive::Session session({.seed = seed});
+        Drive::Script(session).Play("stage 5\n automate\n wait 20\n reward-pack 100002 10\n wait 2");
+        const std::pair outcome{GameRoot::Instance().UserData->GetSaveBytes(), Dice().Exclusive(0, 1'000'000)};
+        session.Finish();
+        return outcome;
+    };
+    const auto first = play(7);
+    EXPECT_FALSE(play(8) == first);
+    EXPECT_TRUE(play(7) == first);
+}
+
 TEST(BadContentTest, StopsTheStartByNameBeforeTheSaveIsTouched) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"tables/LocalPush.csv", nullptr, "LocalPush"},
         {"tables/LocalPush.csv", "idx,title,desc\nseven,a,b\n", "LocalPush.csv:2"},
         {"tables/Define.csv", "idx,value\n", "Define"},
+        {"templates/GameRoot.xml", "<Node>\n<Nod/></Node>", "GameRoot.xml:2"},
+        {"templates/Main.xml", nullptr, "Main"},
     };
     for (const auto& [file, text, culprit] : cases) {
         SCOPED_TRACE(culprit);
         const ContentCopy content;
-        for (const char* part : {"templates", "art", "sound"})
+        std::filesystem::copy(Locations::Content() / "templates", content.folder / "templates",
+                              std::filesystem::copy_options::recursive);
+        for (const char* part : {"art", "sound"})
             std::filesystem::create_directory_symlink(Locations::Content() / part, content.folder / part);
         if (text)
             content.Write(file, text);

@@ -17,6 +17,7 @@ CONTENT_RULE(EventsAreComplete) {
         check.Text(stage, stage.city_name);
         check.Colour(stage, stage.stage_bg_color);
         check.Sprite(stage, {"PopupBG"}, stage.stage_icon);
+        check.Template(stage, stage.loading_icon);
     }
     for (const auto& [stage, missions] : check.Groups<EventMission>(&EventMissionData::stage_idx))
         check.RunsFrom(missions, &EventMissionData::order, 1);

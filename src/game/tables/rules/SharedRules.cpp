@@ -58,7 +58,7 @@ CONTENT_RULE(TunablesFitTheirDisplays) {
     ExpectDefines(
         check,
         {"ceo_house_skin_change_interval", "fever_full_gauge", "fever_object_appear_cooltime",
-         "manager_card_exchang_exp_cost", "roulette_mileage_max"},
+         "lumpet_tower_ticket_time", "manager_card_exchang_exp_cost", "roulette_mileage_max"},
         [](int value) { return value > 0; }, "the game divides by this value");
     if (const auto cap = check.Get<Define>().GetData("booster_max_limit_time"))
         ExpectDefines(

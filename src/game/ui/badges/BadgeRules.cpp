@@ -10,6 +10,8 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/ShopTables.h"
+#include "game/tower/TimerSystem.h"
+#include "game/tower/TowerUtility.h"
 #include "game/userdata/UserDataSystem.h"
 
 #include <algorithm>
@@ -109,8 +111,10 @@ std::optional<bool> Evaluate(NotificationCategory category) {
     case LumpetShopUpgradable: return When(!InEvent(), CanUpgradeLumpetShop);
     case History: return HasUnclaimedHistory();
     case LumpetEventUpgradable: return When(InEvent(), AnyLumpetCanLevelUp);
-    // TODO(tower): TowerTicket: CheckTowerEnable() && towerData->ticketCount > 0
-    // TODO(tower): TowerShopRefresh: CheckTowerEnable() && TimerSystem->towerShopRefresh
+    case TowerTicket:
+        return ProjectUtility::CheckTowerEnable() && GameRoot::Instance().UserData->towerData->ticketCount.Get() > 0;
+    case TowerShopRefresh:
+        return ProjectUtility::CheckTowerEnable() && GameRoot::Instance().TimerSystem->towerShopRefresh.Get();
     default: return std::nullopt;
     }
 }

@@ -4,9 +4,9 @@
 #include "game/core/ProjectUtility.h"
 #include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tower/TimerSystem.h"
 #include "game/ui/badges/BadgeRules.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/skills/BoostSystem.h"
 
 using Category = NotificationCategory;
 
@@ -84,7 +84,7 @@ void GameNotificationSystem::WatchSources() {
     Follow(Mode().ShopData->ADRemainTimeProperty, Category::HudBottomShopADCardPack);
     Mode().ShopData->Adcountproperty.OnChange(disposables, [this](int) { UpdateNotification(Category::HudLeftVIP); });
     Follow(user.towerData->ticketCount, Category::TowerTicket);
-    // TODO(tower): Follow(TimerSystem->towerShopRefresh, Category::TowerShopRefresh);
+    Follow(GameRoot::Instance().TimerSystem->towerShopRefresh, Category::TowerShopRefresh);
 }
 
 void GameNotificationSystem::UpdateNotification(NotificationCategory category) {

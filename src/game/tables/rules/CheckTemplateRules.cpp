@@ -1,0 +1,151 @@
+#include "game/tables/rules/CheckTemplateRules.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Instancing.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/base/ContentError.h"
+#include "game/core/Config.h"
+#include "game/core/Loading.h"
+#include "game/island/scene/OutGameIsland.h"
+#include "game/lumpets/LumpetUtility.h"
+#include "game/stage/InGamePath.h"
+#include "game/stage/InGameStage.h"
+#include "game/tables/FacilityTables.h"
+#include "game/tables/IslandTables.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/StageTables.h"
+#include "game/ui/SpriteAnimation.h"
+#include "game/ui/hud/HUDBar.h"
+
+namespace Kestovan {
+
+namespace {
+
+using Problems = std::vector<std::string>;
+
+/// One template under test, built but never activated.
+class Specimen {
+public:
+    Specimen(std::string_view key, Problems& report) : problems(report) {
+        TemplateLibrary& library = Engine::Current().Templates();
+        try {
+            origin = library.GetMarkup(key).origin;
+            root = BuildInstance(library.GetBlueprint(key), Engine::Current().Scene());
+        } catch (const ContentError&) {
+            root = nullptr;
+        }
+    }
+    Specimen(const Specimen&) = delete;
+    Specimen& operator=(const Specimen&) = delete;
+    ~Specimen() { Assets::Release(root); }
+
+    template <class T>
+    Ref<T> Find() const {
+        return root ? root->GetComponentInChildren<T>() : nullptr;
+    }
+
+    bool Expect(bool holds, std::string_view rule) const {
+        if (root && !holds)
+            problems.push_back(origin.Describe(rule));
+        return root && holds;
+    }
+
+    Ref<Node> root;
+
+private:
+    Problems& problems;
+    Origin origin;
+};
+
+void CheckScreen(const std::string& key, Problems& problems) {
+    const Specimen specimen(key, problems);
+    const Ref<UIBase> screen = specimen.root ? specimen.root->GetComponent<UIBase>() : nullptr;
+    if (!screen)
+        return;
+
+    const std::string& name = specimen.root->Name();
+    if (screen->GetComponent<HUDBar>())
+        specimen.Expect(screen->UIType() == UIBaseType::Page, "a HUD bar is a page");
+    if (name.starts_with("PopupToast"))
+        specimen.Expect(screen->UIType() != UIBaseType::Popup, "a toast is not a popup, since it ends without Hide");
+    // Their own buttons grant what they show.
+    if (name == "PopupReward" || name == "PopupProduction")
+        specimen.Expect(screen->DontCloseInteraction, "this popup sets DontCloseInteraction");
+    if (name == "PopupReward")
+        specimen.Expect(!specimen.root->Find("closeBtn"), "the reward popup has no close button");
+}
+
+void CheckCurtain(Problems& problems) {
+    const Specimen root("GameRoot", problems);
+    const Ref<Loading> curtain = root.Find<Loading>();
+    root.Expect(curtain && curtain->GetNode().SortingOrder() < Loading::AboveCurtainOrder,
+                fmt::format("the loading curtain stays below order {}", Loading::AboveCurtainOrder));
+}
+
+void CheckClips(const LumpetBasicData& lumpet, Problems& problems) {
+    const Specimen specimen(lumpet.lumpit_prefab, problems);
+    const Ref<SpriteAnimation> figure = specimen.Find<SpriteAnimation>();
+    for (const std::string clip : {"Wait", "Run", "Lumpeting", "Skill", "Money"})
+        specimen.Expect(figure && std::ranges::count(figure->infos, clip, &SpriteAnimation::AnimationInfo::aniName) > 0,
+                        fmt::format("a Lumpet has the clip {}", clip));
+}
+
+void CheckFloors(const TableSet& tables, const StageSetData& stage, Problems& problems) {
+    const auto isWork = [&](const FacilityStageData& floor) {
+        const auto facility = tables.Get<FacilityBasic>()->GetData(floor.facility_idx);
+        return floor.stage == stage.stage && facility && facility->facility_type == Config::FacilityType::Manufacture;
+    };
+    const int floors = Count(tables.Get<FacilityStage>()->Where(isWork));
+    const Specimen specimen(stage.scene_path, problems);
+    const Ref<InGameStage> layout = specimen.Find<InGameStage>();
+    specimen.Expect(layout && layout->WorkFloorCount() >= floors,
+                    fmt::format("stage {} needs room for {} work floors", stage.stage, floors));
+}
+
+void CheckExitPath(const FacilityBasicData& exit, Problems& problems) {
+    const Specimen specimen(exit.resource_facility_prefab, problems);
+    const Ref<InGamePath> path = specimen.Find<InGamePath>();
+    const auto vertexAt = [&](std::string_view id) {
+        const Ref<Node> point = specimen.root->Find(id);
+        return point ? path->GetRatioByIdx(point->Position()) : 0;
+    };
+    specimen.Expect(path && 0 < vertexAt("SkillEndPoint") && vertexAt("SkillEndPoint") <= vertexAt("EndPoint") &&
+                        vertexAt("EndPoint") < path->GetPathIndexMax() - 1,
+                    "SkillEndPoint and then EndPoint lie between the two ends of the exit's path");
+}
+
+void CheckIsland(const TableSet& tables, Problems& problems) {
+    const Specimen scene("OutGame", problems);
+    const Ref<OutGameIsland> island = scene.Find<OutGameIsland>();
+    if (!scene.Expect(bool{island}, "this scene holds an OutGameIsland"))
+        return;
+    for (const MonumentListData& monument : tables.Get<MonumentList>()->DataList())
+        scene.Expect(bool{island->GetMonument(monument.building_idx)},
+                     fmt::format("monument {} has no object on the island", monument.building_idx));
+    for (const IslandSectorData& sector : tables.Get<IslandSector>()->DataList())
+        scene.Expect(bool{island->GetSector(sector.sector)},
+                     fmt::format("sector {} has no object on the island", sector.sector));
+}
+
+} // namespace
+
+std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
+    Problems problems;
+    for (const std::string& key : Assets::Keys())
+        if (key.starts_with("UI/"))
+            CheckScreen(key, problems);
+    CheckCurtain(problems);
+
+    for (const LumpetBasicData& lumpet : tables.Get<LumpetBasic>()->DataList())
+        if (lumpet.idx != ProjectUtility::ReservedLumpetIdx)
+            CheckClips(lumpet, problems);
+    for (const StageSetData& stage : tables.Get<StageSet>()->DataList())
+        CheckFloors(tables, stage, problems);
+    for (const FacilityBasicData& facility : tables.Get<FacilityBasic>()->DataList())
+        if (facility.facility_type == Config::FacilityType::Exit)
+            CheckExitPath(facility, problems);
+    CheckIsland(tables, problems);
+    return problems;
+}
+
+} // namespace Kestovan

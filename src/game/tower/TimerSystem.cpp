@@ -1,0 +1,69 @@
+#include "game/tower/TimerSystem.h"
+
+#include "game/core/GameRoot.h"
+#include "game/core/TimeSystem.h"
+#include "game/tables/TowerTables.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace {
+
+UserDataSystem& Player() {
+    return *GameRoot::Instance().UserData;
+}
+
+} // namespace
+
+void TimerSystem::Init() {
+    maxTowerTicket = DefineValue("lumpet_tower_ticket_count");
+    getTicketTime = DefineValue("lumpet_tower_ticket_time");
+    UpdateTowerShopDate();
+}
+
+void TimerSystem::UpdateOneSeconds() {
+    CheckTowerTicket();
+    if (TimeSystem::GetCurTime() > towerShopEnd)
+        UpdateTowerShopDate();
+}
+
+void TimerSystem::CheckTowerTicket() const {
+    TowerData& tower = *Player().towerData;
+    const DateTime now = TimeSystem::GetCurTime();
+    if (now.Date() != tower.lastAdTime.Date()) {
+        tower.adCount = 0;
+        tower.lastAdTime = now;
+        Player().Save(false);
+    }
+
+    if (tower.ticketCount.Get() >= maxTowerTicket)
+        return;
+    if (!tower.lastTicketTime.IsSet()) {
+        tower.ticketCount.Set(maxTowerTicket);
+        return;
+    }
+    const double elapsed = (now - tower.lastTicketTime).TotalSeconds();
+    if (elapsed <= getTicketTime)
+        return;
+    const double periods = std::trunc(elapsed / getTicketTime);
+    tower.ticketCount.Set(std::min(std::max(Saturate(tower.ticketCount.Get() + periods), 0), maxTowerTicket));
+    // Only whole periods are used up, so the one that is under way still counts.
+    tower.lastTicketTime = tower.lastTicketTime.AddSeconds(periods * getTicketTime);
+}
+
+void TimerSystem::UpdateTowerShopDate() {
+    const DateTime now = TimeSystem::GetCurTime();
+    for (const auto& period : Kestovan::Tables::GetTable<Kestovan::TowerShopDate>()->DataList()) {
+        const DateTime end = DateTime::Parse(period.end_time).value_or(DateTime());
+        if (end <= now)
+            continue;
+
+        towerShopEnd = end;
+        if (TowerData& tower = *Player().towerData; tower.curShopGroup != period.group_id) {
+            tower.buyData.Clear();
+            tower.curShopGroup = period.group_id;
+            Player().Save(false);
+            towerShopRefresh.Set(true);
+        }
+        // TODO(tower): Init() a PopupTowerShop that has been loaded
+        return;
+    }
+}

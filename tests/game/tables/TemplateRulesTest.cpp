@@ -1,0 +1,42 @@
+#include "engine/assets/Assets.h"
+#include "engine/base/Format.h"
+#include "game/tables/TableSet.h"
+#include "game/tables/rules/CheckTemplateRules.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace {
+
+class TemplateRulesTest : public EngineTest {
+protected:
+    static void Spoil(const std::string& key, std::string_view sound, std::string_view faulty) {
+        std::ifstream file(Locations::Content() / "templates" / (key + ".xml"));
+        Assets::AddTemplate(key, ReplaceAll(std::string(std::istreambuf_iterator<char>(file), {}), sound, faulty));
+    }
+
+    Kestovan::TableSet tables{Locations::Content()};
+};
+
+TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
+    EXPECT_THAT(Kestovan::CheckTemplateRules(tables), testing::IsEmpty());
+
+    Spoil("Kit/Bar", R"(uiType="Page")", "");
+    Spoil("Kit/Toast", R"(uiType="Top")", "");
+    Spoil("UI/Popup/Reward", R"(DontCloseInteraction="true")", "");
+    Spoil("GameRoot", "30000", "30001");
+    Spoil("Kit/LumpetFigure", R"(aniName="Money")", R"(aniName="Coins")");
+    Spoil("Stage/FacilityEnd", R"(id="SkillEndPoint" pos=")", R"(id="SkillEndPoint" pos="9)");
+    tables.Replace("StageSet", "stage,scene_path\n12,Stage/Floors2");
+    tables.Replace("MonumentList", "building_idx\n777");
+    tables.Replace("IslandSector", "sector\n77");
+
+    const auto problems = Kestovan::CheckTemplateRules(tables);
+    for (const char* problem : {"is a page", "not a popup", "sets DontCloseInteraction", "below order 30001",
+                                "the clip Money", "exit's path", "stage 12 needs room", "monument 777", "sector 77"})
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
+}
+
+} // namespace

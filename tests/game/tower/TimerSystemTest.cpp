@@ -1,0 +1,55 @@
+#include "game/tower/TimerSystem.h"
+
+#include "game/core/TimeSystem.h"
+#include "game/tables/Tables.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class TimerSystemTest : public GameTest {
+protected:
+    void SetUp() override { Play("stage 2"); }
+
+    static TowerData& Tower() { return *GameRoot::Instance().UserData->towerData; }
+    void PassTime(int seconds) {
+        session.Machine().clock.Advance(seconds);
+        session.Wait(1.1);
+    }
+};
+
+TEST_F(TimerSystemTest, TicketsComeBackByWholePeriodsAndAdvertsByTheDay) {
+    const int period = DefineValue("lumpet_tower_ticket_time");
+    const DateTime spent = TimeSystem::GetCurTime();
+    Tower().ticketCount.Set(0);
+    Tower().lastTicketTime = Tower().lastAdTime = spent;
+    Tower().adCount = 2;
+
+    PassTime(period * 5 / 2);
+    EXPECT_EQ(Tower().ticketCount.Get(), 2);
+    EXPECT_EQ(Tower().lastTicketTime, spent.AddSeconds(2 * period));
+    EXPECT_EQ(Tower().adCount, 2);
+
+    PassTime(24 * 3600);
+    EXPECT_EQ(Tower().ticketCount.Get(), DefineValue("lumpet_tower_ticket_count"));
+    EXPECT_EQ(Tower().adCount, 0);
+}
+
+TEST_F(TimerSystemTest, OnlyANewGroupOfGoodsClearsThePurchasesAndLightsTheDot) {
+    Kestovan::Tables::Instance()->set.Replace("TowerShopDate", "idx,group_id,end_time\n"
+                                                               "1,6,2027-01-01 00:00\n"
+                                                               "2,7,2027-01-04 13:00\n"
+                                                               "3,8,2027-01-04 14:00");
+    const TimerSystem& timer = *GameRoot::Instance().TimerSystem;
+    Tower().curShopGroup = 7;
+    Tower().buyData.Add(1, 3);
+    PassTime(0);
+    EXPECT_FALSE(timer.towerShopRefresh.Get());
+    EXPECT_EQ(Tower().buyData.ValueOr(1), 3);
+
+    PassTime(3600);
+    EXPECT_TRUE(timer.towerShopRefresh.Get());
+    EXPECT_EQ(Tower().curShopGroup, 8);
+    EXPECT_EQ(Tower().buyData.ValueOr(1), 0);
+}
+
+} // namespace
