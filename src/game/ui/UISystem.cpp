@@ -28,7 +28,8 @@ void UISystem::Open(const ScreenType& type, const Opening& opening, int targetEv
         return;
     }
 
-    const std::string eventPath = targetEventStage >= FirstEventStage ? Format(type.eventPath.Path, targetEventStage) : "";
+    const std::string eventPath =
+        targetEventStage >= FirstEventStage ? Format(type.eventPath.Path, targetEventStage) : "";
     const UIPathAttribute path = eventPath.empty() ? type.path : UIPathAttribute{eventPath};
     if (path.Path.empty()) {
         Log::Error("UIBase::OpenUI don't find UIPathAttribute. plz attach them");
@@ -97,9 +98,8 @@ void UISystem::StackPopup(std::string_view name, const Ref<UIBase>& popup, const
     SortPopups();
 
     if (!keep) {
-        popup->OnUIHideAfter += [node = Ref(&popup->GetNode())] {
-            After(node, DiscardSeconds, [node] { node->Destroy(); });
-        };
+        popup->OnUIHideAfter +=
+            [node = Ref(&popup->GetNode())] { After(node, DiscardSeconds, [node] { node->Destroy(); }); };
     }
     popup->OnUIHide = [this, name, popup, onClose, keep] {
         if (!keep)
@@ -110,6 +110,8 @@ void UISystem::StackPopup(std::string_view name, const Ref<UIBase>& popup, const
 }
 
 void UISystem::UnstackPopup(const Ref<UIBase>& popup) {
+    // A popup that is closed before it has appeared has not lifted the lock yet.
+    popup->OnUIShowBefore.RunOnce();
     popup->GetNode().order = 0;
     std::erase(openPopupList, popup);
     SortPopups();
@@ -220,7 +222,8 @@ bool UISystem::IsScreenTopOn(UIBase::HUDType type) const {
 }
 
 void UISystem::RemoveLocalizeRefresh(const ILocalizeRefresh* holder) {
-    std::erase_if(refreshComponentList, [holder](const Ref<ILocalizeRefresh>& listed) { return !listed || listed == holder; });
+    std::erase_if(refreshComponentList,
+                  [holder](const Ref<ILocalizeRefresh>& listed) { return !listed || listed == holder; });
 }
 
 void UISystem::LoadFloating(const ScreenType& type, Owner owner, const Callback<Ref<Node>>& onLoaded, bool caching) {
@@ -230,15 +233,16 @@ void UISystem::LoadFloating(const ScreenType& type, Owner owner, const Callback<
         return;
     }
     // The holder may be switched off, and a panel must be created before its caller fills it.
-    Assets::Instantiate(type.path.Path, &worldCanvas->GetNode(), loads, [this, type, owner = std::move(owner), onLoaded](const Ref<Node>& panel) {
-        if (!owner.IsAlive()) {
-            Assets::Release(panel);
-            return;
-        }
-        const Ref<Node> holder = HolderOf(type.name);
-        panel->SetParent(holder ? holder : MakeHolder(type));
-        onLoaded(panel);
-    });
+    Assets::Instantiate(type.path.Path, &worldCanvas->GetNode(), loads,
+                        [this, type, owner = std::move(owner), onLoaded](const Ref<Node>& panel) {
+                            if (!owner.IsAlive()) {
+                                Assets::Release(panel);
+                                return;
+                            }
+                            const Ref<Node> holder = HolderOf(type.name);
+                            panel->SetParent(holder ? holder : MakeHolder(type));
+                            onLoaded(panel);
+                        });
 }
 
 Ref<Node> UISystem::MakeHolder(const ScreenType& type) {

@@ -51,6 +51,17 @@ TEST_F(PanAndZoomTest, OnlyAShortStillUncoveredTapClicks) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PanAndZoomTest, TwoFingersDrumWithoutLimitsAndDragNothing) {
+    Send(Kind::Down, Centre, 0);
+    Send(Kind::Down, Centre, 1);
+    Send(Kind::Move, Centre + Vec2{0, 100}, 0);
+    StepSeconds(1);
+    Send(Kind::Up, Centre, 1);
+    Send(Kind::Up, Centre + Vec2{0, 100}, 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Height(), 0);
+}
+
 TEST_F(PanAndZoomTest, TheWorldFollowsTheFingerAndGlidesOnAtHalfSpeed) {
     Drag({540, 300}, {0, 640}, 10);
     EXPECT_NEAR(Height(), -10, 0.01f);

@@ -1,6 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "game/core/GameRoot.h"
 #include "game/tables/FacilityTables.h"
-#include "game/ui/badges/GameNotificationSystem.h"
+#include "game/ui/badges/GameNotificationRegister.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -28,6 +29,7 @@ TEST_F(RedDotsTest, TheNextFloorNeedsBothItsLevelAndItsPrice) {
     stage.GetFacility(floor->build_condition_idx)->IncreaseLevel(floor->build_condition_level);
     EXPECT_TRUE(IsOn(Category::FacilityAdd));
     EXPECT_TRUE(IsOn(Category::FacilityAddOnce));
+    Play("expect shown InGameFacilityAddUI/buildBtn/badge");
     Records().Money.Add(-1);
     EXPECT_FALSE(IsOn(Category::FacilityAdd));
 
@@ -53,6 +55,26 @@ TEST_F(RedDotsTest, AnEmptySeatAsksForAnIdleManagerAndATakenOneForALevelUp) {
                      Manager));
     EXPECT_TRUE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
     EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 2));
+}
+
+TEST_F(RedDotsTest, ADotOfSeveralRowsShowsWhileAnyBoundRowIsOn) {
+    Play("stage 2");
+    Assets::AddTemplate("Test/Dots", R"(<Node component="GameNotificationMultiRegister" redDot="mark"><Node id="mark"/>
+        <listNoti category="ShowCase" awakeRegit="true"/><listNoti category="FeverCoin"/></Node>)");
+    const Ref<Node> dots = Assets::InstantiateNow("Test/Dots", &GameRoot::Instance().GetNode());
+    const Ref<Node> mark = dots->Find("mark");
+    Badges().CheckChangeOnceNotification(Category::FeverCoin, true);
+    EXPECT_FALSE(mark->IsActive());
+
+    dots->GetComponent<GameNotificationMultiRegister>()->Init(Category::FeverCoin);
+    Badges().CheckChangeOnceNotification(Category::FeverCoin, false);
+    EXPECT_TRUE(mark->IsActive());
+
+    Badges().ChangeOnceNotification(Category::ShowCase, true);
+    Badges().ChangeOnceNotification(Category::FeverCoin, false);
+    EXPECT_TRUE(mark->IsActive());
+    Badges().ChangeOnceNotification(Category::ShowCase, false);
+    EXPECT_FALSE(mark->IsActive());
 }
 
 TEST_F(RedDotsTest, TheShopsDotWaitsForTheShop) {

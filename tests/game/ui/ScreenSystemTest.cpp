@@ -37,6 +37,12 @@ struct Still : UIBase {
 };
 REGISTER_COMPONENT(Still)
 
+struct Seasonal : UIBase {
+    static constexpr UIPathAttribute UIPath{"Test/Seasonal"};
+    static constexpr Kestovan::UIEventPathAttribute UIEventPath{"Test/{0}/Seasonal"};
+};
+REGISTER_COMPONENT(Seasonal)
+
 struct NearPanel : InGameFloatingUI {
     static constexpr UIPathAttribute UIPath{"Test/NearPanel"};
     static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{40};
@@ -161,12 +167,92 @@ TEST_F(ScreenSystem, UnloadingDropsLoadsUnderWayAndLiftsTheLock) {
     EXPECT_FALSE(Screens().LockScreen->IsActive());
 }
 
+TEST_F(ScreenSystem, APopupClosedBeforeItsOwnShowBeginsLiftsTheLock) {
+    Assets::AddTemplate("Test/Seasonal", R"(<Node component="Seasonal" manualAnimator="true">
+        <Animator enabled="false"><State name="Init"/><State name="Hide"/></Animator></Node>)");
+    const Ref<UIBase> waiting = Open<Seasonal>();
+    ASSERT_TRUE(Screens().LockScreen->IsActive());
+    Screens().ClosePopupAll();
+    EXPECT_FALSE(waiting->IsActive());
+    EXPECT_FALSE(Screens().LockScreen->IsActive());
+}
+
+TEST_F(ScreenSystem, OnlyAnEventStageChoosesTheEventsTemplate) {
+    Assets::AddTemplate("Test/Seasonal", "<Node component='Seasonal'/>");
+    Assets::AddTemplate("Test/10001/Seasonal", "<Node component='Seasonal'><Node id='snow'/></Node>");
+    for (const int stage : {10000, 10001}) {
+        Screens().UnLoadUIAll();
+        Screens().OpenUI<Seasonal>(life, {}, {}, true, stage);
+        Play("wait 0.1");
+        EXPECT_EQ(Screens().GetUI<Seasonal>()->GetNode().ChildCount(), stage == 10001 ? 1 : 0);
+    }
+}
+
+TEST_F(ScreenSystem, APreloadedScreenWaitsUnseenAndAnUncachedOneIsDiscarded) {
+    int told = 0;
+    Screens().GetUI<Spy>(life, [&](const Ref<UIBase>&) { told += 100; });
+    Screens().GetUI<Spy>(life, [&](const Ref<UIBase>&) { ++told; });
+    Screens().PreLoadUI<Spy>();
+    Play("wait 0.1\n expect hidden Spy\n expect popups == 0");
+    const Ref<Spy> spy = Screens().GetUI<Spy>();
+    EXPECT_EQ(told, 0);
+
+    Open<Spy>();
+    Screens().OpenUI<Spy>(life, {}, {}, false);
+    EXPECT_EQ(told, 1) << "the later wait replaces the earlier, and runs once";
+
+    Screens().CloseUI<Spy>();
+    EXPECT_FALSE(Screens().GetUI<Spy>());
+    Play("wait 4");
+    EXPECT_FALSE(spy);
+}
+
+TEST_F(ScreenSystem, APopupIsLiftedOverAnotherAndPutBack) {
+    const Ref<UIBase> lower = Open<Spy>();
+    Open<Second>();
+    Screens().FrontUIbyUI<Spy, Second>();
+    EXPECT_EQ(lower->GetNode().order, 10199);
+    Screens().RecoveryUIOrder<Spy>();
+    EXPECT_EQ(lower->GetNode().order, 10000);
+}
+
+TEST_F(ScreenSystem, HidingEverythingForAPictureBringsOnlyThePagesBack) {
+    Play("stage 2\n options\n until PopupOption");
+    Screens().AllUIHide();
+    EXPECT_TRUE(Screens().GetOpendedUI().empty());
+    Screens().AllUIShow();
+    Play("expect shown HUD/MenuBtn\n expect hidden PopupOption");
+}
+
 TEST_F(ScreenSystem, DeeperFloatingPanelsAreDrawnInFront) {
     Screens().LoadFloatingUI<NearPanel>(life, {});
     Screens().LoadFloatingUI<FarPanel>(life, {});
     Play("wait 0.1");
     EXPECT_GT(Screens().GetFloatingUI<NearPanel>()->Parent()->SiblingIndex(),
               Screens().GetFloatingUI<FarPanel>()->Parent()->SiblingIndex());
+
+    Screens().FloatingUIFirstDepth<NearPanel>();
+    const Ref<Node> holder = Screens().GetFloatingUI<NearPanel>()->Parent();
+    EXPECT_EQ(holder->SiblingIndex(), 0);
+
+    Screens().LoadFloatingUI<NearPanel>(life, {}, true);
+    Play("wait 0.1");
+    EXPECT_EQ(holder->ChildCount(), 1) << "a cached panel is handed over again";
+    EXPECT_GT(holder->SiblingIndex(), 0);
+}
+
+TEST_F(ScreenSystem, ASharedEffectIsLoadedOnceAndMovedForEachPlay) {
+    int plays = 0;
+    const auto count = [&](const Ref<Puff>&) { ++plays; };
+    Effects().Play<Puff>({1, 0}, count);
+    Effects().Play<Puff>({2, 0}, count);
+    Play("wait 0.1");
+    const Ref<Puff> puff = Effects().Get<Puff>();
+    EXPECT_EQ(puff->Position(), (Vec2{1, 0})) << "a request made during the load is dropped";
+
+    Effects().Play<Puff>({3, 0}, count);
+    EXPECT_EQ(puff->Position(), (Vec2{3, 0}));
+    EXPECT_EQ(plays, 2);
 }
 
 TEST_F(ScreenSystem, PooledEffectsComeBackOnceAndAreReused) {

@@ -1,3 +1,5 @@
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Dropdown.h"
 #include "game/core/ConfigAsset.h"
 #include "game/ui/widgets/ButtonIconText.h"
 #include "game/ui/widgets/ColorSettings.h"
@@ -44,6 +46,28 @@ TEST_F(SmallWidgetsTest, TemplatesFollowTheGameTypeAndTheNamedColours) {
 
     Find<ProgressText>("Widgets/progress")->SetValue("3", "10");
     EXPECT_EQ(Find<Text>("Widgets/progress")->GetText(), "<color=#FFC93C>3</color><color=#FFFFFF>/10");
+}
+
+TEST_F(SmallWidgetsTest, AClipIsPlayedAtEachEnabling) {
+    Show(R"(<Node id="waver" component="PlayAnimationOnEnable" animationClip="Wave">
+              <Animator><State name="Rest"/><State name="Wave" seconds="0.5" next="Rest"/></Animator>
+            </Node>)");
+    const auto animator = Find<Animator>("Widgets/waver");
+    Play("wait 1");
+    ASSERT_EQ(animator->CurrentState(), "Rest");
+    animator->SetActive(false);
+    animator->SetActive(true);
+    Play("wait 0.1");
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+}
+
+TEST_F(SmallWidgetsTest, ADropDownAsksForItsSoundAtAChange) {
+    // An unknown key is the one way to hear of it without a sound device.
+    Show(R"(<Dropdown id="sort"><With component="PlaySoundTmpToggleClick" keySound="unheard"/></Dropdown>)");
+    const auto sort = Find<Dropdown>("Widgets/sort");
+    sort->SetOptions({"a", "b"});
+    Play("expect-error \"unheard\"");
+    sort->SetValue(1);
 }
 
 TEST(ItemRewardTest, OnlyMoneyIsShortened) {

@@ -34,9 +34,9 @@ DRIVE_COMMAND("options", "opens the settings", [] { Screens().OpenUI<PopupOption
 DRIVE_COMMAND("reward TYPE INDEX AMOUNT", "opens the reward popup, as a quest does", OpenReward);
 DRIVE_COMMAND("light-dot CATEGORY", "switches that red dot on",
               [](const std::string& name) { Badges().ChangeOnceNotification(CategoryNamed(name), true); });
-DRIVE_COMMAND("cheats", "opens the cheat window; it needs keep-cheats", [] { GameRoot::Instance().SetCheatWindow(true); });
+DRIVE_COMMAND("cheats", "opens the cheat window; it needs keep-cheats",
+              [] { GameRoot::Instance().SetCheatWindow(true); });
 
-DRIVE_VALUE("open-popups", "how many are stacked", [] { return Screens().GetOpenPopupCount(); });
 DRIVE_VALUE("gauge-marks", "on the reward popup's gauge", [] { return GameRoot::Instance().UserData->RewardCount; });
 DRIVE_VALUE("music-on", "the music is heard", [] { return SoundPlayer::Instance()->IsBgmOn(); });
 DRIVE_VALUE("effects-on", "the effects are heard", [] { return SoundPlayer::Instance()->IsEffectOn(); });

@@ -1,7 +1,9 @@
 #include "game/ui/hud/HUD.h"
 
 #include "game/core/GameRoot.h"
+#include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
+#include "game/ui/screens/PopupOption.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(HUD)
@@ -10,7 +12,8 @@ using Config::CurrencyID;
 
 void HUD::OnCreate() {
     HUDBar::OnCreate();
-    MenuBtn->OnClick.Subscribe(this, [this] { menuObj->Set(); });
+    MenuBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(); });
+    moreBtn->OnClick.Subscribe(this, [this] { menuObj->Set(); });
     Counters::LeadToShop(moneyBtn, CurrencyID::Money);
     Counters::LeadToShop(materialBtn, CurrencyID::Material);
     Counters::LeadToShop(cashBtn, CurrencyID::Cash);

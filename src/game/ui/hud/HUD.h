@@ -4,7 +4,7 @@
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/hud/PopupMenu.h"
 
-/// The stage's top bar: money, material, gems and the menu.
+/// The stage's top bar: money, material, gems, the options and the menu.
 class HUD : public HUDBar {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUD", true};
@@ -29,11 +29,14 @@ private:
     Ref<Text> MoneyText;
     Ref<Text> MaterialText;
     Ref<Text> CashText;
+    /// The first opens the options, and the second drops `menuObj`.
     Ref<Button> MenuBtn;
+    Ref<Button> moreBtn;
     Ref<Button> moneyBtn;
     Ref<Button> materialBtn;
     Ref<Button> cashBtn;
     Ref<Node> menu_image;
     Ref<PopupMenu> menuObj;
-    TEMPLATE_FIELDS(MoneyText, MaterialText, CashText, MenuBtn, moneyBtn, materialBtn, cashBtn, menu_image, menuObj)
+    TEMPLATE_FIELDS(MoneyText, MaterialText, CashText, MenuBtn, moreBtn, moneyBtn, materialBtn, cashBtn, menu_image,
+                    menuObj)
 };

@@ -17,6 +17,9 @@ public:
     void ScreenTopOn(bool value) override;
     void CustomSortingOrder() override { ScreenTopOn(false); }
 
+    /// How far it has slid from its place.
+    Vec2 SlideOffset() const { return appearTween.front()->GetNode().Offset(); }
+
     /// The tween has taken the bar away, and has brought it back.
     void OnScreenActionStep();
     void OnScreenActionComplete();
@@ -26,7 +29,7 @@ private:
 
     /// The bar last stopped in its place.
     bool appear = true;
-    bool screenAction = false;
+    bool screenAction = true;
 
     /// The groups that it answers to.
     std::vector<HUDType> aniType;

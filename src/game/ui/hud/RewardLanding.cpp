@@ -3,22 +3,23 @@
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameMonument.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/ui/hud/HudOutGameBottom.h"
 #include "game/ui/hud/HudOutGameTop.h"
-#include "game/island/scene/OutGameMonument.h"
 
 using Config::RewardType;
 
 namespace {
 
-/// Zero when that bar is not loaded.
+/// Where that place is once the bar is back from under a popup. Zero when the bar is not loaded or has no such place.
 template <class Bar, class Place, class... Args>
 Vec2 PlaceOn(Place place, Args... args) {
     const Ref<Bar> bar = Screens().GetUI<Bar>();
-    return bar ? (*bar.*place)(args...) : Vec2{};
+    const Vec2 position = bar ? (*bar.*place)(args...) : Vec2{};
+    return position == Vec2{} ? position : position - bar->SlideOffset();
 }
 
 template <class Top, class Bottom>

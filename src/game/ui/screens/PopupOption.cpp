@@ -4,11 +4,11 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Version.h"
+#include "game/quests/screens/HUDQuest.h"
 #include "game/services/screens/PopupDataSave.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/quests/screens/HUDQuest.h"
 
 REGISTER_COMPONENT(optionbtn)
 REGISTER_COMPONENT(PopupOption)
@@ -67,6 +67,15 @@ void PopupOption::Hide() {
         UIBase::Hide();
 }
 
+void PopupOption::Success(bool isSaveSuccess) {
+    if (!isSaveSuccess) {
+        Hide();
+        return;
+    }
+    LastSaveTime_save->SetText(saveDateTimeString);
+    LastSaveTime_save->SetActive(!saveDateTimeString.empty());
+}
+
 void PopupOption::SetOptionPage(OPTION_TYPE page) {
     curType = page;
     for (int i = 0; i < Count(optionObjs); ++i)
@@ -110,6 +119,7 @@ void PopupOption::SetLang() const {
 
 void PopupOption::ReturnToOptions() {
     LocalizeString::RefreshAll();
-    if (const auto quests = Screens().GetUI<HUDQuest>()) quests->ChangeQuestlang();
+    if (const auto quests = Screens().GetUI<HUDQuest>())
+        quests->ChangeQuestlang();
     SetOptionPage(OPTION_TYPE::OPTION);
 }

@@ -33,6 +33,10 @@ public:
     /// From the language page it only goes back to the options.
     void Hide() override;
     void OnClickOther() { SetOptionPage(OPTION_TYPE::OTHER); }
+    /// How a save went: a failure closes the popup, and a success shows `saveDateTimeString`.
+    void Success(bool isSaveSuccess);
+
+    std::string saveDateTimeString;
 
 private:
     void OnCreate() override;
@@ -59,8 +63,10 @@ private:
     std::vector<Ref<optionbtn>> langBtns;
     Ref<Button> DimCloseBtn;
     Ref<Button> SaveDtBtn;
+    /// Hidden until there is a time to show.
+    Ref<Text> LastSaveTime_save;
     Ref<Text> versionText;
     TEMPLATE_FIELDS(optionObjs, TitleText, BgmBtn, EffectBtn, SlowGraphicBtn, LangBtn, langBtnLabel, langBtns,
-                    DimCloseBtn, SaveDtBtn, versionText)
+                    DimCloseBtn, SaveDtBtn, LastSaveTime_save, versionText)
     TEMPLATE_ACTION(OnClickOther)
 };
