@@ -17,18 +17,19 @@ LumpetInventoryManager& Inventory() {
     return GameRoot::Instance().OutGameSystem->lumpetInventoryManager;
 }
 
-/// With no open slot the fill is infinite, or for an empty roster not a number, which passes neither test.
-float PenaltyAt(int owned, int usableSlots) {
+} // namespace
+
+int TierAt(int owned, int usableSlots) {
+    // With no open slot the fill is infinite, or for an empty roster not a number, which passes neither test.
     const float fill = static_cast<float>(owned) / static_cast<float>(usableSlots) * Percent;
-    const auto tunable = [](std::string_view name) { return static_cast<float>(DefineValue(name)); };
-    if (fill > tunable("lumpet_penalty_condition1"))
-        return tunable("lumpet_penalty1") / Percent;
-    if (fill > tunable("lumpet_penalty_condition2"))
-        return tunable("lumpet_penalty2") / Percent;
-    return tunable("lumpet_penalty3") / Percent;
+    if (fill > static_cast<float>(DefineValue("lumpet_penalty_condition1")))
+        return 1;
+    return fill > static_cast<float>(DefineValue("lumpet_penalty_condition2")) ? 2 : 3;
 }
 
-} // namespace
+int TierPercent(int tier) {
+    return DefineValue("lumpet_penalty" + std::to_string(tier));
+}
 
 const Reactive<float>& ValueAdditive() {
     return Inventory().ValueAdditive;
@@ -52,7 +53,7 @@ float GetLumpetValueAdditive() {
     for (const auto& owned : roster)
         if (const auto row = Tables::GetTable<LumpetBasic>()->GetData(owned->LumpetIdx))
             sum += static_cast<float>(GetSingleLumpetValueAdditive(*row));
-    Inventory().Penalty = PenaltyAt(Count(roster), Inventory().GetUsableSlotCount());
+    Inventory().Penalty = static_cast<float>(TierPercent(TierAt(Count(roster), Inventory().GetUsableSlotCount()))) / Percent;
     return sum * Penalty();
 }
 

@@ -14,6 +14,11 @@ const Reactive<float>& ValueAdditive();
 /// The share of the sum that counted in the last total; 1 is all of it.
 float Penalty();
 
+/// How well that many Lumpets fill the open slots: 1 is the best tier and 3 the worst.
+int TierAt(int owned, int usableSlots);
+/// The percentage of the sum that counts in that tier.
+int TierPercent(int tier);
+
 /// Per mille, at its owner's level.
 int GetSingleLumpetValueAdditive(const LumpetBasicData& basicData);
 /// The total of the current roster, per mille. It sets the penalty.

@@ -1,5 +1,7 @@
 #include "game/lumpets/LumpetInventorySlot.h"
 
+#include "game/ui/UISystem.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
@@ -22,7 +24,7 @@ void RefreshBadge() {
 }
 
 void RefreshInventoryScreen() {
-    // TODO(lumpets): if (const auto popup = Screens().GetUI<PopupLumpetInventory>()) popup->Init();
+    if (const auto popup = Screens().GetUI<PopupLumpetInventory>()) popup->Init();
 }
 
 } // namespace

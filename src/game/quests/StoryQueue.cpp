@@ -1,5 +1,6 @@
 #include "game/quests/StoryQueue.h"
 
+#include "game/lumpets/screens/PopupLumpetShopSuccess.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/screens/PopupConversation.h"
 #include "game/quests/screens/PopupLumpetTalk.h"
@@ -72,8 +73,7 @@ Routine PlayLumpetTalk(const HistoryConditionData* scene, bool isWanted) {
             },
             [&] { return hasEnded; });
 
-    // TODO(lumpets): co_await Present<PopupLumpetShopSuccess>([&](const auto& popup) {
-    // popup->Init(scene->unlock_target_idx); });
+    co_await Present<PopupLumpetShopSuccess>([&](const Ref<PopupLumpetShopSuccess>& popup) { popup->Init(scene->unlock_target_idx); });
     if (const auto talk = Screens().GetUI<PopupLumpetTalk>(); talk && talk->IsShown())
         talk->Hide();
 }

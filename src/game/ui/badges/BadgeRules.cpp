@@ -1,5 +1,8 @@
 #include "game/ui/badges/BadgeRules.h"
 
+#include "game/lumpets/screens/LumpetShopComponent.h"
+#include "game/lumpets/LumpetDraw.h"
+#include "game/lumpets/LumpetRoster.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
@@ -56,7 +59,7 @@ bool AnyManagerCanLevelUp() {
 }
 
 bool AnyLumpetCanLevelUp() {
-    return false; // TODO(lumpets): any of CurMode->LumpetData passes ProjectUtility::IsPossibleLevelupLumpet
+    return std::ranges::any_of(User().CurMode->LumpetData, ProjectUtility::IsPossibleLevelupLumpet);
 }
 
 bool CanBuyLumpetSlot() {
@@ -69,16 +72,7 @@ bool CanBuyLumpetSlot() {
 }
 
 bool IsLumpetShopDue() {
-    return false; // TODO(lumpets): TimeSystem::GetCurTime() > LumpetShopComponent::GetNextRefreshTime()
-}
-
-bool CanUpgradeLumpetShop() {
-    const auto levels = Tables::GetTable<Kestovan::ShopLumpetGacha>();
-    const int level = User().mainData->LumpetShopData->level;
-    const auto row = levels->Find([level](const auto& candidate) { return candidate.level == level; });
-    return row && level != levels->DataList().back().level &&
-           ProjectUtility::CheckCost(row->cost_type_0, row->cost_id_0, row->cost_value_0) &&
-           ProjectUtility::CheckCost(row->cost_type_1, row->cost_id_1, row->cost_value_1);
+    return TimeSystem::GetCurTime() > LumpetShopComponent::GetNextRefreshTime();
 }
 
 bool ShouldHintAtVip() {
@@ -108,7 +102,7 @@ std::optional<bool> Evaluate(NotificationCategory category) {
     case LumpetInventoryOpenable: return !InEvent() && CanBuyLumpetSlot();
     case LumpetUpgradable: return When(!InEvent(), AnyLumpetCanLevelUp);
     case LumpetShopRefresh: return When(!InEvent(), IsLumpetShopDue);
-    case LumpetShopUpgradable: return When(!InEvent(), CanUpgradeLumpetShop);
+    case LumpetShopUpgradable: return When(!InEvent(), LumpetDraw::CanUpgradeShop);
     case History: return HasUnclaimedHistory();
     case LumpetEventUpgradable: return When(InEvent(), AnyLumpetCanLevelUp);
     case TowerTicket:

@@ -1,5 +1,6 @@
 #include "game/ui/hud/BottomBar.h"
 
+#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "engine/base/Format.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
@@ -92,7 +93,7 @@ void BottomBar::OnClickShop() {
 }
 
 void BottomBar::OnClickLumpet() {
-    // TODO(lumpets): Screens().OpenUI<PopupLumpetInventory>(this, [](const auto& popup) { popup->Init(); });
+    Screens().OpenUI<PopupLumpetInventory>(this, [](const auto& popup) { popup->Init(); });
 }
 
 void BottomBar::OnClickEvent() {

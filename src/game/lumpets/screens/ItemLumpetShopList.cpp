@@ -1,0 +1,77 @@
+#include "game/lumpets/screens/ItemLumpetShopList.h"
+
+#include "game/core/ConfigAsset.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Utility.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/lumpets/LumpetRoster.h"
+#include "game/lumpets/screens/LumpetDisplay.h"
+#include "game/lumpets/screens/PopupLumpetShopInfo.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/LumpetTables.h"
+#include "game/userdata/UserDataSystem.h"
+
+REGISTER_COMPONENT(ItemLumpetShopList)
+
+void ItemLumpetShopList::OnCreate() {
+    ItemLumpetListBase::OnCreate();
+    if (hireBtn)
+        hireBtn->OnClick.Subscribe(this, [this] { OnClickHire(); });
+}
+
+void ItemLumpetShopList::OnEnable() {
+    if (performer.IsLoaded())
+        RandomPlaySpriteAnimation();
+}
+
+void ItemLumpetShopList::Update() {
+    if (performer.Tick())
+        RandomPlaySpriteAnimation();
+}
+
+void ItemLumpetShopList::Init(int id, ELumpetShopSlot slotState, int slot) {
+    ItemLumpetListBase::Init(id, slot);
+    state = slotState;
+    if (lumpetId > 0) {
+        shopData = Kestovan::Tables::GetTable<Kestovan::ShopLumpet>()->GetData(id);
+        if (!shopData)
+            return;
+        ShowOffer();
+    }
+
+    const bool isSelling = state == ELumpetShopSlot::ShopSelling && lumpetId > 0;
+    ShowCover(!isSelling);
+    if (isSelling) {
+        Kestovan::Utility::SetActiveCheck(hireBtn, true);
+        if (text)
+            text->SetText(Tr("str_shop_lumpet_hire_button"));
+    } else if (disableText) {
+        const bool isTaken = state == ELumpetShopSlot::ShopSoldOut || state == ELumpetShopSlot::Info;
+        disableText->SetText(Tr(isTaken ? "str_shop_lumpet_hire_complete" : "str_shop_lumpet_slot_closed"));
+    }
+}
+
+void ItemLumpetShopList::ShowOffer() const {
+    LumpetDisplay::ShowPrice(costImg, costText, {shopData->cost_type, shopData->cost_id, shopData->cost_value});
+    if (LumpetDisplay::InEvent())
+        Kestovan::Utility::SetInterActiveCheck(hireBtn, true);
+    const bool isOwned = static_cast<bool>(LumpetDisplay::Owned(lumpetId));
+    if (hasText)
+        hasText->SetText(Tr(isOwned ? "str_lumpet_owned" : "str_lumpet_notowned"));
+    if (hasBGImg)
+        hasBGImg->color = Config::GetImageColor(isOwned ? "Lumpet_Owned" : "Lumpet_NotOwned");
+}
+
+void ItemLumpetShopList::OnClickInfo() {
+    PopupLumpetShopInfo::Open(lumpetId, state == ELumpetShopSlot::Info);
+}
+
+void ItemLumpetShopList::OnClickHire() {
+    if (!LumpetDisplay::InEvent()) {
+        ProjectUtility::LumpetHireCheck(lumpetId);
+        return;
+    }
+    GameRoot::Instance().UserData->SetReward(Config::RewardType::Lumpet, lumpetId, 1);
+    Kestovan::LumpetBasicExtention::CalculateLumpetStat();
+    OnEventHire();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
+
+/// The badge of a Lumpet's battle type.
+class LumpetRpsIcon : public Component {
+public:
+    void Init(Config::Rps rpsType) const;
+
+private:
+    Ref<Image> icon;
+    Ref<Image> bg;
+    TEMPLATE_FIELDS(icon, bg)
+};

@@ -1,0 +1,52 @@
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+
+#include "game/lumpets/screens/LumpetDisplay.h"
+
+REGISTER_COMPONENT(PopupLumpetInventory)
+
+void PopupLumpetInventory::OnCreate() {
+    UIBase::OnCreate();
+    for (int tab = 0; tab < Count(Toggles); ++tab) {
+        Toggles[tab]->SetOn(false);
+        Toggles[tab]->OnValueChanged.Subscribe(this, [this, tab](bool on) { ChangeTab(tab, on); });
+        ChangeTab(tab, false);
+    }
+    emptyTab->SetActive(LumpetDisplay::InEvent());
+    Toggles.at(static_cast<int>(LumpetTab::Shop))->SetActive(!LumpetDisplay::InEvent());
+}
+
+void PopupLumpetInventory::Init() const {
+    shopComponent->Init();
+    inventoryComponent->Init();
+}
+
+void PopupLumpetInventory::OnShowBefore() {
+    UIBase::OnShowBefore();
+    ForceTab(curTab);
+}
+
+void PopupLumpetInventory::OnHideAfter() {
+    UIBase::OnHideAfter();
+    // TODO(tower): when PopupTowerLumpetSelect is loaded, call its Init with its own data
+    curTab = LumpetTab::Inven;
+}
+
+void PopupLumpetInventory::ForceTab(LumpetTab tab) {
+    const int chosen = static_cast<int>(tab);
+    MarkTab(chosen, true);
+    Toggles.at(chosen)->SetOn(true);
+    curTab = tab;
+}
+
+void PopupLumpetInventory::ChangeTab(int tab, bool on) {
+    if (on)
+        curTab = static_cast<LumpetTab>(tab);
+    Contents.at(tab)->SetActive(on);
+    MarkTab(tab, on);
+}
+
+void PopupLumpetInventory::MarkTab(int tab, bool selected) const {
+    const auto animator = Toggles.at(tab)->GetComponent<Animator>();
+    animator->ResetTrigger(selected ? "Normal" : "Selected");
+    animator->SetTrigger(selected ? "Selected" : "Normal");
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "game/ui/UIBase.h"
+
+/// Tells that a Lumpet's new level has raised its walking or its working skill.
+class PopupLumpetSkillLevel : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupLumpetSkillLevel"};
+
+    void Set(int lumpetIdx, int lv) const;
+
+private:
+    Ref<Image> lumpetImg;
+    Ref<Image> lumpetGradeImg;
+    Ref<Text> nameText;
+    Ref<Text> lvText;
+    Ref<Text> prevLvText1;
+    Ref<Text> prevLvText2;
+    Ref<Text> newLvText1;
+    Ref<Text> newLvText2;
+    TEMPLATE_FIELDS(lumpetImg, lumpetGradeImg, nameText, lvText, prevLvText1, prevLvText2, newLvText1, newLvText2)
+};

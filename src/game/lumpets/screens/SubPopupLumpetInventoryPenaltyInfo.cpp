@@ -1,0 +1,13 @@
+#include "game/lumpets/screens/SubPopupLumpetInventoryPenaltyInfo.h"
+
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/tables/LocalizeExtention.h"
+
+REGISTER_COMPONENT(SubPopupLumpetInventoryPenaltyInfo)
+
+void SubPopupLumpetInventoryPenaltyInfo::OnShowBefore() {
+    UIBase::OnShowBefore();
+    int tier = 0;
+    for (const Ref<Text>& line : {good, bad, worst})
+        line->SetText(Tr("str_lumpet_penalty_notice10", Kestovan::LumpetBasicExtention::TierPercent(++tier)));
+}
