@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/lumpets/LumpetBasicExtention.h"
@@ -61,7 +62,11 @@ int ReportedStage() {
 }
 
 void TrackShop(std::string_view type, const LumpetBasicData& basic, int level) {
-    Track("m_lumpet_shop", {{"type", type}, {"stage", ReportedStage()}, {"lumpet_idx", basic.idx}, {"lumpet_grade", basic.lumpet_grade}, {"lumpet_level", level}});
+    Track("m_lumpet_shop", {{"type", type},
+                            {"stage", ReportedStage()},
+                            {"lumpet_idx", basic.idx},
+                            {"lumpet_grade", basic.lumpet_grade},
+                            {"lumpet_level", level}});
 }
 
 void RefreshUpgradeBadge() {
@@ -98,7 +103,8 @@ void AnnounceHire(const LumpetBasicData& basic) {
         tellStory();
         return;
     }
-    Screens().OpenUI<PopupToastLumpetSoldOut>(&Screens(), [grade](const Ref<PopupToastLumpetSoldOut>& toast) { toast->Init(grade); }, tellStory);
+    Screens().OpenUI<PopupToastLumpetSoldOut>(
+        &Screens(), [grade](const Ref<PopupToastLumpetSoldOut>& toast) { toast->Init(grade); }, tellStory);
     RefreshShopChances();
 }
 
@@ -112,9 +118,11 @@ void AnnounceRaisedSkills(const LumpetBasicData& basic, int level) {
     const auto upgrades = Tables::GetTable<Kestovan::LumpetUpgrade>();
     const auto before = upgrades->GetData(basic.lumpet_grade, level - 1);
     const auto now = upgrades->GetData(basic.lumpet_grade, level);
-    if (!now || (before->passive_skill_2_lv >= now->passive_skill_2_lv && before->passive_skill_3_lv >= now->passive_skill_3_lv))
+    if (!now || (before->passive_skill_2_lv >= now->passive_skill_2_lv &&
+                 before->passive_skill_3_lv >= now->passive_skill_3_lv))
         return;
-    Screens().OpenUI<PopupLumpetSkillLevel>(&Screens(), [idx = basic.idx, level](const Ref<PopupLumpetSkillLevel>& popup) { popup->Set(idx, level); });
+    Screens().OpenUI<PopupLumpetSkillLevel>(
+        &Screens(), [idx = basic.idx, level](const Ref<PopupLumpetSkillLevel>& popup) { popup->Set(idx, level); });
 }
 
 void OfferShopFor(const LumpetPrice& price) {
@@ -142,7 +150,8 @@ std::optional<LumpetPrice> GetLumpetLevelCost(int grade, int level) {
 }
 
 LumpetPrice GetLumpetFireFee() {
-    return {DefineValue("lumpet_fire_cost_type"), DefineValue("lumpet_fire_cost_idx"), DefineValue("lumpet_fire_cost_value")};
+    return {DefineValue("lumpet_fire_cost_type"), DefineValue("lumpet_fire_cost_idx"),
+            DefineValue("lumpet_fire_cost_value")};
 }
 
 LumpetPrice GetLumpetRefund(int grade, int level) {
@@ -154,7 +163,8 @@ LumpetPrice GetLumpetRefund(int grade, int level) {
         if (row->level < level)
             paid += CostOf(*row).value;
     LumpetPrice refund = CostOf(*rows.front());
-    refund.value = Saturate(static_cast<float>(paid) * static_cast<float>(DefineValue("lumpet_fire_return_cost_value")) / 100);
+    refund.value =
+        Saturate(static_cast<float>(paid) * static_cast<float>(DefineValue("lumpet_fire_return_cost_value")) / 100);
     return refund;
 }
 
@@ -183,7 +193,8 @@ bool LumpetHireCheck(int lumpetId) {
         return false;
     }
     if (User().CurMode->FindLumpet(lumpetId)) {
-        PopupMessage::Tell(Tr("str_shop_lumpet_hire_over_fail_popup_title"), Tr("str_shop_lumpet_hire_over_fail_popup"));
+        PopupMessage::Tell(Tr("str_shop_lumpet_hire_over_fail_popup_title"),
+                           Tr("str_shop_lumpet_hire_over_fail_popup"));
         return false;
     }
     if (Count(User().CurMode->LumpetData) >= root.OutGameSystem->lumpetInventoryManager.GetUsableSlotCount()) {
@@ -228,12 +239,18 @@ bool LumpetUpgradeCheck(int lumpetId) {
     if (InEvent())
         AnnounceRaisedSkills(*basic, level);
     else
-        CheckHistory(HistoryUnLockType::Lumpet, lumpetId, level, [basic, level] { AnnounceRaisedSkills(*basic, level); });
+        CheckHistory(HistoryUnLockType::Lumpet, lumpetId, level,
+                     [basic, level] { AnnounceRaisedSkills(*basic, level); });
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
     if (const auto popup = Screens().GetUI<PopupLumpetInventory>())
         popup->UpdateItem(lumpetId);
     RefreshUpgradeBadge();
-    Track("m_lumpet_level", {{"lumpet_gacha_lv", User().mainData->LumpetShopData->level}, {"stage", ReportedStage()}, {"lumpet_grade", basic->lumpet_grade}, {"lumpet_idx", lumpetId}, {"lumpet_level", level}, {"level", TrackedLevel()}});
+    Track("m_lumpet_level", {{"lumpet_gacha_lv", User().mainData->LumpetShopData->level},
+                             {"stage", ReportedStage()},
+                             {"lumpet_grade", basic->lumpet_grade},
+                             {"lumpet_idx", lumpetId},
+                             {"lumpet_level", level},
+                             {"level", TrackedLevel()}});
     return true;
 }
 
@@ -259,7 +276,8 @@ bool LumpetFire(int lumpetId) {
     roster.Remove(owned);
     if (const LumpetPrice refund = GetLumpetRefund(basic->lumpet_grade, level); refund.value > 0)
         User().SetReward(refund.type, refund.idx, refund.value);
-    PopupToastmessage::Tell(Tr("str_lumpet_fire_toast_popup", Tr(basic->name)) + (wasSoldOut ? "\n" + Tr("str_lumpet_fire_toast_popup2") : ""));
+    PopupToastmessage::Tell(Tr("str_lumpet_fire_toast_popup", Tr(basic->name)) +
+                            (wasSoldOut ? "\n" + Tr("str_lumpet_fire_toast_popup2") : ""));
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
     RefreshUpgradeBadge();
     // The tower's team comes from the main roster, which keeps its own Lumpet of this kind.
@@ -272,7 +290,10 @@ bool LumpetFire(int lumpetId) {
 }
 
 void TrackLumpetGems(int stage, std::string_view purchaseType, int gems) {
-    Track("m_use_Mana", {{"stage", stage}, {"purchase_type", purchaseType}, {"use_mana_count", gems}, {"possessed_mana", User().Cash.Get()}});
+    Track("m_use_Mana", {{"stage", stage},
+                         {"purchase_type", purchaseType},
+                         {"use_mana_count", gems},
+                         {"possessed_mana", User().Cash.Get()}});
 }
 
 } // namespace ProjectUtility

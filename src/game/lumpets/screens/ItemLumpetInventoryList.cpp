@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
 #include "game/lumpets/LumpetInventorySlot.h"
 #include "game/lumpets/LumpetRoster.h"
 #include "game/lumpets/LumpetUtility.h"
@@ -51,7 +52,8 @@ std::string ConditionText(const LumpetSlotData& slot) {
         return city ? Tr(slot.slot_name, Tr(city->city_name)) : "";
     }
     case ELumpetSlotDisable::Purchase:
-        return Tr(slot.slot_name, ProjectUtility::GetRewardString(Config::RewardType::Currency, slot.slot_open_type_id), value);
+        return Tr(slot.slot_name, ProjectUtility::GetRewardString(Config::RewardType::Currency, slot.slot_open_type_id),
+                  value);
     case ELumpetSlotDisable::KorvatLevel:
     case ELumpetSlotDisable::StageClear:
     case ELumpetSlotDisable::LumpetPower:
@@ -66,7 +68,8 @@ std::optional<LumpetPrice> NextLevelCost(int lumpetId) {
     const auto owned = LumpetDisplay::Owned(lumpetId);
     if (!basic || !owned)
         return std::nullopt;
-    const auto levels = Tables::GetTable<Kestovan::LumpetUpgrade>()->Where(&Kestovan::LumpetUpgradeData::grade, basic->lumpet_grade);
+    const auto levels =
+        Tables::GetTable<Kestovan::LumpetUpgrade>()->Where(&Kestovan::LumpetUpgradeData::grade, basic->lumpet_grade);
     if (levels.empty() || owned->LumpetLv >= levels.back()->level)
         return std::nullopt;
     return ProjectUtility::GetLumpetLevelCost(basic->lumpet_grade, owned->LumpetLv);
@@ -125,8 +128,9 @@ void ItemLumpetInventoryList::InitStat() {
         return LumpetDisplay::LevelText(ProjectUtility::GetLumpetSkillLevel(lumpetId, level, stat).value_or(0));
     };
     lvText->SetText(Tr("str_manager_auto_condition", level));
-    ShowStats({LumpetDisplay::Percent(ProjectUtility::GetLumpetStatTargetValue(lumpetId, LumpetStat::ValueAddtive, level)),
-               skillLevel(LumpetStat::SlotSpeed), skillLevel(LumpetStat::MoveSpeed), skillLevel(LumpetStat::Probability)});
+    ShowStats(
+        {LumpetDisplay::Percent(ProjectUtility::GetLumpetStatTargetValue(lumpetId, LumpetStat::ValueAddtive, level)),
+         skillLevel(LumpetStat::SlotSpeed), skillLevel(LumpetStat::MoveSpeed), skillLevel(LumpetStat::Probability)});
     power.front()->SetText(Tr("str_lumpet_stat_work_power2"));
 }
 
@@ -165,7 +169,8 @@ void ItemLumpetInventoryList::OnClickSlotOpen() {
     const LumpetPrice price = PriceOf(*slotData);
     if (!price.IsAffordable()) {
         const std::string name = ProjectUtility::GetRewardString(price.type, price.idx);
-        ProjectUtility::ShowFailGoShopPopup(Screens().GetUI<PopupLumpetInventory>(), name, Tr("str_shop_lumpet_hire_popup_fail1", name), true);
+        ProjectUtility::ShowFailGoShopPopup(Screens().GetUI<PopupLumpetInventory>(), name,
+                                            Tr("str_shop_lumpet_hire_popup_fail1", name), true);
         return;
     }
     UserDataSystem& user = *GameRoot::Instance().UserData;

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetDraw.h"
@@ -48,7 +49,8 @@ std::array<Config::RewardItemData, 2> UpgradeCosts(const Kestovan::ShopLumpetGac
 }
 
 ProjectUtility::LumpetPrice RefreshPrice() {
-    return {Config::RewardType::Currency, DefineValue("lumpet_shop_hire_time_type"), DefineValue("lumpet_shop_hire_time_type_cost")};
+    return {Config::RewardType::Currency, DefineValue("lumpet_shop_hire_time_type"),
+            DefineValue("lumpet_shop_hire_time_type_cost")};
 }
 
 } // namespace
@@ -87,7 +89,8 @@ void LumpetShopComponent::Update() {
 
 void LumpetShopComponent::SetRefreshText() const {
     const TimeSpan left = GetNextRefreshTime() - TimeSystem::GetCurTime();
-    refreshText->SetText(Tr("str_shop_lumpet_hire_time_desc", fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())));
+    refreshText->SetText(Tr("str_shop_lumpet_hire_time_desc",
+                            fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())));
 }
 
 void LumpetShopComponent::Refresh(bool noti) {
@@ -137,7 +140,8 @@ void LumpetShopComponent::SetProbabilityText() const {
 
     const LumpetDraw::Counts counts = LumpetDraw::CountUnowned();
     LumpetDisplay::ShowChances(beforeValue, ProjectUtility::GetLumpetShopCalcRatio(*row, counts));
-    LumpetDisplay::ShowChances(afterValue, ProjectUtility::GetLumpetShopCalcRatio(isTop ? *row : *LumpetDraw::Level(level + 1), counts));
+    LumpetDisplay::ShowChances(
+        afterValue, ProjectUtility::GetLumpetShopCalcRatio(isTop ? *row : *LumpetDraw::Level(level + 1), counts));
     if (isTop) {
         upgradeBtn->SetInteractable(false);
         return;
@@ -184,8 +188,9 @@ void LumpetShopComponent::OnClickUpgradeBtn() {
 void LumpetShopComponent::OnClickRefreshBtn() {
     Screens().OpenUI<PopupMessage>(this, [this](const Ref<PopupMessage>& message) {
         const ProjectUtility::LumpetPrice price = RefreshPrice();
-        message->Show(Tr("str_shop_lumpet_hire_time_popup"), Tr("str_shop_lumpet_hire_time_popup_desc"), price.type, price.idx, price.value,
-                      PopupMessage::Type::TWO_BTN, {this, [this] { BuyRefresh(); }}, {}, "str_shop_lumpet_hir_time_button", "str_shop_fail_popup_button2");
+        message->Show(Tr("str_shop_lumpet_hire_time_popup"), Tr("str_shop_lumpet_hire_time_popup_desc"), price.type,
+                      price.idx, price.value, PopupMessage::Type::TWO_BTN, {this, [this] { BuyRefresh(); }}, {},
+                      "str_shop_lumpet_hir_time_button", "str_shop_fail_popup_button2");
     });
 }
 
