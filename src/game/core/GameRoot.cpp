@@ -87,11 +87,8 @@ void GameRoot::Update() {
 
     UserData->Update();
     OutGameSystem->Update();
-
     ShopSystem->Update();
-
     ReviseHireSystem->Update();
-
     PluginSystem->Update();
 
     if (deltaTime >= 1.0f) {
@@ -111,17 +108,11 @@ void GameRoot::Update() {
 void GameRoot::UpdateOneSeconds() {
     BoostSystem->UpdateOneSeconds();
     BuffSystem->UpdateOneSeconds();
-
     TimerSystem->UpdateOneSeconds();
-
     ExchangeSystem->UpdateOneSeconds();
-
     AchievementSystem->UpdateOneSecouds();
-
     GameNotification->UpdateNotification(NotificationCategory::LumpetShopRefresh);
-
     // TODO(events): EventSystem->UpdateOneSeconds();
-
     ShowSaveNotice();
 }
 
@@ -158,7 +149,6 @@ void GameRoot::OnApplicationPause(bool paused) {
         return;
     }
     LocalNotification::ClearAll();
-
     OfferOfflineReward();
 }
 

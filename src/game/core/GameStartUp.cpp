@@ -184,36 +184,25 @@ void GameRoot::InitSystems() {
         SetNativeLanguage();
     } else {
         BuffSystem->Create();
-
         QuestSystem->Create();
     }
 
     PluginSystem->InitMax();
-
     // TODO(events): EventSystem->Init();
-
     FlyADSystem->Init();
-
     BoostSystem->Init();
-
     if (isNewPlayer)
         ShopSystem->CreateData();
     ShopSystem->Init();
-
     HireSystem->Init();
-
     QuestSystem->Init();
-
     ExchangeSystem->Init();
     ReviseHireSystem->Init();
-
     FeverSystem->Create();
-
     if (!isNewPlayer)
         GameNotification->Create();
 
     OutGameSystem->Init();
-
     TimerSystem->Init();
 }
 

@@ -31,28 +31,18 @@ void StartSystemsAgain() {
     root.UserData->Load();
     root.BuffSystem->Create();
     root.QuestSystem->Create();
-
     // TODO(events): root.EventSystem->Init();
-
     root.FlyADSystem->Init();
     root.BoostSystem->Init();
     root.ShopSystem->Init();
-
     root.HireSystem->Init();
-
     root.QuestSystem->Init();
-
     root.ExchangeSystem->Init();
     root.ReviseHireSystem->Init();
-
     root.FeverSystem->Create();
-
     root.GameNotification->Create();
-
     root.OutGameSystem->Init();
-
     root.AchievementSystem->Init();
-
     root.TimerSystem->Init();
 
     root.ApplyOptions();

@@ -68,9 +68,9 @@ TEST_F(ControlsTest, ASliderClampsWhatItShows) {
 
 TEST_F(ControlsTest, ADropdownReportsChoicesByTapAndByCode) {
     Assets::AddTemplate("Test/Option", R"(<Toggle size="200 80"><Text size="fill"/></Toggle>)");
-    Show(R"(<Dropdown id="sort" size="200 80" row="Test/Option"><Text id="caption" size="fill"/>
+    Show(R"(<Node component="Dropdown" id="sort" size="200 80" row="Test/Option"><Text id="caption" size="fill"/>
               <Column id="list" anchor="bottom" pivot="top" order="1">
-                <Image size="4000" floating="true" blocksTaps="true"/></Column></Dropdown>)");
+                <Image size="4000" floating="true" blocksTaps="true"/></Column></Node>)");
     Dropdown& sort = Get<Dropdown>("sort");
     std::vector<int> heard;
     sort.OnValueChanged.Subscribe(screen, [&](int value) { heard.push_back(value); });

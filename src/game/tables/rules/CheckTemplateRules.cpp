@@ -66,10 +66,10 @@ void CheckScreen(const std::string& key, Problems& problems) {
     const std::string& name = specimen.root->Name();
     if (screen->GetComponent<HUDBar>())
         specimen.Expect(screen->UIType() == UIBaseType::Page, "a HUD bar is a page");
-    if (name.starts_with("PopupToast"))
+    if (name.starts_with("PopupToast") && !specimen.root->Find("closeBtn"))
         specimen.Expect(screen->UIType() != UIBaseType::Popup, "a toast is not a popup, since it ends without Hide");
-    // Their own buttons grant what they show.
-    if (name == "PopupReward" || name == "PopupProduction")
+    // Closing either from outside would cut short what it grants or tells.
+    if ((name == "PopupReward" || name == "PopupProduction") && screen->UIType() == UIBaseType::Popup)
         specimen.Expect(screen->DontCloseInteraction, "this popup sets DontCloseInteraction");
     if (name == "PopupReward")
         specimen.Expect(!specimen.root->Find("closeBtn"), "the reward popup has no close button");
