@@ -26,6 +26,7 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     Spoil("Kit/Bar", R"(uiType="Page")", "");
     Spoil("Kit/Toast", R"(uiType="Top")", "");
     Spoil("UI/Popup/Reward", R"(DontCloseInteraction="true")", "");
+    Spoil("Config", "Default_Red", "Default_Black");
     Spoil("GameRoot", "30000", "30001");
     Spoil("Kit/LumpetFigure", R"(aniName="Money")", R"(aniName="Coins")");
     Spoil("Stage/FacilityEnd", R"(id="SkillEndPoint" pos=")", R"(id="SkillEndPoint" pos="9)");
@@ -34,8 +35,9 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     tables.Replace("IslandSector", "sector\n77");
 
     const auto problems = Kestovan::CheckTemplateRules(tables);
-    for (const char* problem : {"is a page", "not a popup", "sets DontCloseInteraction", "below order 30001",
-                                "the clip Money", "exit's path", "stage 12 needs room", "monument 777", "sector 77"})
+    for (const char* problem :
+         {"stands twice", "is a page", "not a popup", "sets DontCloseInteraction", "below order 30001",
+          "the clip Money", "exit's path", "stage 12 needs room", "monument 777", "sector 77"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
 }
 

@@ -34,6 +34,25 @@ TEST_F(CheatWindowTest, ItAddsWhatIsTypedAndStopsAtTheLimit) {
             until stage-idx == 3)");
 }
 
+TEST_F(CheatWindowTest, TheOtherButtonsReachTheirRecords) {
+    Play("keep-cheats\n stage 2\n cheats");
+    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const auto wealth = [&] {
+        return player.CurMode->KorvatCoin.Get() + player.CurMode->Rice.Get() + player.CurMode->Material.Get() +
+               player.towerData->towerCoin.Get();
+    };
+    const BigInt before = wealth();
+    for (const char* button : {"SetKorvatCoin", "SetLumpetTicket", "SetMaterial", "SetTowerCoin"})
+        Play(fmt::format("tap key7\n tap {}", button));
+    EXPECT_EQ(wealth(), before + 4 * 7);
+
+    for (const char* button : {"SetManager", "ManagerLevelUp", "AllclearQuest", "TutorialAllClear", "Fever"})
+        Play(fmt::format("tap CheatWindow/{}", button));
+    EXPECT_EQ(player.CurMode->FindManager(1001)->ManagerLv, 2);
+    EXPECT_EQ(player.CurMode->QuestData.front()->QvProperty.Get(), 1'000'000'000);
+    Play("expect fever");
+}
+
 TEST_F(CheatWindowTest, AStrokeRightAndThenDownOpensIt) {
     Play("keep-cheats\n wait 0.1");
     GestureDetector gesture;

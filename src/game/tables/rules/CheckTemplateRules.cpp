@@ -4,8 +4,9 @@
 #include "engine/assets/Instancing.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"
-#include "game/core/Config.h"
+#include "game/core/ConfigAsset.h"
 #include "game/core/Loading.h"
+#include "game/core/Materials.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/stage/InGamePath.h"
@@ -82,6 +83,18 @@ void CheckCurtain(Problems& problems) {
                 fmt::format("the loading curtain stays below order {}", Loading::AboveCurtainOrder));
 }
 
+/// The start-up stops on what such an asset's `Load` refuses.
+template <class Asset>
+void CheckAsset(Problems& problems) {
+    const Specimen specimen(Asset::AssetName, problems);
+    try {
+        if (const Ref<Asset> asset = specimen.Find<Asset>())
+            asset->Load();
+    } catch (const ContentError& fault) {
+        problems.emplace_back(fault.what());
+    }
+}
+
 void CheckClips(const LumpetBasicData& lumpet, Problems& problems) {
     const Specimen specimen(lumpet.lumpit_prefab, problems);
     const Ref<SpriteAnimation> figure = specimen.Find<SpriteAnimation>();
@@ -135,6 +148,8 @@ std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
         if (key.starts_with("UI/"))
             CheckScreen(key, problems);
     CheckCurtain(problems);
+    CheckAsset<ConfigAsset>(problems);
+    CheckAsset<Materials>(problems);
 
     for (const LumpetBasicData& lumpet : tables.Get<LumpetBasic>()->DataList())
         if (lumpet.idx != ProjectUtility::ReservedLumpetIdx)
