@@ -1,7 +1,9 @@
 #include "game/core/GameRoot.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/shop/packs/CardDraw.h"
+#include "game/shop/packs/PopupGacha.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -65,6 +67,29 @@ TEST_F(CardPackTest, ADrawOfNoCardsOrOfMoreThanTenStillEnds) {
             expect cards == $before + 14)");
 }
 
+TEST_F(CardPackTest, ANamedListGivesOneCardOfEachKnownManager) {
+    Play("stage 1\n all-managers\n remember before cards");
+    PopupGacha::Open(&Screens(), {.gachatype = PopupGacha::OpenType::Normal,
+                                  .value = 3,
+                                  .opentype = CardOpenType::SelectCards,
+                                  .SelectCardSkin = "CardPack_Moon",
+                                  .selectcards = {1001, 404, 1002}});
+    Play("until PopupGacha/resultobj\n expect cards == $before + 2\n expect cards-of 1001 == 2");
+}
+
+TEST_F(CardPackTest, OnlyAPackThatOpensIsPaidFor) {
+    Play("stage 5\n all-managers\n remember before cards\n grant 4 50001 3\n tap ShopBtn\n tap PopupShop/cardTab");
+    const auto sale = Find<CardPackSale>("ShopComponentCardPack[1]/sale");
+    sale->OnClickOne();
+    sale->OnClickOne();
+    Play("until PopupGacha/resultobj\n expect cards - $before == 3 - items 50001");
+
+    Play("tap BaseReward_btn\n tap PopupShop/closeBtn\n stage 6\n tap ShopBtn\n tap PopupShop/cardTab");
+    Find<CardPackSale>("ShopComponentCardPack[1]/sale")->OnClickOne();
+    GameRoot::Instance().ChangeGameType(GameType::OutGame);
+    Play("until on-island\n wait 1\n expect cards - $before == 3 - items 50001");
+}
+
 TEST_F(CardPackTest, APackTornByHandIsNotDealtAgain) {
     Play(R"(stage 3
             all-managers
@@ -94,6 +119,21 @@ TEST_F(CardPackTest, OnlyAWatchedAdvertDoublesAndCounts) {
             expect cards == $before + 9)");
     EXPECT_EQ(User().RewardCount, 1);
     EXPECT_EQ(User().WatchCount, 0);
+}
+
+TEST_F(CardPackTest, VipBoughtFromTheResultDoublesItWithoutAnAdvert) {
+    OpenReward();
+    Play(R"(tap GoVip_btn
+            tap PopupVIP/btn
+            include setup/confirm-purchase.play
+            tap PopupMessage/closeBtn
+            tap PopupVIP/closeBtn
+            expect hidden BaseReward_btn
+            tap VipReward_btn
+            expect cards == $before + 6
+            tap BaseReward_btn
+            gone PopupGacha)");
+    EXPECT_EQ(User().RewardCount, 1);
 }
 
 TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {

@@ -94,6 +94,31 @@ TEST_F(ShopTest, AnExpiredOffersPopupClosesInsteadOfSellingTheLastOnesGoods) {
             offer 1001
             wait 1
             expect hidden PopupPackage)");
+    EXPECT_FALSE(Screens().LockScreen->IsActive());
+}
+
+TEST_F(ShopTest, AdvertsStartTheVipTimerAndAreNotCountedWhileItRuns) {
+    Play("island 1");
+    const auto watch = [this](int adverts) {
+        for (int i = 0; i < adverts; ++i)
+            Shop().AddADCount();
+        Play("wait 1.1");
+        return Shop().OnVipCooltime.Get();
+    };
+    EXPECT_LT(watch(Shop().vip_icon_ad_count - 1), 1);
+    const int started = watch(1);
+    EXPECT_GE(started, 1);
+    EXPECT_LT(watch(Shop().vip_icon_ad_count), started);
+}
+
+TEST_F(ShopTest, TheEventPassIsOwnedUntilItsEventEnds) {
+    Launch();
+    GameRoot::Instance().UserData->BuyInappIds.emplace_back(ShopSystem::PassProduct);
+    Shop().Init();
+    EXPECT_TRUE(Shop().EventPass);
+    Shop().SetEventPass(false);
+    Shop().Init();
+    EXPECT_FALSE(Shop().EventPass);
 }
 
 TEST_F(ShopTest, TheGemSuggestionGivesItsBonusOnce) {

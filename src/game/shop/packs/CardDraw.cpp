@@ -46,7 +46,8 @@ int PickOne(const Managers& managers) {
 
 std::vector<GachaData> Entries(int group) {
     std::vector<GachaData> entries;
-    for (const auto* row : Kestovan::Tables::GetTable<Kestovan::RandomCard>()->Where(&Kestovan::RandomCardData::random_idx, group))
+    for (const auto* row :
+         Kestovan::Tables::GetTable<Kestovan::RandomCard>()->Where(&Kestovan::RandomCardData::random_idx, group))
         entries.push_back({row->random_idx, row->manage_type, row->grade, row->ratio});
     return entries;
 }
@@ -67,7 +68,8 @@ std::array<int, 3> Odds(int group) {
     for (int grade = 1; grade <= Count(odds); ++grade) {
         std::vector<GachaData> ofGrade = entries;
         std::erase_if(ofGrade, [grade](const GachaData& entry) { return entry.grade != grade; });
-        odds[grade - 1] = ProjectUtility::PercentCalculation(TotalWeight(ofGrade), static_cast<float>(TotalWeight(entries)));
+        odds[grade - 1] =
+            ProjectUtility::PercentCalculation(TotalWeight(ofGrade), static_cast<float>(TotalWeight(entries)));
     }
     return odds;
 }
@@ -78,7 +80,8 @@ std::vector<int> FromAllFacilities(int group, int count, Guarantee guarantee) {
         const Managers matches = Matching(entry.grade, entry.manager_type);
         if (matches.empty())
             continue;
-        const Managers guaranteed = guarantee.grade == NoGuarantee ? Managers() : Matching(guarantee.grade, guarantee.type);
+        const Managers guaranteed =
+            guarantee.grade == NoGuarantee ? Managers() : Matching(guarantee.grade, guarantee.type);
         guarantee.grade = NoGuarantee;
         cards.push_back(PickOne(guaranteed.empty() ? matches : guaranteed));
     }
@@ -89,11 +92,22 @@ std::vector<int> FromUserFacilities(int group, int count) {
     std::vector<int> cards;
     for (const GachaData& entry : GetRandomCard(group, count)) {
         Managers matches = Matching(entry.grade, entry.manager_type);
-        std::erase_if(matches, [](const ManagerBasicData* manager) { return !GameRoot::Instance().FacilityData(manager->facility_idx); });
+        std::erase_if(matches, [](const ManagerBasicData* manager) {
+            return !GameRoot::Instance().FacilityData(manager->facility_idx);
+        });
         if (!matches.empty())
             cards.push_back(PickOne(matches));
     }
     return cards;
+}
+
+std::vector<int> GetSelectCard(int managerIdx, int count) {
+    return GetSelectCards(std::vector(std::max(count, 0), managerIdx));
+}
+
+std::vector<int> GetSelectCards(std::vector<int> managers) {
+    std::erase_if(managers, [](int managerIdx) { return !ManagerCards::Row(managerIdx); });
+    return managers;
 }
 
 } // namespace CardDraw

@@ -46,5 +46,8 @@ std::array<int, 3> Odds(int group);
 /// Manager indexes in the order drawn. An entry that no manager fits gives no card.
 std::vector<int> FromAllFacilities(int group, int count, Guarantee guarantee = {});
 std::vector<int> FromUserFacilities(int group, int count);
+/// Cards that are named, not drawn. A manager that the tables lack gives none.
+std::vector<int> GetSelectCard(int managerIdx, int count);
+std::vector<int> GetSelectCards(std::vector<int> managers);
 
 } // namespace CardDraw

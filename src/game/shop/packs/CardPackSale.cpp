@@ -27,15 +27,27 @@ UserDataSystem& User() {
 
 std::array<std::string, 3> CardPackSale::OddsTexts(int group) {
     const auto [normal, rare, unique] = CardDraw::Odds(group);
-    return {Tr("str_shop_cardpack_info_normal", normal), Tr("str_shop_cardpack_info_rare", rare), Tr("str_shop_cardpack_info_unique", unique)};
+    return {Tr("str_shop_cardpack_info_normal", normal), Tr("str_shop_cardpack_info_rare", rare),
+            Tr("str_shop_cardpack_info_unique", unique)};
 }
 
-void CardPackSale::OpenPacks(const Kestovan::ShopCardpackData& pack, int count, const Ref<CardPackSale>& retryTarget) {
-    GameRoot::Instance().QuestSystem->AddActiveQuestValue(QuestKind::PacksOpened, count);
-    PopupGacha::Opening opening{.gachatype = PopupGacha::OpenType::Shop, .idx = pack.random_card_idx, .value = count, .opentype = CardOpenType::AllFacility, .retryTarget = retryTarget, .blockRetry = !retryTarget};
+void CardPackSale::OpenPacks(const Kestovan::ShopCardpackData& pack, int count, const Ref<CardPackSale>& retryTarget,
+                             const Callback<>& pay) {
+    PopupGacha::Opening opening{.gachatype = PopupGacha::OpenType::Shop,
+                                .idx = pack.random_card_idx,
+                                .value = count,
+                                .opentype = CardOpenType::AllFacility,
+                                .retryTarget = retryTarget,
+                                .blockRetry = !retryTarget};
     if (count == Ten)
         opening.guarantee = {pack.guarantee_grade, pack.guarantee_manager_type};
-    PopupGacha::Open(&Screens(), opening, [] { Badges().ChangeOnceNotification(NotificationCategory::HudBottomShopCardkPack, false); });
+    const auto clearBadge = [] {
+        Badges().ChangeOnceNotification(NotificationCategory::HudBottomShopCardkPack, false);
+    };
+    PopupGacha::Open(&Screens(), opening, clearBadge, [pay, count] {
+        pay();
+        GameRoot::Instance().QuestSystem->AddActiveQuestValue(QuestKind::PacksOpened, count);
+    });
 }
 
 void CardPackSale::OnCreate() {
@@ -63,8 +75,10 @@ int CardPackSale::Tickets() const {
 
 CardPackSale::Price CardPackSale::PriceOf(int count) const {
     if (pack && Tickets() >= count)
-        return {ProjectUtility::GetRewardIconImg(RewardType::Item, pack->price_idx), Format("{0}/{1}", Tickets(), count)};
-    return {ProjectUtility::GetRewardIconImg(RewardType::Currency, CurrencyID::Cash), pack ? std::to_string(pack->gem_price * count) : ""};
+        return {ProjectUtility::GetRewardIconImg(RewardType::Item, pack->price_idx),
+                Format("{0}/{1}", Tickets(), count)};
+    return {ProjectUtility::GetRewardIconImg(RewardType::Currency, CurrencyID::Cash),
+            pack ? std::to_string(pack->gem_price * count) : ""};
 }
 
 void CardPackSale::ShowPrices() const {
@@ -82,24 +96,26 @@ bool CardPackSale::Buy(int count) {
     const bool withTickets = Tickets() >= count;
     const int gems = pack->gem_price * count;
     if (!withTickets && User().Cash.Get() < gems) {
-        Screens().OpenUI<PopupInsufficient>(this, [](const Ref<PopupInsufficient>& popup) { popup->Set(CurrencyID::Cash); }, OnInsufficientClosed);
+        Screens().OpenUI<PopupInsufficient>(
+            this, [](const Ref<PopupInsufficient>& popup) { popup->Set(CurrencyID::Cash); }, OnInsufficientClosed);
         return false;
     }
 
     prevOpenCnt = count;
-    if (withTickets)
-        User().SetReward(RewardType::Item, pack->price_idx, -count);
-    else
+    OpenPacks(*pack, count, blockRetry ? nullptr : this, [row = pack, withTickets, gems, count] {
+        if (withTickets) {
+            User().SetReward(RewardType::Item, row->price_idx, -count);
+            return;
+        }
         User().SetReward(RewardType::Currency, CurrencyID::Cash, -gems);
-    OpenPacks(*pack, count, blockRetry ? nullptr : this);
-    if (!withTickets)
-        OpenCardPackLog(gems, count);
+        OpenCardPackLog(row->idx, gems, count);
+    });
     return true;
 }
 
-void CardPackSale::OpenCardPackLog(int use_currency, int open_cnt) const {
-    const bool isClassA = pack->idx == 2 || pack->idx == 1002;
-    const bool isClassS = pack->idx == 3 || pack->idx == 1003;
+void CardPackSale::OpenCardPackLog(int packIdx, int use_currency, int open_cnt) {
+    const bool isClassA = packIdx == 2 || packIdx == 1002;
+    const bool isClassS = packIdx == 3 || packIdx == 1003;
     if (isClassA)
         TrackGemSpend(open_cnt < Ten ? "a_grade_file" : "a_grade_filesx10", use_currency);
     else if (isClassS)

@@ -21,8 +21,9 @@ public:
 
     /// The line for each grade, such as "Rare 20%".
     static std::array<std::string, 3> OddsTexts(int group);
-    /// Opens packs that have been paid for. `retryTarget`, if any, sells the same again from the result.
-    static void OpenPacks(const Kestovan::ShopCardpackData& pack, int count, const Ref<CardPackSale>& retryTarget);
+    /// `pay` runs as the cards are drawn, or never. `retryTarget`, if any, sells the same again from the result.
+    static void OpenPacks(const Kestovan::ShopCardpackData& pack, int count, const Ref<CardPackSale>& retryTarget,
+                          const Callback<>& pay);
 
     /// Follows the ticket count from now on.
     void Set(const Kestovan::ShopCardpackData& row);
@@ -45,7 +46,7 @@ private:
     int Tickets() const;
     Price PriceOf(int count) const;
     void ShowPrices() const;
-    void OpenCardPackLog(int use_currency, int open_cnt) const;
+    static void OpenCardPackLog(int packIdx, int use_currency, int open_cnt);
 
     Maybe<const Kestovan::ShopCardpackData> pack;
     int prevOpenCnt = -1;

@@ -29,14 +29,19 @@ bool HasBanner() {
 }
 
 Maybe<const Kestovan::ShopCardpackData> PackOfGroup(int group) {
-    return Kestovan::Tables::GetTable<Kestovan::ShopCardpack>()->Find([group](const Kestovan::ShopCardpackData& pack) { return pack.random_card_idx == group; });
+    return Kestovan::Tables::GetTable<Kestovan::ShopCardpack>()->Find(
+        [group](const Kestovan::ShopCardpackData& pack) { return pack.random_card_idx == group; });
 }
 
 } // namespace
 
-void PopupGacha::Open(Owner owner, const Opening& opening, Callback<> onClose) {
-    // The cards are owed from here on, so the draw does not depend on the opener living to see it.
-    Screens().OpenUI<PopupGacha>(&Screens(), [opening](const Ref<PopupGacha>& popup) { popup->Set(opening); }, {std::move(owner), std::move(onClose)});
+void PopupGacha::Open(Owner owner, const Opening& opening, Callback<> onClose, const Callback<>& pay) {
+    const auto draw = [opening, pay](const Ref<PopupGacha>& popup) {
+        pay();
+        popup->Set(opening);
+    };
+    // The draw does not depend on the opener living to see it.
+    Screens().OpenUI<PopupGacha>(&Screens(), draw, {std::move(owner), std::move(onClose)});
 }
 
 void PopupGacha::OnCreate() {
@@ -44,7 +49,7 @@ void PopupGacha::OnCreate() {
     cardopen_btn->OnClick.Subscribe(this, [this] { CardPackOpen(); });
     Skip_btn->OnClick.Subscribe(this, [this] { SkipClick(); });
     BaseReward_btn->OnClick.Subscribe(this, [this] { ExtraRewardCheck(); });
-    VipReward_btn->OnClick.Subscribe(this, [this] { DrawAgain(1); });
+    VipReward_btn->OnClick.Subscribe(this, [this] { VipReward(); });
     AdReward_btn->OnClick.Subscribe(this, [this] { AdReward(); });
     GoVip_btn->OnClick.Subscribe(this, [this] { govipClick(); });
     ShopRetry->GetBtn()->OnClick.Subscribe(this, [this] { ShopRetryReward(); });
@@ -98,15 +103,13 @@ void PopupGacha::ShowLook() const {
 }
 
 std::vector<int> PopupGacha::Draw() const {
-    std::vector<int> drawn;
     switch (opening.opentype) {
-    case CardOpenType::AllFacility: return CardDraw::FromAllFacilities(opening.idx, opening.value, draws == 0 ? opening.guarantee : CardDraw::Guarantee());
+    case CardOpenType::AllFacility: return CardDraw::FromAllFacilities(opening.idx, opening.value, opening.guarantee);
     case CardOpenType::UserFacility: return CardDraw::FromUserFacilities(opening.idx, opening.value);
-    case CardOpenType::SelectCard: drawn.assign(std::max(opening.value, 0), opening.idx); break;
-    case CardOpenType::SelectCards: drawn = opening.selectcards; break;
+    case CardOpenType::SelectCard: return CardDraw::GetSelectCard(opening.idx, opening.value);
+    case CardOpenType::SelectCards: return CardDraw::GetSelectCards(opening.selectcards);
     }
-    std::erase_if(drawn, [](int managerIdx) { return !ManagerCards::Row(managerIdx); });
-    return drawn;
+    return {};
 }
 
 void PopupGacha::CardSetReward() {
@@ -148,7 +151,8 @@ void PopupGacha::CardPackOpen() {
     packArt->Play("CardPack_Open");
     SetRewarCarddValue();
     OpenSkipbtn();
-    ::After(disposables, BeatSeconds, [this] { laidCards.empty() ? ResultCard() : SkipClick(); });
+    ::After(disposables, BeatSeconds, [this] { SkipClick(); });
+    resultbtnopen();
 }
 
 void PopupGacha::SetRewarCarddValue() {
@@ -178,7 +182,7 @@ Routine PopupGacha::SkipCardGacha() {
     GachaDim->SetActive(laidCards.size() > 1);
     for (const Ref<GachaCard>& card : faceDown) {
         card->OpenCard();
-        co_await Wait::Until([this] { return !IsNewCard && introductions.empty(); });
+        co_await Wait::Until([this] { return !IsIntroducing(); });
         co_await Wait::Seconds(SecondsBetweenCards);
     }
     GachaDim->SetActive(false);
@@ -193,10 +197,8 @@ void PopupGacha::OnCardTurned(int managerIdx) {
     if (opening.gachatype == OpenType::Shop)
         GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::OpenCard, 1);
 
-    if (++CardOpencount < Count(laidCards))
-        return;
-    Skip_btn->SetActive(false);
-    ::After(disposables, BeatSeconds, [this] { ResultCard(); });
+    ++CardOpencount;
+    resultbtnopen();
 }
 
 void PopupGacha::IntroduceNextManager() {
@@ -208,13 +210,26 @@ void PopupGacha::IntroduceNextManager() {
     PopupNewManager::Open(managerIdx, {this, [this] { IntroduceNextManager(); }});
 }
 
-void PopupGacha::ResultCard() {
-    SelectCardData.pop_front();
-    if (!SelectCardData.empty()) {
-        ClearGacha();
+void PopupGacha::resultbtnopen() {
+    if (CardOpencount < Count(laidCards))
         return;
-    }
+    Skip_btn->SetActive(false);
+    ::StartRoutine(disposables, FinishDraw());
+}
 
+Routine PopupGacha::FinishDraw() {
+    co_await Wait::Seconds(BeatSeconds);
+    SelectCardData.pop_front();
+    if (SelectCardData.empty()) {
+        ResultCard();
+        co_return;
+    }
+    // The next pack would tear unseen behind a new manager.
+    co_await Wait::Until([this] { return !IsIntroducing(); });
+    ClearGacha();
+}
+
+void PopupGacha::ResultCard() {
     CardPackName->SetActive(true);
     resultobj->SetActive(true);
     CurrentCardHouse.HideAll();
@@ -232,7 +247,8 @@ void PopupGacha::ResultCard() {
 void PopupGacha::SetResultbtn() const {
     const GameRoot& root = GameRoot::Instance();
     const bool inTutorial = root.TutorialSystem->IsActive();
-    ShowRewardButtons(IsRewardOpening() && !IsOnlyRecive && !inTutorial && root.UserData->CurMode->StageData->StageIdx != 1);
+    ShowRewardButtons(IsRewardOpening() && !IsOnlyRecive && !inTutorial &&
+                      root.UserData->CurMode->StageData->StageIdx != 1);
 
     const bool isFreePack = opening.idx == Config::CardType::ADPack || opening.idx == Config::CardType::EventADPack;
     ShopRetry->SetActive(!IsRewardOpening() && !isFreePack && !opening.blockRetry && !inTutorial);

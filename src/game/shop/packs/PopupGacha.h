@@ -44,7 +44,9 @@ public:
         bool blockRetry = false;
     };
 
-    static void Open(Owner owner, const Opening& opening, Callback<> onClose = {});
+    /// `pay` takes the price right before the draw. An opening that never arrives, being asked for while the popup
+    /// loads or cut off by a change of scene, thus costs nothing.
+    static void Open(Owner owner, const Opening& opening, Callback<> onClose = {}, const Callback<>& pay = {});
 
     void Set(const Opening& next);
 
@@ -69,6 +71,10 @@ private:
     Routine SkipCardGacha();
     void OnCardTurned(int managerIdx);
     void IntroduceNextManager();
+    /// Once every card on the table is turned, goes on to the next draw or to the result.
+    void resultbtnopen();
+    Routine FinishDraw();
+    bool IsIntroducing() const { return IsNewCard || !introductions.empty(); }
     void ResultCard();
     void SetResultbtn() const;
     void ShopRetryReward();
@@ -77,11 +83,15 @@ private:
     void CheckRewardCountImage() const { gauge->Draw(); }
     void ShowRewardButtons(bool canDouble) const;
     void DrawAgain(int times);
+    void VipReward() { DrawAgain(1); }
     void AdReward();
     void govipClick();
+    void VipCheck() const;
     void ExtraRewardCheck();
+    void ExtraRewardPopup();
     void AdRewardExtra();
     void AdwillShowup();
+    void CheckRewardCount() const { gauge->AddMark(BaseReward_btn->Position()); }
     void FlyReward(int times, const Callback<>& onLanded = {}) const;
 
     Opening opening;

@@ -62,10 +62,12 @@ void PopupGacha::AdReward() {
 }
 
 void PopupGacha::govipClick() {
-    PopupVIP::Open(disposables, [this] {
-        if (HasVip())
-            ShowRewardButtons(true);
-    });
+    PopupVIP::Open(disposables, [this] { VipCheck(); });
+}
+
+void PopupGacha::VipCheck() const {
+    if (HasVip())
+        ShowRewardButtons(true);
 }
 
 void PopupGacha::ExtraRewardCheck() {
@@ -87,9 +89,15 @@ void PopupGacha::ExtraRewardCheck() {
         return;
     }
 
-    PopupAddReward::Offer(disposables, {opening.type, opening.idx, opening.value}, [this] { AdRewardExtra(); }, [this] { AdwillShowup(); });
+    ExtraRewardPopup();
     user.WatchInterval = 0;
     user.Save(false);
+}
+
+void PopupGacha::ExtraRewardPopup() {
+    PopupAddReward::Offer(
+        disposables, {opening.type, opening.idx, opening.value}, [this] { AdRewardExtra(); },
+        [this] { AdwillShowup(); });
 }
 
 void PopupGacha::AdRewardExtra() {
@@ -102,7 +110,8 @@ void PopupGacha::AdRewardExtra() {
 }
 
 void PopupGacha::FlyReward(int times, const Callback<>& onLanded) const {
-    ProjectUtility::PlayGoodsEffect(opening.type, opening.idx, opening.value * times, {.OnEnd = onLanded, .reward = false});
+    ProjectUtility::PlayGoodsEffect(opening.type, opening.idx, opening.value * times,
+                                    {.OnEnd = onLanded, .reward = false});
 }
 
 void PopupGacha::AdwillShowup() {
@@ -118,7 +127,7 @@ void PopupGacha::AdwillShowup() {
     } else if (opening.gachatype == OpenType::Exchange) {
         FlyReward(1);
     } else if (opening.isGoodEffect) {
-        gauge->AddMark(BaseReward_btn->Position());
+        CheckRewardCount();
         FlyReward(draws, UnlockCollection);
         adsView = 1;
         user.WatchCount = 0;

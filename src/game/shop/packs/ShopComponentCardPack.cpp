@@ -57,6 +57,7 @@ void ShopComponentCardPack::Set(int idx) {
     Vip->SetActive(IsFree(*row) && HasVip());
     sale->SetActive(!IsFree(*row));
     infoBtn->SetInteractable(!IsFree(*row));
+    infoMark->SetActive(!IsFree(*row));
     ShowOdds(row->random_card_idx);
 
     if (IsFree(*row)) {
@@ -91,7 +92,9 @@ void ShopComponentCardPack::UpdateAdTime(int seconds) const {
     const bool isReady = seconds < 1;
     (HasVip() ? Vip : AD)->SetInteractable(isReady);
     notiText->GetNode().Parent()->SetActive(!isReady || !HasVip());
-    notiText->SetText(isReady ? Tr("str_shop_ad_cardpack_tip") : Tr("str_shop_ad_cardpack_time", Kestovan::Utility::GetTimeStringFormattingShort(seconds)));
+    notiText->SetText(isReady
+                          ? Tr("str_shop_ad_cardpack_tip")
+                          : Tr("str_shop_ad_cardpack_time", Kestovan::Utility::GetTimeStringFormattingShort(seconds)));
 }
 
 void ShopComponentCardPack::OnClickAD() {
@@ -99,10 +102,8 @@ void ShopComponentCardPack::OnClickAD() {
     if (!row)
         return;
     Adverts().ShowRewardAD(KsMaxProp::AdRewardType::CardPack, &Screens(), [row](bool watched) {
-        if (!watched)
-            return;
-        GameRoot::Instance().ShopSystem->ResetADCardtime();
-        CardPackSale::OpenPacks(*row, 1, nullptr);
+        if (watched)
+            CardPackSale::OpenPacks(*row, 1, nullptr, [] { GameRoot::Instance().ShopSystem->ResetADCardtime(); });
     });
 }
 

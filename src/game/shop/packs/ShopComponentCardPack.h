@@ -32,11 +32,12 @@ private:
     Ref<Animator> packArt;
     /// The picture, which opens a paid pack's info.
     Ref<Button> infoBtn;
+    Ref<Node> infoMark;
     /// Its parent is the whole note line.
     Ref<Text> notiText;
     Ref<Text> rateText;
     Ref<Text> nameText;
-    TEMPLATE_FIELDS(BGImg, AD, Vip, sale, packArt, infoBtn, notiText, rateText, nameText)
+    TEMPLATE_FIELDS(BGImg, AD, Vip, sale, packArt, infoBtn, infoMark, notiText, rateText, nameText)
 };
 
 /// The shop's tab of card packs, for the tier that the player is in when it is first shown.

@@ -44,7 +44,8 @@ void Currencyitem::Set(const Kestovan::ShopCurrencyData& row, int Sufficient) {
     currencyvalue = AmountOf(row);
 
     CurrencyNameText->SetText(Tr(row.name));
-    CurrencyValueText->SetText(IsShownShort(row.currency_idx) ? Kestovan::Utility::CalculateMoneyToString(currencyvalue) : currencyvalue.ToString());
+    CurrencyValueText->SetText(IsShownShort(row.currency_idx) ? Kestovan::Utility::CalculateMoneyToString(currencyvalue)
+                                                              : currencyvalue.ToString());
 
     const bool isGems = row.currency_idx == CurrencyID::Cash;
     const bool isPromotion = isGems && GemProduct::HasBonus(row);
@@ -60,8 +61,13 @@ void Currencyitem::Set(const Kestovan::ShopCurrencyData& row, int Sufficient) {
     PurchaseBtn->SetInteractable(currencyvalue > 0);
 
     RewardIcon->SetSprite(Config::GetDynamicShop(row.resource_icon));
-    backFrame->SetSprite(Config::GetDynamicShop(Kestovan::Tables::GetTable<Kestovan::Currency>()->GetData(row.currency_idx)->ShopFrameImage));
-    ArrowObj->SetActive(row.currency_idx == Sufficient);
+    backFrame->SetSprite(Config::GetDynamicShop(
+        Kestovan::Tables::GetTable<Kestovan::Currency>()->GetData(row.currency_idx)->ShopFrameImage));
+    ArrowObjActive(Sufficient);
+}
+
+void Currencyitem::ArrowObjActive(int Sufficient) const {
+    ArrowObj->SetActive(product->currency_idx == Sufficient);
 }
 
 void Currencyitem::OnClickPurchase() const {
@@ -87,5 +93,8 @@ void Currencyitem::BuyWithGems(std::string_view purchaseType) const {
     }
     user.SetReward(RewardType::Currency, CurrencyID::Cash, -product->price);
     ProjectUtility::PlayGoodsEffect(RewardType::Currency, product->currency_idx, currencyvalue);
-    Track("m_use_Mana", {{"stage", TrackedStage()}, {"purchase_type", std::string(purchaseType)}, {"use_mana_count", product->price}, {"possessed_mana", user.Cash.Get()}});
+    Track("m_use_Mana", {{"stage", TrackedStage()},
+                         {"purchase_type", std::string(purchaseType)},
+                         {"use_mana_count", product->price},
+                         {"possessed_mana", user.Cash.Get()}});
 }

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void ArrowObjActive(int Sufficient) const;
     void BuyWithGems(std::string_view purchaseType) const;
 
     Maybe<const Kestovan::ShopCurrencyData> product;
@@ -34,5 +35,6 @@ private:
     Ref<Image> ValueIcon;
     Ref<Button> PurchaseBtn;
     Ref<Node> ArrowObj;
-    TEMPLATE_FIELDS(backFrame, CurrencyNameText, CurrencyValueText, PromotionValueText, yellowLine, CurrencyPriceText, RewardIcon, ValueIcon, PurchaseBtn, ArrowObj)
+    TEMPLATE_FIELDS(backFrame, CurrencyNameText, CurrencyValueText, PromotionValueText, yellowLine, CurrencyPriceText,
+                    RewardIcon, ValueIcon, PurchaseBtn, ArrowObj)
 };
