@@ -169,7 +169,7 @@ void GameRoot::OfferOfflineReward() {
 void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& callBackAction) {
     if (type == curGameType)
         return;
-    // TODO(tutorial): TutorialSystem->ClearRegisiter();
+    TutorialSystem->ClearRegisiter();
     curGameType = type;
 
     switch (type) {

@@ -12,21 +12,21 @@
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/scene/OutGamePlayer.h"
 #include "game/island/screens/OutGameMonumentReward.h"
+#include "game/services/FlyADSystem.h"
+#include "game/services/screens/PopupOnelink.h"
 #include "game/stage/InGameMode.h"
 #include "game/stage/InGameSystem.h"
+#include "game/stage/screens/PageStageStartNew.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
-#include "game/ui/screens/PopupToastmessage.h"
-#include "game/userdata/UserDataSystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/ui/hud/HudOutGameBottom.h"
 #include "game/ui/hud/HudOutGameTop.h"
-#include "game/services/FlyADSystem.h"
-#include "game/services/screens/PopupOnelink.h"
-#include "game/stage/screens/PageStageStartNew.h"
+#include "game/ui/screens/PopupToastmessage.h"
+#include "game/userdata/UserDataSystem.h"
 
 #include <algorithm>
 
@@ -99,10 +99,10 @@ void OutGameSystem::ChangeOutGame(const Callback<>& callback) {
     User().ChangeDataMode(DataState::Main);
 
     root.SceneSystem->ChangeScene(GameType::OutGame, {this, [this, callback] {
-        GameRoot::Instance().Loading->Hide(true);
-        SceneInit();
-        callback();
-    }});
+                                                          GameRoot::Instance().Loading->Hide(true);
+                                                          SceneInit();
+                                                          callback();
+                                                      }});
 }
 
 void OutGameSystem::SceneInit() {
@@ -122,8 +122,9 @@ void OutGameSystem::AnnounceEvents() {
     const GameRoot& root = GameRoot::Instance();
     // TODO(events): if (!root.EventSystem->RewardDatas.empty()) Screens().OpenUI<PopupEventReward>();
 
-    if (const auto feature = ReachedFeature(Config::ContentsOpenType::event_open); feature && !root.EventSystem->IsWaitEvent) {
-        // TODO(tutorial): root.TutorialSystem->StartTutorial(std::to_string(feature->tuto_number));
+    if (const auto feature = ReachedFeature(Config::ContentsOpenType::event_open);
+        feature && !root.EventSystem->IsWaitEvent) {
+        root.TutorialSystem->StartTutorial(std::to_string(feature->tuto_number));
     }
     // TODO(events): root.EventSystem->CheckEndEvent();
 }
@@ -192,7 +193,8 @@ void OutGameSystem::Upgrade() {
 
 void OutGameSystem::GetAllMonumentReward() {
     for (const auto& model : monumentManager.monumentModelList)
-        if (const auto object = FindMonumentObject(model->id); model->IsBuiltBasic() && object && object->monumentReward)
+        if (const auto object = FindMonumentObject(model->id);
+            model->IsBuiltBasic() && object && object->monumentReward)
             object->monumentReward->OnClickBtn();
 }
 

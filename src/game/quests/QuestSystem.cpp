@@ -67,10 +67,9 @@ void MatchRecordsToRows(const std::vector<const StageQuestData*>& rows) {
 }
 
 /// The pack that the quest pays is on show; the tutorial is about its cards.
-void StartTutorialAfterPack([[maybe_unused]] const char* key) {
-    if (const auto pack = Screens().GetUI<PopupGacha>()) {
-        // TODO(tutorial): pack->OnUIHideAfter += [key] { GameRoot::Instance().TutorialSystem->StartTutorial(key); };
-    }
+void StartTutorialAfterPack(const char* key) {
+    if (const auto pack = Screens().GetUI<PopupGacha>())
+        pack->OnUIHideAfter += [key] { GameRoot::Instance().TutorialSystem->StartTutorial(key); };
 }
 
 void OpenManagers() {

@@ -21,6 +21,7 @@
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -75,7 +76,7 @@ void WatchStageRecords() {
 /// Drops what pointed at the objects of the stage that has gone.
 void ForgetStageObjects() {
     GameRoot::Instance().NavigatorSystem->Clear();
-    // TODO(tutorial): GameRoot::Instance().TutorialSystem->ClearRegisiter();
+    GameRoot::Instance().TutorialSystem->ClearRegisiter();
 }
 
 void StartStageClock() {

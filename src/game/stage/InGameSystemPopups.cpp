@@ -56,9 +56,9 @@ void PlayCityStory(const Callback<>& next) {
     ProjectUtility::CheckHistory(HistoryUnLockType::StageOpen, Player().mainData->CityIdx, 1, next);
 }
 
-void PlayTutorial([[maybe_unused]] const char* key, const Callback<>& next) {
-    // TODO(tutorial): TutorialSystem->OnActiveTutoEnd = next; TutorialSystem->StartTutorial(key); in place of next()
-    next();
+void PlayTutorial(const char* key, const Callback<>& next) {
+    Tutorials().OnActiveTutoEnd = next;
+    Tutorials().StartTutorial(key);
 }
 
 void OfferPackage(int packageIdx, const Callback<>& next) {

@@ -1,6 +1,7 @@
 // The island: a player who has come some way, its monuments' figures, and the pieces that no tap reaches.
 
 #include "drive/Command.h"
+#include "drive/TutorialPlayer.h"
 #include "drive/commands/QuestCommands.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
@@ -18,7 +19,6 @@
 #include "game/island/screens/PopupMonumentGet.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/StageTables.h"
-#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -81,8 +81,7 @@ void GoToIsland(Session& session, std::optional<int> clearedCities) {
     session.Wait(0.25);
     root.InGameSystem->ResetToStage(std::min(cities + 1, Count(Tables::GetTable<Kestovan::StageSet>()->DataList())));
     RecordClearedCities(cities);
-    root.TutorialSystem->TutoClear("1");
-    root.TutorialSystem->TutoClear("60");
+    SkipTutorials();
     root.UserData->TutoDataCheck();
     SeeAllStories();
     // As on the first launch of a day, the advert offer is worked out afresh.
@@ -130,7 +129,7 @@ void ShowSpareWidgets() {
 
 DRIVE_COMMAND(
     "island [CITIES]",
-    "relaunches on the island, past its tutorial, with that many cities (1) cleared, their sectors open, their "
+    "relaunches on the island, past every tutorial, with that many cities (1) cleared, their sectors open, their "
     "monuments built and the next city still to be chosen",
     GoToIsland);
 DRIVE_COMMAND("award-monument MONUMENT [announce]", "makes it buildable, perhaps with its popup", AwardMonument);

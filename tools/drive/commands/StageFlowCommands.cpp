@@ -1,6 +1,7 @@
 // Getting into a stage, and where the player is on the road between stages.
 
 #include "drive/Command.h"
+#include "drive/TutorialPlayer.h"
 #include "drive/commands/QuestCommands.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
@@ -16,7 +17,6 @@
 #include "game/stage/screens/PopupStageSelect.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
-#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -25,8 +25,6 @@ namespace Drive {
 namespace {
 
 constexpr double LoadSeconds = 20;
-constexpr const char* TutorialKeys[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
-                                        "10", "60", "61", "62", "63", "64", "65", "66", "99"};
 
 UserDataMain& MainRecords() {
     return *GameRoot::Instance().UserData->mainData;
@@ -61,9 +59,7 @@ void EnterStage(Session& session, int stage, const std::optional<std::string>& k
         Fail("there is no stage {}", stage);
 
     const GameRoot& root = GameRoot::Instance();
-    for (const char* key : TutorialKeys)
-        if (key != keptTutorial)
-            root.TutorialSystem->TutoClear(key);
+    SkipTutorials(keptTutorial);
     SeeAllStories();
     // Start-up ends before its first scene has loaded.
     session.Wait(0.25);

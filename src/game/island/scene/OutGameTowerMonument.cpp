@@ -1,12 +1,12 @@
 #include "game/island/scene/OutGameTowerMonument.h"
 
 #include "game/core/GameRoot.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tower/TowerUtility.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/tower/TowerUtility.h"
-#include "game/services/KsAnalyticsProp.h"
 
 REGISTER_COMPONENT(OutGameTowerMonument)
 
@@ -38,7 +38,7 @@ void OutGameTowerMonument::OnClickTower() const {
     if (HasSeenTower()) {
         // TODO(tower): open PopupTowerMain and run its Init()
     } else {
-        // TODO(tutorial): GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
+        GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
         arrowObj->SetActive(false);
         Track("m_tower_enter", {{"stage", GameRoot::Instance().UserData->mainData->StageData->StageIdx}});
     }

@@ -5,6 +5,7 @@
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tutorial/TutorialRegister.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -96,6 +97,8 @@ void PopupManagerInventory::OnChangeDropdown(int idx) {
 
 void PopupManagerInventory::Bind(int index, const Ref<ItemCardInventory>& cell) {
     cell->SetData(listBasicData.at(index)->manager_idx);
+    if (index == 0 && !cell->GetComponent<TutorialRegister>())
+        cell->GetNode().AddComponent<TutorialRegister>()->AddData(TutorialIdent::PopupManagerInventoryCard);
     cell->OnClickCard = [this, cell] { Select(cell); };
     cell->OnClickCardLock = [cell] { cell->OnClickInfo(); };
     cell->OnBuyRefresh = [this](int managerIdx) {

@@ -16,6 +16,7 @@ public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupManagerUpgrade"};
 
     void SetData(int _managerIdx);
+    int ManagerIdx() const { return managerIdx; }
     void UpdateManagerCnt(int cnt);
     /// Locks the upgrade button unless the level-up can be paid.
     void UpdateMaterial(int material) const;

@@ -19,6 +19,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/Tables.h"
+#include "game/tutorial/TutorialRegister.h"
 #include "game/ui/EffectSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/widgets/ClickCallback.h"
@@ -307,10 +308,12 @@ void InGameFacilityBase::OnPanelLoaded(const Ref<InGameFacilityUI>& panel) {
     facilityUI = panel;
     ShowFigures();
     panel->SetAuto(Auto());
-    // TODO(tutorial): for an Enter facility, register the panel's upgrade button as
-    // TutorialIdent::FacilityStartUpgradeBtn;
-    //                 on stage 1, floor 2, its booster object as TutorialIdent::IngameBoostUI
-    //                 (TutorialRegister::AddData)
+
+    const auto basic = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(FacilityIndex);
+    if (basic && basic->facility_type == Config::FacilityType::Enter)
+        panel->GetUpgradeBtn()->AddComponent<TutorialRegister>()->AddData(TutorialIdent::FacilityStartUpgradeBtn);
+    if (const auto row = StageRow(); row && row->stage == 1 && FacilityFloor == 2)
+        panel->GetBoostObj()->AddComponent<TutorialRegister>()->AddData(TutorialIdent::IngameBoostUI);
 }
 
 void InGameFacilityBase::UpdatePos() {

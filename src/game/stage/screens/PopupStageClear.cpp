@@ -6,6 +6,9 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameMonument.h"
+#include "game/island/screens/PopupMonumentGet.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsMaxProp.h"
@@ -16,12 +19,10 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/OutGameSystem.h"
-#include "game/island/scene/OutGameMonument.h"
-#include "game/island/screens/PopupMonumentGet.h"
 
 REGISTER_COMPONENT(PopupStageClear)
 
@@ -55,7 +56,7 @@ void IntroduceIsland(int monumentIdx) {
     RefreshMonument(monumentIdx);
     Player().AddCompletehistory(FirstCityHistory);
     Badges().UpdateNotification(NotificationCategory::History);
-    // TODO(tutorial): GameRoot::Instance().TutorialSystem->StartTutorial("60");
+    GameRoot::Instance().TutorialSystem->StartTutorial(TutorialSystem::Tutorial_OutGame_1);
     Player().Save();
 }
 
@@ -64,7 +65,7 @@ void IntroduceEvents() {
         return;
     const auto lock = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(Config::ContentsOpenType::event_open));
     if (lock && StageIdx() >= lock->condition_stage) {
-        // TODO(tutorial): GameRoot::Instance().TutorialSystem->StartTutorial(std::to_string(lock->tuto_number));
+        GameRoot::Instance().TutorialSystem->StartTutorial(std::to_string(lock->tuto_number));
     }
 }
 

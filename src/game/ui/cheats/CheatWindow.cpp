@@ -111,8 +111,8 @@ void CheatWindow::StartTutorial() const {
         return;
     }
     const std::string key = std::to_string(*number);
-    std::erase(User().Tutorial, key);
-    // TODO(tutorial): GameRoot::Instance().TutorialSystem->StartTutorial(key);
+    Tutorials().InitTuto(key);
+    GameRoot::Instance().TutorialSystem->StartTutorial(key);
 }
 
 void CheatWindow::GotoStage() const {
@@ -132,7 +132,8 @@ void CheatWindow::AllclearQuest() {
 }
 
 void CheatWindow::SetManager() {
-    for (const auto* row : Tables::GetTable<Kestovan::ManagerBasic>()->Where(&Kestovan::ManagerBasicData::show_type, InEvent() ? 1 : 0))
+    for (const auto* row :
+         Tables::GetTable<Kestovan::ManagerBasic>()->Where(&Kestovan::ManagerBasicData::show_type, InEvent() ? 1 : 0))
         User().SetReward(RewardType::Manager, row->manager_idx, Handful);
 }
 

@@ -1,0 +1,103 @@
+// The targets that are looked up in other features' screens and scenes.
+
+#include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameIsland.h"
+#include "game/island/scene/OutGameMonument.h"
+#include "game/island/screens/OutGameMonumentReward.h"
+#include "game/managers/placement/PopupManagerSituate.h"
+#include "game/stage/StageLookups.h"
+#include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/screens/InGameFacilityUI.h"
+#include "game/tutorial/TutorialIdent.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
+
+#include <algorithm>
+
+namespace {
+
+using Ident = TutorialIdent;
+
+constexpr Ident DynamicTargets[] = {Ident::FacilityManager,
+                                    Ident::PopupManagerBatchSlot,
+                                    Ident::PopupManagerSlot,
+                                    Ident::PopupManagerSlotEquipBtn,
+                                    Ident::IngameDust,
+                                    Ident::PopupHireInvenSelect,
+                                    Ident::PopupManagerInfoBtn,
+                                    Ident::OutGameMonumentRewardBtn,
+                                    Ident::OutGameLumpetSlotOpen,
+                                    Ident::OutGameLumpetPurchase,
+                                    Ident::OutGameMonunentIdx,
+                                    Ident::PopupManagerSlotUpgradeBtn,
+                                    Ident::PopupManagerExchangeSelectListItem,
+                                    Ident::TowerObject,
+                                    Ident::TowerMainStage01,
+                                    Ident::TowerStageSelect01,
+                                    Ident::TowerLumpetSelect01,
+                                    Ident::TowerStageCompleteCondition,
+                                    Ident::TowerShopLimitItem};
+
+Ref<Node> PartOf(const Ref<Node>& whole, std::string_view name) {
+    return whole ? whole->Find(name) : nullptr;
+}
+
+Ref<Node> FirstSeatOf(int facilityIdx) {
+    const auto facility = FacilityOnStage(facilityIdx);
+    return facility && facility->GetFacilityUI() ? facility->GetFacilityUI()->GetTutoSlot() : nullptr;
+}
+
+Ref<Node> InPlacement(Ident id, int index) {
+    const auto popup = Screens().GetUI<PopupManagerSituate>();
+    if (!popup || index < 0)
+        return nullptr;
+    switch (id) {
+    case Ident::PopupManagerBatchSlot: return PartOf(popup->GetTutorialBatchObject(index), "btn");
+    case Ident::PopupManagerInfoBtn: return popup->GetTutorialBatchInfoBtn(index);
+    case Ident::PopupManagerSlot: return PartOf(popup->GetTutorialManagerSlot(index), "btnCard");
+    case Ident::PopupManagerSlotEquipBtn: return PartOf(popup->GetTutorialManagerSlot(index), "btnEquip");
+    default: return PartOf(popup->GetTutorialManagerSlot(index), "btnInfo");
+    }
+}
+
+Ref<Node> OnIsland(Ident id, int monumentIdx) {
+    const Ref<OutGameIsland> island = GameRoot::Instance().OutGameSystem->island;
+    if (!island)
+        return nullptr;
+    if (id == Ident::TowerObject)
+        return island->GetTowerObject();
+    const Ref<OutGameMonument> monument = island->GetMonument(monumentIdx);
+    if (!monument)
+        return nullptr;
+    if (id == Ident::OutGameMonunentIdx)
+        return monument->GetRenderer();
+    return monument->monumentReward ? &monument->monumentReward->GetNode() : nullptr;
+}
+
+} // namespace
+
+bool TutorialSystem::IsDynamaicTarget(TutorialIdent id) {
+    return std::ranges::count(DynamicTargets, id) > 0;
+}
+
+Ref<Node> TutorialSystem::GetTarget(TutorialIdent id, int targetIdx, int /*targetSubIdx*/) {
+    switch (id) {
+    case Ident::FacilityManager: return FirstSeatOf(targetIdx);
+    case Ident::PopupManagerBatchSlot:
+    case Ident::PopupManagerSlot:
+    case Ident::PopupManagerSlotEquipBtn:
+    case Ident::PopupManagerInfoBtn:
+    case Ident::PopupManagerSlotUpgradeBtn: return InPlacement(id, targetIdx);
+    case Ident::OutGameMonumentRewardBtn:
+    case Ident::OutGameMonunentIdx:
+    case Ident::TowerObject: return OnIsland(id, targetIdx);
+    // TODO(managers): PopupHireInvenSelect, PopupManagerExchangeSelectListItem
+    // TODO(lumpets): OutGameLumpetSlotOpen, OutGameLumpetPurchase
+    // TODO(tower): TowerMainStage01 is PopupTowerMain's GetFirstStageBtn(), TowerStageSelect01 PopupTowerStageSelect's
+    // GetFirstStageBtn(), TowerLumpetSelect01 PopupTowerLumpetSelect's GetFirstLumpet(), TowerShopLimitItem
+    // PopupTowerShop's TutoGetLimitItem(), and TowerStageCompleteCondition the GetEnterBtn() of the shown floor's first
+    // stage, other than its tenth, that is cleared with all three conditions
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,103 @@
+#include "drive/TutorialPlayer.h"
+
+#include "drive/Command.h"
+#include "drive/Finger.h"
+#include "engine/input/Input.h"
+#include "game/tutorial/TutorialMap.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
+
+namespace Drive {
+
+namespace {
+
+/// No step takes a willing player longer.
+constexpr double StuckSeconds = 30;
+constexpr double SecondsBetweenTaps = 0.15;
+
+Ref<TutorialMap> RunningMap() {
+    const auto& maps = Tutorials().Active_ScenarioMap;
+    return maps.empty() ? nullptr : maps.front()->GetComponent<TutorialMap>();
+}
+
+Ref<Node> FindShown(const Node& above, std::string_view name) {
+    for (const Ref<Node>& child : above.Children()) {
+        if (!child->IsActive() || child->IsCondemned())
+            continue;
+        if (const Ref<Node> found = child->Name() == name ? child : FindShown(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+Ref<Node> StoryButton() {
+    const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+    if (!popup || popup->IsAppearing())
+        return nullptr;
+    for (const char* name : {"YesBtn", "skipBtn", "closeBtn"})
+        if (const Ref<Node> button = FindShown(popup->GetNode(), name); button && Finger::Obstacle(*button).empty())
+            return button;
+    return nullptr;
+}
+
+Ref<Node> Pointer() {
+    const Ref<TutorialMap> map = RunningMap();
+    return map ? FindShown(map->GetNode(), "pointer") : nullptr;
+}
+
+} // namespace
+
+bool TapTutorial(Session& session) {
+    if (!RunningMap())
+        return false;
+    const Ref<Node> target = Pointer() ? Pointer() : StoryButton();
+    if (!target)
+        return false;
+    const Vec2 point = Input::CenterOf(*target);
+    if (!Rect{{}, ScreenSize}.Contains(point))
+        return false;
+    Finger(session).Press(point, 0);
+    return true;
+}
+
+void PlayTutorial(Session& session, std::optional<int> steps) {
+    while (const Ref<TutorialMap> map = RunningMap()) {
+        const int step = map->Progress();
+        if (steps && step >= *steps)
+            return;
+        const auto hasMovedOn = [&] { return !map || map != RunningMap() || map->Progress() != step; };
+        for (double waited = 0; !session.WaitUntil(hasMovedOn, SecondsBetweenTaps); waited += SecondsBetweenTaps) {
+            if (waited > StuckSeconds)
+                Fail("tutorial {} is stuck after {} steps", Tutorials().ActiveTutorialKey, step);
+            TapTutorial(session);
+        }
+    }
+}
+
+void SkipTutorials(const std::optional<std::string>& kept) {
+    for (const auto& [key, asset] : Tutorials().LoadMapData)
+        if (key != kept)
+            Tutorials().TutoClear(key);
+}
+
+DRIVE_COMMAND("tap-tutorial [TIMES]", "waits until the running tutorial points somewhere, and taps there",
+              [](Session& session, std::optional<int> times) {
+                  for (int tap = 0; tap < times.value_or(1); ++tap)
+                      if (!session.WaitUntil([&] { return TapTutorial(session); }, StuckSeconds))
+                          Fail("no tutorial points anywhere");
+              });
+DRIVE_COMMAND("play-tutorial [STEPS]",
+              "taps where the running tutorial points until it ends, or has finished that many steps", PlayTutorial);
+DRIVE_COMMAND("skip-tutorials [TUTORIAL]", "records every tutorial but that one as done", SkipTutorials);
+DRIVE_COMMAND("start-tutorial TUTORIAL", "starts it here and now, even if it has run before",
+              [](Session& session, const std::string& key) {
+                  Tutorials().InitTuto(key);
+                  Tutorials().StartTutorial(key);
+                  session.Step();
+              });
+
+DRIVE_VALUE("tutorial", "the key of the running tutorial, or 0",
+            [] { return Tutorials().IsActive() ? std::atoi(Tutorials().ActiveTutorialKey.c_str()) : 0; });
+DRIVE_VALUE("tutorial-points", "it shows where to tap", [] { return static_cast<bool>(Pointer()); });
+
+} // namespace Drive
