@@ -6,6 +6,9 @@
 #include "game/tutorial/TutorialMap.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/userdata/UserDataSystem.h"
 
 namespace Drive {
 
@@ -72,6 +75,19 @@ void PlayTutorial(Session& session, std::optional<int> steps) {
             TapTutorial(session);
         }
     }
+}
+
+void GrantTutorialSlot() {
+    constexpr int TutorialSlot = 2;
+    const GameRoot& root = GameRoot::Instance();
+    auto& bought = root.UserData->mainData->LumpetShopData->purchaseSlot;
+    if (bought.Contains(TutorialSlot))
+        return;
+    // With the slots out of the way, no message announces it.
+    LumpetInventoryManager& inventory = root.OutGameSystem->lumpetInventoryManager;
+    inventory.inventorySlots.clear();
+    bought.Add(TutorialSlot);
+    inventory.InitWithBonus();
 }
 
 void SkipTutorials(const std::optional<std::string>& kept) {

@@ -14,6 +14,9 @@ bool TapTutorial(Session& session);
 /// Taps and waits until no tutorial runs, or until `steps` of its steps are finished. Fails when it gets stuck.
 void PlayTutorial(Session& session, std::optional<int> steps = {});
 
+/// Opens the Lumpet slot that the island's tutorial buys.
+void GrantTutorialSlot();
+
 /// Records every tutorial but that one as done.
 void SkipTutorials(const std::optional<std::string>& kept = {});
 

@@ -112,7 +112,7 @@ enum class TutorialIdent {
     TowerShopOpen,
     TowerShopLimitItem,
     TowerShopTime,
-    PopupManagerInventoryCard
+    PopupManagerInventoryCard, PopupMessageYesBtn
 };
 ENUM_NAMES(TutorialIdent, None, FacilityStart_Slot, FacilityEnd_Slot, FacilityAddBtn, FacilityInstallBtn,
            FacilityFirst_Slot, PopupNewFacilityTabBtn, QuestFirstSlot, QuestStage, QuestGotoBtn, QuestReceiveBtn,
@@ -138,4 +138,4 @@ ENUM_NAMES(TutorialIdent, None, FacilityStart_Slot, FacilityEnd_Slot, FacilityAd
            TowerLumpetSelectWinConditionClose, TowerLumpetSelectPropertyInfo, TowerLumpetSelectPropertyInfoClose,
            TowerLumpetSelectBossProperty, TowerLumpetSelectBossPropertyClose, TowerStageCompleteCondition,
            TowerStageInstantClear, TowerStageInstantCoin, TowerStageInstantClearClose, TowerLumpetSelectClose,
-           TowerShopOpen, TowerShopLimitItem, TowerShopTime, PopupManagerInventoryCard)
+           TowerShopOpen, TowerShopLimitItem, TowerShopTime, PopupManagerInventoryCard, PopupMessageYesBtn)

@@ -12,6 +12,10 @@
 #include "game/tutorial/TutorialIdent.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/managers/exchange/PopupManagerExchangeSelect.h"
+#include "game/managers/exchange/ItemCardExchange.h"
+#include "game/managers/hire/seats/PopupHireinventory.h"
 
 #include <algorithm>
 
@@ -61,6 +65,33 @@ Ref<Node> InPlacement(Ident id, int index) {
     }
 }
 
+Ref<Node> HireCheckBox(int index) {
+    const auto popup = Screens().GetUI<PopupHireinventory>();
+    const auto box = popup ? popup->GetTutorialManagerSlot(index) : nullptr;
+    return box ? &box->GetNode() : nullptr;
+}
+
+Ref<Node> GiftedCardsPlusButton() {
+    constexpr int GiftedManager = 1001;
+    if (const auto popup = Screens().GetUI<PopupManagerExchangeSelect>())
+        for (const Ref<ItemCardExchange>& cell : popup->Cells())
+            if (cell->managerIdx == GiftedManager)
+                return &cell->plusBtn->GetNode();
+    return nullptr;
+}
+
+Ref<Node> AmongLumpets(Ident id, int index) {
+    const auto popup = Screens().GetUI<PopupLumpetInventory>();
+    if (!popup)
+        return nullptr;
+    if (id == Ident::OutGameLumpetSlotOpen) {
+        const auto cell = popup->GetInventoryComponent()->GetItem(index);
+        return cell ? cell->GetSlotOpenBtn() : nullptr;
+    }
+    const auto offer = popup->GetShopComponent()->GetItem(index);
+    return offer ? offer->GetBuyBtn() : nullptr;
+}
+
 Ref<Node> OnIsland(Ident id, int monumentIdx) {
     const Ref<OutGameIsland> island = GameRoot::Instance().OutGameSystem->island;
     if (!island)
@@ -92,8 +123,10 @@ Ref<Node> TutorialSystem::GetTarget(TutorialIdent id, int targetIdx, int /*targe
     case Ident::OutGameMonumentRewardBtn:
     case Ident::OutGameMonunentIdx:
     case Ident::TowerObject: return OnIsland(id, targetIdx);
-    // TODO(managers): PopupHireInvenSelect, PopupManagerExchangeSelectListItem
-    // TODO(lumpets): OutGameLumpetSlotOpen, OutGameLumpetPurchase
+    case Ident::PopupHireInvenSelect: return HireCheckBox(targetIdx);
+    case Ident::PopupManagerExchangeSelectListItem: return GiftedCardsPlusButton();
+    case Ident::OutGameLumpetSlotOpen:
+    case Ident::OutGameLumpetPurchase: return AmongLumpets(id, targetIdx);
     // TODO(tower): TowerMainStage01 is PopupTowerMain's GetFirstStageBtn(), TowerStageSelect01 PopupTowerStageSelect's
     // GetFirstStageBtn(), TowerLumpetSelect01 PopupTowerLumpetSelect's GetFirstLumpet(), TowerShopLimitItem
     // PopupTowerShop's TutoGetLimitItem(), and TowerStageCompleteCondition the GetEnterBtn() of the shown floor's first

@@ -82,6 +82,8 @@ void GoToIsland(Session& session, std::optional<int> clearedCities) {
     root.InGameSystem->ResetToStage(std::min(cities + 1, Count(Tables::GetTable<Kestovan::StageSet>()->DataList())));
     RecordClearedCities(cities);
     SkipTutorials();
+    if (cities > 0)
+        GrantTutorialSlot();
     root.UserData->TutoDataCheck();
     SeeAllStories();
     // As on the first launch of a day, the advert offer is worked out afresh.

@@ -60,6 +60,8 @@ void EnterStage(Session& session, int stage, const std::optional<std::string>& k
 
     const GameRoot& root = GameRoot::Instance();
     SkipTutorials(keptTutorial);
+    if (stage > 1)
+        GrantTutorialSlot();
     SeeAllStories();
     // Start-up ends before its first scene has loaded.
     session.Wait(0.25);

@@ -13,7 +13,7 @@ public:
     void Init();
     void UpdateItem(int lumpetId) const;
     /// By the order of the slots, which is not the order that they are shown in.
-    Ref<ItemLumpetInventoryList> GetItem(int i) const { return itemList.at(i); }
+    Ref<ItemLumpetInventoryList> GetItem(int i) const { return i >= 0 && i < Count(itemList) ? itemList[i] : nullptr; }
 
 private:
     void OnCreate() override;

@@ -25,7 +25,7 @@ public:
     void SetProbabilityText() const;
     void CheckShopUpgradable() const;
     void SetRefreshText() const;
-    Ref<ItemLumpetShopList> GetItem(int i) const { return slot.at(i); }
+    Ref<ItemLumpetShopList> GetItem(int i) const { return i >= 0 && i < Count(slot) ? slot[i] : nullptr; }
 
     void OnClickRefreshBtn();
     void OnClickUpgradeBtn();

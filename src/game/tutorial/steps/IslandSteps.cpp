@@ -14,6 +14,8 @@
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/lumpets/screens/PopupLumpetShopSuccess.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ class TutorialEntityRiceCheck : public TutorialAction {
 /// Puts the tutorial's Lumpet first in the shop.
 class TutorialEntityLumpetInventoryGachaRefresh : public TutorialAction {
     void Act() override {
-        // TODO(lumpets): LumpetShopComponent::TutorialRefresh
+        if (const auto popup = Screens().GetUI<PopupLumpetInventory>())
+            popup->GetShopComponent()->TutorialRefresh();
     }
 };
 
@@ -92,7 +95,16 @@ class TutorialEntityLumpetInventoryGachaRefresh : public TutorialAction {
 class TutorialEntityLumpetHireWait : public TutorialEntity {
     void StartEntity() override {
         TutorialEntity::StartEntity();
-        // TODO(lumpets): wait for PopupLumpetShopSuccess
+        StartRoutine(AwaitWelcome());
+    }
+
+    Routine AwaitWelcome() {
+        co_await Wait::Until([] {
+            const auto ui = Screens().GetUI<PopupLumpetShopSuccess>();
+            return ui && !ui->IsActive();
+        });
+        Screens().CloseUI<PopupLumpetInventory>();
+        Screens().CloseUI<PopupLumpetTalk>();
         Done();
     }
 };

@@ -20,6 +20,13 @@
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupReward.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/lumpets/screens/PopupLumpetShopInfo.h"
+#include "game/managers/exchange/PopupManagerExchange.h"
+#include "game/managers/exchange/PopupManagerExchangeSelect.h"
+#include "game/managers/hire/seats/PopupHireinventory.h"
+#include "game/managers/hire/seats/PopupHire.h"
+#include "game/managers/hire/PopupReviseHire.h"
 
 namespace {
 
@@ -88,9 +95,12 @@ private:
         case UIBaseType::PopupCeoHouse: return WaitFor<PopupCeoHouseTutorial>();
         case UIBaseType::PopupMonument: return WaitFor<PopupMonument>();
         case UIBaseType::PopupLumpetTalk: return WaitFor<PopupLumpetTalk>();
-        // TODO(managers): PopupHire, PopupHireinventory, PopupReviseHire, PopupManagerExchange,
-        // PopupManagerExchangeSelect
-        // TODO(lumpets): PopupLumpetInventory
+        case UIBaseType::PopupHire: return WaitFor<PopupHire>();
+        case UIBaseType::PopupHireInventory: return WaitFor<PopupHireinventory>();
+        case UIBaseType::PopupReviseHire: return WaitFor<PopupReviseHire>();
+        case UIBaseType::PopupManagerExchange: return WaitFor<PopupManagerExchange>();
+        case UIBaseType::PopupManagerExchangeSelect: return WaitFor<PopupManagerExchangeSelect>();
+        case UIBaseType::PopupLumpetInventory: return WaitFor<PopupLumpetInventory>();
         // TODO(events): WaitFor<PopupEventEnter>() and WaitFor<PopupEventRoulette>()
         // TODO(tower): WaitFor<> the tower's popups; PopupTowerStage is PopupTowerStageSelect, and
         // PopupTowerInstantClear is PopupTowerReward
@@ -168,7 +178,7 @@ public:
 private:
     void Act() override {
         if (popup == WaitPopups::LumpetInfo) {
-            // TODO(lumpets): Screens().OpenUI<PopupLumpetShopInfo>();
+            Screens().OpenUI<PopupLumpetShopInfo>();
             return;
         }
         Screens().OpenUI<PopupMonument>(&Screens(), [](const Ref<PopupMonument>& offer) {
@@ -186,7 +196,9 @@ class TutorialEntityInitPopup : public TutorialAction {
     using UIBaseType = TutorialEntityWaitUIBase::UIBaseType;
 
     void Act() override {
-        // TODO(managers): PopupManagerExchangeSelect's Init(PopupType::Manager)
+        const auto popup = Screens().GetUI<PopupManagerExchangeSelect>();
+        if (popup && type == UIBaseType::PopupManagerExchangeSelect)
+            popup->Init(ExchangeScreen::PopupType::Manager);
     }
 
     UIBaseType type = UIBaseType::PopupBottomFacility;

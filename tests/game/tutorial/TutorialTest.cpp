@@ -1,0 +1,152 @@
+#include "game/tutorial/TutorialSystem.h"
+
+#include "drive/TutorialPlayer.h"
+#include "engine/assets/Assets.h"
+#include "game/core/GameRoot.h"
+#include "game/tutorial/TutorialMap.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/screens/PopupReward.h"
+#include "game/userdata/UserDataSystem.h"
+#include "platform/TemporaryFolder.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TutorialTest : public GameTest {
+protected:
+    /// Starts a map of those steps under a key that has none of its own, and counts its ends.
+    void Start(std::string_view steps, const std::string& key = "99") {
+        Assets::AddTemplate("Tutorial_" + key, fmt::format("<Tutorial>{}</Tutorial>", steps));
+        Restart(key);
+    }
+
+    void Restart(const std::string& key) {
+        Tutorials().InitTuto(key);
+        Tutorials().OnActiveTutoEnd = [this] { ++ends; };
+        Tutorials().StartTutorial(key);
+        session.Wait(0.1);
+    }
+
+    int ends = 0;
+};
+
+TEST_F(TutorialTest, TheCallerGoesOnWhenAMapEndsAtOnceIsMissingOrHasRunBefore) {
+    Play("stage 1");
+    Start(R"(<TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/>)");
+    EXPECT_FALSE(Tutorials().IsActive());
+    Restart("9");
+    Restart("no such key");
+    EXPECT_EQ(ends, 3);
+
+    Tutorials().OnActiveTutoEnd = [this] { ++ends; };
+    Tutorials().StartTutorial("99");
+    Play("wait 0.1\n expect money == 7");
+    EXPECT_EQ(ends, 4);
+}
+
+TEST_F(TutorialTest, ASecondMapWaitsForTheFirstAndTheCallerForBoth) {
+    Play("stage 1");
+    Start("<TutorialEntityClickAny/>");
+    Start(R"(<TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/><TutorialEntityClickAny/>)", "9");
+    Play("expect money == 0\n tap 540 900\n wait 0.1\n expect money == 7");
+    EXPECT_EQ(ends, 0);
+    Play("tap 540 900\n wait 0.1");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, AWaitForAPopupKeepsOtherCallbacksAndEndsWhenItIsShownAlready) {
+    constexpr auto AwaitReward = R"(<TutorialEntityWaitUIBase uiBaseType="PopupReward"/>)";
+    Play("stage 1\n reward 1 1 5\n until PopupReward");
+    bool othersRan = false;
+    Screens().GetUI<PopupReward>()->OnUIShowAfter = [&] { othersRan = true; };
+    Start(AwaitReward);
+    EXPECT_EQ(ends, 0);
+    Play("wait 2");
+    EXPECT_TRUE(othersRan);
+    Start(AwaitReward);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TutorialTest, StepsThatLackWhatTheyActOnFinish) {
+    Play("stage 1");
+    GameRoot::Instance().UserData->mainData->CityIdx = 999;
+    Start(R"(<TutorialEntityStageClear/><TutorialEntityLumpetInventoryGachaRefresh/><TutorialEntityLumpetAniWait/>
+             <TutorialEntityFollowProduct/><TutorialEntityLumpetOff/><TutorialEntityDefineWait defineKey="none"/>
+             <TutorialEntityAutoTouch at="QuestStage"/><TutorialEntityInGameCamera at="TowerShopOpen"/>)");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, OnlyATapInTheOpeningReachesTheGame) {
+    Play("stage 1\n grant 1 1 1e6");
+    Start(R"(<GuidePoints at="FacilityStartUpgradeBtn"/>)");
+    Play(R"(poke panel1000/upgradeBtn
+            back
+            wait 0.5
+            expect facility-level 1000 + facility-level 100 + popups == 2
+            tap-tutorial
+            until tutorial == 0
+            expect facility-level 100 == 2)");
+}
+
+TEST_F(TutorialTest, ASkipGivesBackTheBarsThePanelsAndTheWalker) {
+    Play("stage 1\n send 1\n wait 0.5");
+    Start(R"(<TutorialEntityFloatingUI On="false"/><TutorialEntityHUDAniController type="All" show="false"/>
+             <TutorialEntityLumpetStop npcTextKey="str_error"><Text id="context"/></TutorialEntityLumpetStop>)");
+    Play("wait 1\n expect hidden panel100\n tap TutorialMap/skipBtn\n until reachable quest0\n expect shown panel100");
+    Play("until working == 1 within 15");
+    EXPECT_EQ(ends, 1);
+}
+
+struct MapCase {
+    const char* key;
+    /// Leads to the map's start.
+    const char* start;
+    /// Shows that the game goes on.
+    const char* playOn;
+};
+
+struct OwnDataFolder {
+    TemporaryFolder folder;
+};
+
+class ClosingTest : protected OwnDataFolder, public GameTest, public testing::WithParamInterface<MapCase> {
+protected:
+    ClosingTest() : GameTest({.dataFolder = folder.Path()}) {}
+};
+
+TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
+    const fs::path data = folder.Path();
+    const TemporaryFolder saves;
+    int count = 0;
+    Play(fmt::format("{}\n until tutorial == {} within 20", GetParam().start, GetParam().key));
+    while (Tutorials().IsActive()) {
+        GameRoot::Instance().UserData->Save(true);
+        fs::copy(data, saves.Path() / std::to_string(count++), fs::copy_options::recursive);
+        Drive::PlayTutorial(session, Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress() + 1);
+    }
+    ASSERT_GT(count, 5);
+
+    for (int save = 0; save < count; ++save) {
+        SCOPED_TRACE(save);
+        session.Kill();
+        fs::copy(saves.Path() / std::to_string(save), data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        Launch();
+        Play(fmt::format("wait 1 20\n expect tutorial == 0\n {}", GetParam().playOn));
+    }
+}
+
+constexpr const char* BackToWork = "include setup/back-to-work.play";
+
+INSTANTIATE_TEST_SUITE_P(Maps, ClosingTest, testing::Values(
+    MapCase{"1", "stage 1 1", "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
+    MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
+    MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork},
+    MapCase{"8", "stage 5 8", BackToWork},
+    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"}),
+    [](const auto& map) { return std::string(map.param.key); });
+
+} // namespace
