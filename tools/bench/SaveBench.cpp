@@ -1,17 +1,33 @@
-// The cost of saving a late game, against the least that any safe write of as many bytes costs.
+// The cost of saving a late game, against writing, syncing and renaming as many bytes. The game also syncs the folder.
 
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "game/core/GameRoot.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/QuestTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using Kestovan::Tables;
+
+/// The last stage at work, with every manager, Lumpet and achievement.
+void ReachLateGame(Drive::Session& session) {
+    Drive::Script(session).Play("island 11\n stage 12\n floors 6\n all-managers\n automate\n grant 1 1 1e40\n wait 60");
+    const GameRoot& root = GameRoot::Instance();
+    for (const auto& lumpet : Tables::GetTable<Kestovan::LumpetBasic>()->DataList())
+        root.UserData->SetReward(Config::RewardType::Lumpet, lumpet.idx, 1);
+    for (const auto& step : Tables::GetTable<Kestovan::Achievement>()->DataList())
+        root.AchievementSystem->SetClear(step.idx, step.order);
+}
+
 void Save(benchmark::State& state, bool wholeGame) {
     Drive::Session session;
-    Drive::Script(session).Play("island 11\n stage 12\n floors 6\n all-managers\n automate\n wait 60");
+    ReachLateGame(session);
     UserDataSystem& player = *GameRoot::Instance().UserData;
     FileSystem& files = session.Machine().files;
     const std::string bytes = player.GetSaveBytes();

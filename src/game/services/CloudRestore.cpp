@@ -26,6 +26,7 @@ namespace {
 /// Lets what the old game still had under way run out on the old records.
 constexpr float SettleSeconds = 1;
 
+/// The counterpart of `GameRoot::InitSystems`: a system that reads or watches the records belongs in both.
 void StartSystemsAgain() {
     GameRoot& root = GameRoot::Instance();
     root.UserData->Load();
@@ -44,7 +45,6 @@ void StartSystemsAgain() {
     root.OutGameSystem->Init();
     root.AchievementSystem->Init();
     root.TimerSystem->Init();
-
     root.ApplyOptions();
     root.ChangeGameType(GameType::OutGame);
 }

@@ -1,21 +1,21 @@
 // `UserDataSystem::SetReward` and its rules for each type of reward.
 
 #include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameMonument.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/tables/IslandTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/OutGameSystem.h"
-#include "game/island/scene/OutGameMonument.h"
 
 namespace {
 
-constexpr int LastMainManagerIdx = 9999;
 using Config::CurrencyID;
 using Config::RewardType;
 
 /// The count at which a card or item record is removed: the unit itself has been taken.
 constexpr int NoneLeft = -1;
+constexpr int LastMainManagerIdx = 9999;
 constexpr int TowerTicketIdx = 1;
 constexpr int EventMonumentType = 3;
 

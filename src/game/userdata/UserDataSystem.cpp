@@ -4,12 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
+#include "game/island/IslandUtility.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/shop/ShopUtility.h"
 #include "game/userdata/LoadRepairs.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
-#include "game/island/IslandUtility.h"
 
 namespace {
 
@@ -82,8 +82,7 @@ bool UserDataSystem::RefreshWalkers() {
 }
 
 void UserDataSystem::Load() {
-    const bool isFirstLoad = !store;
-    if (isFirstLoad)
+    if (!store)
         store = std::make_unique<SaveStore>(Engine::Current().Files());
     const SaveStore::Loaded loaded = store->Load();
     if (loaded.restoreWasDamaged)

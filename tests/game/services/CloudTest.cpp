@@ -4,6 +4,7 @@
 #include "game/services/KsFirebaseDataProp.h"
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/PluginSystem.h"
+#include "game/services/screens/PopupDataSave.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -36,6 +37,10 @@ TEST_F(CloudTest, OnlyASoundCopyBecomesTheRestoreFile) {
     };
     const DataFolder& files = session.Machine().files;
 
+    std::optional<Download> withoutDocument;
+    Cloud().DownLoadData([&](Download result) { withoutDocument = result; });
+    session.Wait(0.1);
+    EXPECT_EQ(withoutDocument, Download::NoCopy);
     EXPECT_EQ(DownloadOf("{ torn"), Download::Failed);
     EXPECT_EQ(DownloadOf("{}"), Download::Damaged);
     EXPECT_EQ(DownloadOf(document(save, "not Base64!")), Download::Damaged);
@@ -62,6 +67,23 @@ TEST_F(CloudTest, ARestoreBringsBackTheOptionsAndRestartsHoweverItsNoticeIsClose
             back
             until frame-rate == 60)");
     EXPECT_EQ(std::ranges::count(user.monumentAdQueue, 7777), 0);
+}
+
+TEST_F(CloudTest, OnlyThePromptedSignInUploadsAtOnce) {
+    const auto hasCopy = [this] { return session.Machine().files.Exists("cloud/USERDATA/local-player.json"); };
+    const auto prompt = [this] {
+        Play("cloud-save\n until GoogleLoginBtn");
+        Find<PopupDataSave>("PopupDataSave")->SetAutoSave(true);
+    };
+    Play("stage 2");
+    prompt();
+    Play("tap PopupDataSave/closeBtn\n gone PopupDataSave\n wait 1\n cloud-save\n tap GoogleLoginBtn\n"
+         "tap StandInSignIn/confirmBtn\n tap LogOutBtn\n tap PopupDataSave/closeBtn\n gone PopupDataSave\n wait 1");
+    EXPECT_FALSE(hasCopy());
+
+    prompt();
+    Play("tap GoogleLoginBtn\n tap StandInSignIn/confirmBtn\n gone PopupDataSave\n wait 1\n expect popups == 0");
+    EXPECT_TRUE(hasCopy());
 }
 
 TEST_F(CloudTest, AUserIdCannotLeadOutOfItsFolder) {

@@ -39,6 +39,14 @@ TEST(SaveFormat, EveryFieldSurvivesARoundTrip) {
     }
 }
 
+// A round trip cannot see a field that has moved or changed its type: both ways would go wrong alike.
+TEST(SaveFormat, AnOldSaveStillMeansTheSame) {
+    const std::string old = SaveJson::FirstReleaseBytes();
+    EXPECT_TRUE(DecodeSave(old));
+    EXPECT_THAT(SaveJson::Difference(old, EveryFieldBytes()),
+                testing::Not(testing::ContainsRegex(R"re("op":"(replace|remove)")re")));
+}
+
 TEST(SaveFormat, LoadedRecordsAreBoundToTheirMirrors) {
     const auto save = DecodeSave(EveryFieldBytes());
     UserDataMain& main = *save->progress.mainData;

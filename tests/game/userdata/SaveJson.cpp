@@ -50,6 +50,10 @@ std::string SaveJson::EveryFieldBytes(const std::string& patch) {
     return Convert(save.patch(json::parse(patch)).dump(), false);
 }
 
+std::string SaveJson::FirstReleaseBytes() {
+    return ReadFile(Sources / "tests/game/userdata/FirstRelease.dat");
+}
+
 std::string SaveJson::Difference(const std::string& fromBytes, const std::string& toBytes) {
     return json::diff(ToJson(fromBytes), ToJson(toBytes)).dump();
 }

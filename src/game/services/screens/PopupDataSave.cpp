@@ -77,8 +77,8 @@ void DownloadAndRestore() {
 
 void PopupDataSave::OnCreate() {
     UIBase::OnCreate();
-    GoogleLoginBtn->OnClick.Subscribe(this, [this] { SignIn(LoginPlatformType::Google, GoogleLoginBtn); });
-    AppleLoginBtn->OnClick.Subscribe(this, [this] { SignIn(LoginPlatformType::Apple, AppleLoginBtn); });
+    GoogleLoginBtn->OnClick.Subscribe(this, [this] { OnClickGoogleLogin(); });
+    AppleLoginBtn->OnClick.Subscribe(this, [this] { OnClickAppleLogin(); });
     MailSendBtn->OnClick.Subscribe(this, &OnClickMailSend);
     SaveBtn->OnClick.Subscribe(this, [this] { OnClickSave(); });
     LoadBtn->OnClick.Subscribe(this, [this] { OnClickLoad(); });
@@ -117,6 +117,14 @@ void PopupDataSave::SignIn(LoginPlatformType type, const Ref<Button>& button) {
         }
     };
     Account().Login(type, {this, onUser});
+}
+
+void PopupDataSave::OnClickGoogleLogin() {
+    SignIn(LoginPlatformType::Google, GoogleLoginBtn);
+}
+
+void PopupDataSave::OnClickAppleLogin() {
+    SignIn(LoginPlatformType::Apple, AppleLoginBtn);
 }
 
 void PopupDataSave::OnClickLogout() {

@@ -33,6 +33,8 @@ private:
     void OnCreate() override;
     void ShowAccount() const;
     void SignIn(KsPlatformLoginProp::LoginPlatformType type, const Ref<Button>& button);
+    void OnClickGoogleLogin();
+    void OnClickAppleLogin();
     void OnClickLogout();
     void OnClickSave();
     void OnClickLoad();

@@ -6,6 +6,8 @@
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 
 InGameLumpetData InGameLumpet::Save() const {
     return {
@@ -20,7 +22,9 @@ InGameLumpetData InGameLumpet::Save() const {
 }
 
 void InGameLumpet::Load(const InGameLumpetData& snapshot) {
-    BeginLife(InGameTycoon::Current()->curInGameStage, snapshot.lumpetIdx);
+    // A kind that has left the table has no figure, and would stand on the stage for good. Another carries its money.
+    const auto kind = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->GetData(snapshot.lumpetIdx);
+    BeginLife(InGameTycoon::Current()->curInGameStage, kind ? snapshot.lumpetIdx : DefineValue("basic_lumpet_idx"));
     Value = snapshot.value;
     FacilityOrder = snapshot.facilityOrder;
     targetMainIdx = snapshot.targetMainIdx;

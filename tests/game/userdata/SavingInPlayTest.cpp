@@ -1,0 +1,70 @@
+// The user data in a running game, where a stage and the adverts answer it.
+
+#include "game/core/GameRoot.h"
+#include "game/stage/InGameSystem.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/SaveJson.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/save/SaveReader.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class SavingInPlay : public GameTest {
+protected:
+    static UserDataSystem& User() { return *GameRoot::Instance().UserData; }
+    static std::string Saved(const std::string& pointer) { return SaveJson::Field(User().GetSaveBytes(), pointer); }
+
+    /// Starts to load the stage with one walker of that kind saved on its first floor.
+    void EnterWithWalker(int lumpetIdx) {
+        Play("island 1");
+        User().mainData->InGameLumpetDatas = {
+            {.lumpetIdx = lumpetIdx, .targetMainIdx = 120, .deltaTime = 0.1f, .value = 7}};
+        GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
+    }
+};
+
+TEST_F(SavingInPlay, WalkersAreLeftOutOnlyByAStageThatHasRestoredThemAndHasNone) {
+    EnterWithWalker(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto save = DecodeSave(User().GetSaveBytes());
+        ASSERT_EQ(save->progress.mainData->InGameLumpetDatas.size(), 1U) << frame;
+        session.Step();
+    }
+    Play("until stage-playable");
+    EXPECT_EQ(Saved("/ingamelumpets/0/value"), R"("7")");
+
+    Play("automate 1000\n until walkers == 0 within 120");
+    EXPECT_EQ(Saved("/ingamelumpets"), "");
+}
+
+TEST_F(SavingInPlay, AWalkerWhoseKindHasLeftTheTableStillDeliversItsMoney) {
+    EnterWithWalker(404404);
+    Play("until stage-playable\n expect carried == 7\n automate 1000\n until walkers == 0 within 120\n"
+         "expect stored-money + money >= 7");
+}
+
+TEST_F(SavingInPlay, EveryFewStageEntriesAndPassClaimsBringAnAdvert) {
+    const struct {
+        void (UserDataSystem::*count)();
+        const char* every;
+    } placements[] = {{&UserDataSystem::AddInGameCnt, "interstitial_ingame_count"},
+                      {&UserDataSystem::AddEventPassCnt, "interstitial_event_reward_count"}};
+    Play("stage 2");
+    User().AddInGameCnt();
+    EXPECT_EQ(User().GotoInGameCnt, 0);
+
+    Play(fmt::format("stage {}", DefineValue("interstitial_appear_stage")));
+    User().GotoInGameCnt = 0;
+    for (const auto& [count, every] : placements) {
+        Kestovan::Tables::Instance()->set.SetDefine(every, 3);
+        for (int counted = 1; counted < 3; ++counted)
+            (User().*count)();
+        Play("wait 1\n expect hidden StandInAdvert");
+        (User().*count)();
+        Play("until StandInAdvert\n include setup/close-advert.play");
+    }
+    EXPECT_EQ(User().GotoInGameCnt + User().EventPassCnt, 0);
+}
+
+} // namespace
