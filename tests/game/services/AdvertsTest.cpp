@@ -75,6 +75,31 @@ TEST_F(FlyingAdvertTest, StaysAwayWhenItHasNothingToCarry) {
     Play("stage 3\n wait 4\n expect hidden flyingAdvert");
 }
 
+TEST_F(FlyingAdvertTest, CarriesTicketsOrTheEarningsOfTheStageAsItIsWhenTapped) {
+    const auto flyWith = [this](int money, int silver, int gold) {
+        ASSERT_TRUE(session.Machine().files.Write(
+            "remote-config.json",
+            fmt::format(R"({{"adfly_showup_time": 1, "adfly_reward_coin_ratio": {}, "adfly_reward_button_ratio": 0,
+                "adfly_reward_silverkey_ratio": {}, "adfly_reward_goldkey_ratio": {}, "adfly_reward_coin_value": 240,
+                "adfly_reward_silverkey_value": 3, "adfly_reward_goldkey_value": 1}})",
+                        money, silver, gold)));
+        Play("relaunch\n stage 3\n grant 1 3 100\n until flyingAdvert\n wait 3");
+    };
+    constexpr auto TakeDouble = "poke flyingAdvert\n tap CashBtn\n gone PopupAdsCurrency";
+    Play("stage 3");
+
+    flyWith(0, 1, 0);
+    Play(TakeDouble);
+    flyWith(0, 0, 1);
+    Play(TakeDouble);
+    Play("expect items 50001 == 6\n expect items 50002 == 2");
+
+    flyWith(1, 0, 0);
+    Play("remember atTakeOff offline-value 240\n floors 2\n expect offline-value 240 > $atTakeOff");
+    Play(TakeDouble);
+    Play("expect money == 2 * offline-value 240");
+}
+
 TEST_F(FlyingAdvertTest, CanBeHeldAndSentDownItsLastLeg) {
     Play("stage 3\n pause 170\n until flyingAdvert\n wait 3");
     const Ref<FlyAds> flyer = Find("flyingAdvert")->GetComponentInParents<FlyAds>();
