@@ -96,7 +96,7 @@ TEST_F(TutorialTest, ASkipGivesBackTheBarsThePanelsAndTheWalker) {
     Play("stage 1\n send 1\n wait 0.5");
     Start(R"(<TutorialEntityFloatingUI On="false"/><TutorialEntityHUDAniController type="All" show="false"/>
              <TutorialEntityLumpetStop npcTextKey="str_error"><Text id="context"/></TutorialEntityLumpetStop>)");
-    Play("wait 1\n expect hidden panel100\n tap TutorialMap/skipBtn\n until reachable quest0\n expect shown panel100");
+    Play("wait 1\n expect hidden panel100\n tap Tutorial_99/skipBtn\n until reachable quest0\n expect shown panel100");
     Play("until working == 1 within 15");
     EXPECT_EQ(ends, 1);
 }
@@ -126,14 +126,16 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
     while (Tutorials().IsActive()) {
         GameRoot::Instance().UserData->Save(true);
         fs::copy(data, saves.Path() / std::to_string(count++), fs::copy_options::recursive);
-        Drive::PlayTutorial(session, Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress() + 1);
+        Drive::PlayTutorial(session,
+                            Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress() + 1);
     }
     ASSERT_GT(count, 5);
 
     for (int save = 0; save < count; ++save) {
         SCOPED_TRACE(save);
         session.Kill();
-        fs::copy(saves.Path() / std::to_string(save), data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(saves.Path() / std::to_string(save), data,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Launch();
         Play(fmt::format("wait 1 20\n expect tutorial == 0\n {}", GetParam().playOn));
     }
@@ -141,12 +143,14 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
 
 constexpr const char* BackToWork = "include setup/back-to-work.play";
 
-INSTANTIATE_TEST_SUITE_P(Maps, ClosingTest, testing::Values(
-    MapCase{"1", "stage 1 1", "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
-    MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
-    MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork},
-    MapCase{"8", "stage 5 8", BackToWork},
-    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"}),
+INSTANTIATE_TEST_SUITE_P(
+    Maps, ClosingTest,
+    testing::Values(MapCase{"1", "stage 1 1",
+                            "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
+                    MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
+                    MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork},
+                    MapCase{"8", "stage 5 8", BackToWork},
+                    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"}),
     [](const auto& map) { return std::string(map.param.key); });
 
 } // namespace
