@@ -34,6 +34,16 @@ TEST_F(AchievementTest, TheSourcesMoveTheirOwnTypes) {
     EXPECT_EQ(Progress(CeoHouseLevel), 1);
 }
 
+TEST_F(AchievementTest, PurchasesAndVipAreCounted) {
+    Play("stage 6");
+    Kestovan::Tables::Instance()->set.Replace("Achievement",
+                                              "idx,order,achievement_type,achievement_type_count\n101,1,20,9\n102,1,21,9");
+    Achievements().Init();
+    Play("tap ShopBtn\n tap PopupShop/vipTab\n tap PopupShop/vip/btn\n tap StandInStore/confirmBtn\n until vip");
+    EXPECT_EQ(Progress(EAchievementType::PurchaseAdd), 1);
+    EXPECT_EQ(Progress(EAchievementType::VIP), 1);
+}
+
 TEST_F(AchievementTest, ARestoreRebuildsThemOnTheRestoredRecords) {
     Play("stage 3\n grant 1 1 100\n cloud-save\n tap GoogleLoginBtn\n tap StandInSignIn/confirmBtn\n"
          "tap SaveBtn\n tap PopupMessage/YesBtn\n gone PopupMessage\n grant 1 1 5000");

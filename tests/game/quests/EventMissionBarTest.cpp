@@ -32,6 +32,13 @@ TEST_F(EventMissionBarTest, FollowsTheMissionsToTheLast) {
     event.QuestValue.Set(50);
     Play("expect text eventProgressText == \"50/2.0a\"\n expect shown EventMissionDot[1]/eventCurQuestPos");
 
+    // The second mission opens a Lumpet slot, which its claim announces.
+    root.EventSystem->CurOpendStage = 10001;
+    event.QuestLevel.Set(2);
+    event.QuestValue.Set(5000);
+    Play("tap getEventRewardBtn\n until text PopupMessage/textTitle == tr str_shop_lumpet_slot_open_popup_title\n"
+         "tap PopupMessage/YesBtn\n gone PopupMessage");
+
     event.QuestLevel.Set(3);
     Play("gone PopupToastmessage 5\n tap getEventRewardBtn\n until PopupToastmessage\n"
          "expect text getEventRewardBtnText == tr str_event_gauge_done\n expect shown "

@@ -1,9 +1,11 @@
 #include "game/core/GameRoot.h"
 #include "game/quests/QuestProgress.h"
 #include "game/quests/QuestSystem.h"
+#include "game/quests/screens/HUDQuest.h"
 #include "game/quests/screens/QuestLook.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/QuestTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -75,6 +77,42 @@ TEST_F(QuestTest, OneAutomatedFacilityStaysDoneWhileTheCountFollows) {
     Root().FacilityData(1000)->UnEquipManager(0);
     EXPECT_EQ(one->QvProperty.Get(), 1);
     EXPECT_EQ(all->QvProperty.Get(), 1);
+}
+
+TEST_F(QuestTest, SpinsCountFromNowOnAndSurviveTheRoulettesReset) {
+    Play("stage 2");
+    const auto roulette =
+        std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 3, 0, 0);
+    roulette->Create();
+    Records().EventData->RouletteData = roulette;
+    const auto spins = Watch(QuestKind::RouletteSpins, Config::RouletteIdx);
+
+    roulette->IncreaseRunCount();
+    roulette->ResetRunCount();
+    roulette->IncreaseRunCount();
+    EXPECT_EQ(spins->QvProperty.Get(), 2);
+}
+
+TEST_F(QuestTest, BoughtPacksCountForTheActiveQuestAndItsSlotCanClaimIt) {
+    Play("stage 6\n all-managers\n grant 4 50001 1");
+    Kestovan::Tables::Instance()->set.Replace("StageQuest",
+                                              "stage,order,quest_type,quest_value,reward_type,reward_idx,reward_value\n"
+                                              "6,1,5,1,1,3,7\n6,2,5,1,1,3,7");
+    Root().QuestSystem->ClearStage(6);
+    Root().QuestSystem->Create();
+    Find<HUDQuest>("HUDQuest")->Init();
+    Play("until quest0");
+    const auto slot = Find<HUDQuestComponent>("quest0");
+    slot->CompleteQuest();
+
+    Play("tap ShopBtn\n tap PopupShop/cardTab\n tap ShopComponentCardPack[1]/OneBtn\n tap PopupGacha/BaseReward_btn\n"
+         "gone PopupGacha\n back\n gone PopupShop\n expect quest-progress 1 == 1\n expect quest-progress 2 == 0\n"
+         "remember before gems");
+    slot->CompleteQuest();
+    Play("tap PopupReward/receiveBtn\n gone PopupReward\n expect gems == $before + 7\n expect active-quest 0 == 2");
+
+    slot->CloseReward();
+    Play("expect quests-received == 2\n expect hidden quest0");
 }
 
 TEST_F(QuestTest, LeavingMoneyBehindIsNotSpending) {
