@@ -1,22 +1,20 @@
 #include "game/quests/AchievementModel.h"
 
 #include "game/core/GameRoot.h"
+#include "game/island/MonumentManager.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/CurrencyWatch.h"
+#include "game/quests/screens/PopupAchievement.h"
 #include "game/shop/ShopSystem.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
-#include "game/ui/hud/HudOutGameTop.h"
-#include "game/ui/hud/HudRight.h"
-#include "game/userdata/UserDataSystem.h"
-#include "game/island/MonumentManager.h"
-#include "game/quests/screens/PopupAchievement.h"
 #include "game/ui/hud/AchievementBar.h"
+#include "game/userdata/UserDataSystem.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;
@@ -83,7 +81,8 @@ int AchievementModel::Target() const {
 void AchievementModel::OnProgress(const BigInt& value) const {
     Save(value);
     Refresh();
-    if (const auto bar = AchievementBar::Current(); bar && IsRewardOn()) bar->AchievementReddotOn(true);
+    if (const auto bar = AchievementBar::Current(); bar && IsRewardOn())
+        bar->AchievementReddotOn(true);
 }
 
 void AchievementModel::Save(const BigInt& x) const {
@@ -91,7 +90,8 @@ void AchievementModel::Save(const BigInt& x) const {
 }
 
 void AchievementModel::Refresh() {
-    if (const auto popup = Screens().GetUI<PopupAchievement>(); popup && popup->IsActive()) popup->Refresh();
+    if (const auto popup = Screens().GetUI<PopupAchievement>(); popup && popup->IsActive())
+        popup->Refresh();
 }
 
 void AchievementModel::CheckGoods() {

@@ -7,7 +7,6 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/services/KsMaxProp.h"
 
 #include <algorithm>
 

@@ -94,6 +94,8 @@ DRIVE_COMMAND("achieve IDX PROGRESS", "sets the progress of that achievement or 
 DRIVE_VALUE("active-quest SLOT", "the order of the quest in slot 0, 1 or 2; -1 for none",
             [](int slot) { return Player().CurMode->QuestActiveOrders.at(slot); });
 DRIVE_VALUE("quest-progress ORDER", "its progress", [](int order) { return Quest(order).QvProperty.Get(); });
+DRIVE_VALUE("quest-reward ORDER", "how much it pays",
+            [](int order) { return QuestSystem::Row(Quest(order).QuestOrder)->reward_value; });
 DRIVE_VALUE("quests-received", "how many of the stage's quests are claimed", QuestSystem::ReceivedCount);
 DRIVE_VALUE("achieved IDX", "the progress of that achievement or daily mission",
             [](int idx) { return GameRoot::Instance().AchievementSystem->GetProgress(idx); });
