@@ -14,6 +14,10 @@ protected:
 
     void SetUp() override {
         Play("stage 2");
+        ReplaceManagers();
+    }
+
+    static void ReplaceManagers() {
         Replace("ManagerBasic", "manager_idx,facility_idx,buff_idx,skill_buff_idx,max_level,manage_type,manage_grade\n"
                                 "1,1000,1,9,2,3,1\n2,1000,2,0,2,3,1\n3,1000,3,0,2,3,1\n4,0,4,0,2,3,1\n"
                                 "5,1000,1,9,2,4,1\n6,1000,0,0,2,3,1");

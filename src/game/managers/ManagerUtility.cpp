@@ -4,6 +4,7 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/managers/cards/ManagerCards.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ManagerTables.h"
@@ -23,14 +24,6 @@ IUserDataMode& Records() {
     return *GameRoot::Instance().UserData->CurMode;
 }
 
-Maybe<const Kestovan::ManagerBasicData> ManagerRow(int managerIdx) {
-    return Tables::GetTable<Kestovan::ManagerBasic>()->GetData(managerIdx);
-}
-
-Maybe<const Kestovan::ManagerUpgradeData> UpgradeRow(int managerIdx, int level) {
-    return Tables::GetTable<Kestovan::ManagerUpgrade>()->GetData(GetManagerUpgradeIdx(managerIdx), level);
-}
-
 bool Seats(const FacilityData& facility, int managerIdx) {
     return facility.Manager1 == managerIdx || facility.Manager2 == managerIdx || facility.Manager3 == managerIdx;
 }
@@ -43,7 +36,7 @@ std::string Numbered(std::initializer_list<std::string_view> keys, int number) {
 } // namespace
 
 float GetManagerBuffValue(int managerIdx, bool nextLv, int facilityIdx) {
-    const auto manager = ManagerRow(managerIdx);
+    const auto manager = ManagerCards::Row(managerIdx);
     if (!manager)
         return 1;
 
@@ -56,7 +49,7 @@ float GetManagerBuffValue(int managerIdx, bool nextLv, int facilityIdx) {
     const auto buff = buffs->GetData(manager->buff_idx);
     if (!buff)
         return 0;
-    const auto upgrade = UpgradeRow(managerIdx, level);
+    const auto upgrade = ManagerCards::UpgradeRow(managerIdx, level);
     if (!upgrade)
         return 1;
 
@@ -67,12 +60,12 @@ float GetManagerBuffValue(int managerIdx, bool nextLv, int facilityIdx) {
 }
 
 int GetManagerUpgradeIdx(int managerIdx) {
-    const auto manager = ManagerRow(managerIdx);
+    const auto manager = ManagerCards::Row(managerIdx);
     return manager ? manager->manage_grade * UpgradeKeyPerGrade : -1;
 }
 
 bool IsSynergyManager(int managerIdx, int facilityIdx) {
-    const auto manager = ManagerRow(managerIdx);
+    const auto manager = ManagerCards::Row(managerIdx);
     return manager && manager->facility_idx == facilityIdx;
 }
 
@@ -122,8 +115,8 @@ bool IsPossibleLevelupManager(int managerIdx) {
     if (!owned)
         return false;
     const int level = owned->ManagerLvProperty.Get();
-    const auto step = UpgradeRow(managerIdx, level);
-    return step && level < ManagerRow(managerIdx)->max_level &&
+    const auto step = ManagerCards::UpgradeRow(managerIdx, level);
+    return step && level < ManagerCards::Row(managerIdx)->max_level &&
            CheckCost(Config::RewardType::Currency, Config::CurrencyID::Material, step->upgrade_cost) &&
            owned->ManagerCntProperty.Get() >= step->need_card_count;
 }

@@ -4,6 +4,7 @@
 #include "game/managers/HireSystem.h"
 #include "game/managers/ReviseHireSystem.h"
 #include "game/managers/exchange/PopupManagerExchangeCheck.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -67,6 +68,15 @@ TEST_F(HiringTest, TheExchangeIsDrawnAgainOnlyAfterItsWholePeriod) {
     }
 }
 
+TEST_F(HiringTest, AFacilityIsDrawnOnceAndNeverWithoutWeight) {
+    Kestovan::Tables::Instance()->set.Replace("ManagerCardFacility",
+                                              "idx,type,probability\n100,1,0\n1000,1,5\n200,2,900");
+    GameRoot::Instance().ExchangeSystem->Refresh();
+    EXPECT_EQ(Exchange().SelectFacilities[0], 1000);
+    EXPECT_EQ(Exchange().SelectFacilities[1], -1);
+    EXPECT_EQ(Exchange().SelectFacilities[2], -1);
+}
+
 TEST_F(HiringTest, AnExchangeWithNothingOnOfferTakesNothing) {
     OpenExchange();
     Play("tap PopupManagerExchange/exchangeBtn\n tap PopupManagerExchangeSelect/closeBtn");
@@ -83,6 +93,14 @@ TEST_F(HiringTest, ATradeIsPaidOnceAndDrawsAFilledSlot) {
     check->OnClickExchange();
     check->OnClickExchange();
     Play("until PopupGacha\n expect cards == $held - $given + 1\n expect cards-of 1004 == 2");
+}
+
+TEST_F(HiringTest, ATradeJustAfterAClearIsReportedForTheClearedStage) {
+    OpenExchange();
+    Confirm();
+    GameRoot::Instance().UserData->mainData->StageClearFlag.Set(true);
+    Play(R"(tap PopupManagerExchangeCheck/ExchangeBtn
+            until file services/analytics.jsonl contains "\"stage\":6")");
 }
 
 TEST_F(HiringTest, ASeatFindsAManagerWhenItsTimeIsUp) {

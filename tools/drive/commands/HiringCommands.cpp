@@ -20,7 +20,5 @@ DRIVE_VALUE("candidate ROW PLACE", "on the hire board, both from 0; 0 before a d
                 const ReviseHireCardData& board = HireBoard();
                 return std::array{&board.hireIdx1, &board.hireIdx2, &board.hireIdx3}.at(row)->at(place);
             });
-DRIVE_VALUE("exchange-facility SLOT", "on offer in the exchange, from 0",
-            [](int slot) { return GameRoot::Instance().UserData->CurMode->ExchangeData->SelectFacilities.at(slot); });
 
 } // namespace Drive

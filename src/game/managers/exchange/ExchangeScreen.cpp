@@ -4,8 +4,14 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+
+int ExchangeScreen::ReportedStage() {
+    return TrackedStage() - (GameRoot::Instance().UserData->mainData->StageClearFlag.Get() ? 1 : 0);
+}
 
 Config::RewardItemData ExchangeScreen::ExpReward() {
     if (GameRoot::Instance().CurGameType() == GameType::Event)

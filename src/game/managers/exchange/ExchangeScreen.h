@@ -20,6 +20,9 @@ public:
     using Offers = std::array<int, 3>;
     static constexpr int NoOffer = -1;
 
+    /// The "stage" of the exchange's reports. A stage that has just been cleared still counts as the one in play.
+    static int ReportedStage();
+
 protected:
     /// What one trade for material brings.
     static Config::RewardItemData ExpReward();

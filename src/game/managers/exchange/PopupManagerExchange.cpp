@@ -101,7 +101,7 @@ void PopupManagerExchange::BuyRefresh(const Config::RewardItemData& cost) {
         PopupToastmessage::Tell(Tr("str_manager_card_exchange_toast_popup"));
     });
     root.ExchangeSystem->Refresh();
-    Track("m_use_Mana", {{"stage", TrackedStage()},
+    Track("m_use_Mana", {{"stage", ExchangeScreen::ReportedStage()},
                          {"purchase_type", TrackedName("exchange")},
                          {"use_mana_count", cost.rewardValue.ToInt()},
                          {"possessed_mana", root.UserData->Cash.Get()}});

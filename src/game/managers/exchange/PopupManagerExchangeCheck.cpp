@@ -98,7 +98,7 @@ void PopupManagerExchangeCheck::Trade() {
         GrantExpReward();
     const int grade = isManager ? ManagerCards::Row(selectRewardManagerIdx)->manage_grade : 0;
     Track("m_exchange",
-          {{"stage", TrackedStage()}, {"output_grade", grade}, {"use_count", total}, {"level", TrackedLevel()}});
+          {{"stage", ReportedStage()}, {"output_grade", grade}, {"use_count", total}, {"level", TrackedLevel()}});
 }
 
 void PopupManagerExchangeCheck::GrantExpReward() {

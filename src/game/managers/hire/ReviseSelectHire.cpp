@@ -49,6 +49,7 @@ void ReviseSelectHire::Set(int componentidx, int selectidx) {
         HirePayType = row->hire_type;
         BuyCurrency_text->SetText(selectidx == 0 && InTutorial() ? Tr("str_free") : std::to_string(row->hire_price));
         BuyCurrencyImg->SetSprite(Config::GetCurrencyImg(row->hire_type));
+        CardInventory->SetActive(true);
         CardInventory->SetData(row->manager_idx);
     }
     ShowBought();

@@ -75,7 +75,7 @@ void ManagerBatchComponent::UpdateManagerCnt(int count) const {
     textManagerCntMax->SetActive(!atTop);
     textManagerCntMax->SetText(Format("/{0}", need));
     upgradePossible->SetActive(!atTop && count > need);
-    sliderManagerCnt->SetValue(atTop || need <= 0 ? 1 : static_cast<float>(count) / static_cast<float>(need));
+    sliderManagerCnt->SetValue(atTop ? 1 : ManagerCards::Progress(count, need));
 }
 
 void ManagerBatchComponent::SetSynergyEffect(bool value) const {

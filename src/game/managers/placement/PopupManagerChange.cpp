@@ -23,10 +23,7 @@ void PopupManagerChange::SetData(int managerIdx) {
         return;
 
     const int home = row->manage_type == Config::ManagerType::EventGacha ? Config::RouletteIdx : row->facility_idx;
-    if (const auto facility = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(home)) {
-        imgFacility->SetSprite(Config::GetDynamicImg(facility->resource_facility_icon));
-        imgProperty->SetSprite(Config::GetDynamicImg(facility->resource_attribute_icon));
-    }
+    ManagerCards::ShowFacility(home, imgFacility, imgProperty);
     textPropertyName->SetText(ProjectUtility::GetManagerTypeName(row->manage_type));
     if (const auto buff = Tables::GetTable<Kestovan::Buff>()->GetData(row->buff_idx)) {
         textBuffName->SetText(Tr(buff->buff_name));

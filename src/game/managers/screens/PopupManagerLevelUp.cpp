@@ -18,8 +18,6 @@ void PopupManagerLevelUp::SetData(int _managerIdx) {
 
     item->SetData(managerIdx);
     celebration->SetActive(false);
-    sliderLevel->SetValue(0);
-    textProgressCurLv->SetText("0");
     textCardName->SetText(Tr(row->name));
     textBuffValuePrev->SetText(ManagerCards::SpeedText(managerIdx, false));
     textBuffValueNext->SetText(ManagerCards::SpeedText(managerIdx, true));
@@ -29,6 +27,7 @@ void PopupManagerLevelUp::SetData(int _managerIdx) {
     nextLevel = level - 1 < row->max_level ? level + 1 : -1;
     if (const auto upgrade = ManagerCards::UpgradeRow(managerIdx, level))
         curMax = upgrade->need_card_count;
+    item->UpdateSlider(0, curMax);
 }
 
 void PopupManagerLevelUp::OnShowAfter() {
@@ -74,5 +73,6 @@ void PopupManagerLevelUp::ShowNewLevel() const {
 }
 
 void PopupManagerLevelUp::Hide() {
-    ProjectUtility::CheckHistory(HistoryUnLockType::Manager, managerIdx, nextLevel, {this, [this] { HUDAniBase::Hide(); }});
+    ProjectUtility::CheckHistory(HistoryUnLockType::Manager, managerIdx, nextLevel,
+                                 {this, [this] { HUDAniBase::Hide(); }});
 }

@@ -34,10 +34,8 @@ int SeatOf(const ManagerBasicData& manager) {
     const int idx = manager.manager_idx;
     if (manager.manage_type == Config::ManagerType::EventGacha)
         return ProjectUtility::IsEquipRouletteManager(idx) ? Config::RouletteIdx : Unseated;
-    for (const auto& [facilityIdx, facility] : User().CurMode->StageData->FacilityState)
-        if (facility->Manager1 == idx || facility->Manager2 == idx || facility->Manager3 == idx)
-            return facility->FacilityIndex;
-    return Unseated;
+    const Shared<FacilityData> facility = ProjectUtility::FacilityThatSeats(idx, -1);
+    return facility ? facility->FacilityIndex : Unseated;
 }
 
 } // namespace
@@ -134,8 +132,8 @@ void PopupManagerUpgrade::UpdateManagerCnt(int cnt) {
     textManagerCnt->SetText(record && MaxLv ? "MAX" : std::to_string(haveManagerCnt));
     textManagerCntMax->SetText(Format("/{0}", haveManagerCntMax));
     textManagerCntMax->SetActive(canGrow);
-    if (canGrow && haveManagerCntMax > 0)
-        sliderManagerCnt->SetValue(static_cast<float>(haveManagerCnt) / static_cast<float>(haveManagerCntMax));
+    if (canGrow)
+        sliderManagerCnt->SetValue(ManagerCards::Progress(haveManagerCnt, haveManagerCntMax));
     else
         sliderManagerCnt->SetValue(record ? 1 : 0);
     upgradePossible->SetActive(!MaxLv && haveManagerCnt > haveManagerCntMax);
