@@ -56,6 +56,6 @@ TEST_F(ManagerUtilityTest, ALevelUpNeedsCardsMaterialAndRoomToGrow) {
 }
 
 TEST_F(ManagerUtilityTest, AGradeIsNamedInItsColour) {
-    EXPECT_EQ(GetManagerGradeText(2), "<color=#8E6BD9>Rare</color>");
+    EXPECT_EQ(GetManagerGradeText(2), "<color=#7438D6>Rare</color>");
     EXPECT_EQ(GetManagerGradeText(0), "<color=#FFFFFF></color>");
 }
