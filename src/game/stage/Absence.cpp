@@ -9,8 +9,16 @@
 
 namespace {
 
+constexpr const char* FirstTutorial = "1";
+
 bool IsEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
+}
+
+/// A new player's clock starts with the prologue, before there is any work to be away from.
+bool IsYetToStartWork() {
+    const GameRoot& root = GameRoot::Instance();
+    return root.UserData->CurMode->StageData->StageIdx == 1 && !root.TutorialSystem->IsClearTuto(FirstTutorial);
 }
 
 } // namespace
@@ -26,7 +34,7 @@ void Absence::Begin() {
 std::optional<Absence> Absence::Measure() {
     const GameRoot& root = GameRoot::Instance();
     const DateTime left = root.UserData->CurMode->LastLoginTime;
-    if (root.TutorialSystem->IsActive() || !left.IsSet())
+    if (root.TutorialSystem->IsActive() || !left.IsSet() || IsYetToStartWork())
         return std::nullopt;
 
     const TimeSpan away = TimeSystem::GetCurTime() - left;

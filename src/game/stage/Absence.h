@@ -8,7 +8,8 @@ struct Absence {
     /// until a stage that is loading has measured it.
     static void Begin();
 
-    /// Since the record set in play was last left. Nothing when that is too short or unknown, or a tutorial runs.
+    /// Since the record set in play was last left. Nothing when that is too short or unknown, while a tutorial runs,
+    /// and before the first one.
     static std::optional<Absence> Measure();
     /// The most seconds that are paid in the current game type.
     static int MaxPaidSeconds();

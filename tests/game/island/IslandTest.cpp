@@ -96,6 +96,40 @@ TEST_F(IslandTest, TheHouseChangesItsLookAndAsksForNothingAtItsTopLevel) {
     EXPECT_EQ(ProjectUtility::GetCeoHouseSprite(6).Key(), "StageBg/WorldMap_House_02");
 }
 
+TEST_F(IslandTest, TheHouseSendsAShortPurseToTheShopAndItsAdvertWaitsForThePopupToClose) {
+    Launch();
+    Play(fmt::format("island {}", DefineValue("interstitial_appear_stage")));
+    Play(R"(tap CeoHouse/tap
+            tap PopupCeoHouse/upgradeDisableBtn
+            tap PopupMessage/YesBtn
+            until PopupShop
+            expect monument-level 9999 == 1
+            tap PopupShop/closeBtn
+            gone PopupShop)");
+
+    Records().KorvatCoin.Set(Monument(House).calcCostValue);
+    Play(R"(tap CeoHouse/tap
+            tap PopupCeoHouse/upgradeBtn
+            wait 1
+            expect monument-level 9999 == 2
+            expect hidden StandInAdvert
+            tap PopupCeoHouse/closeBtn
+            until StandInAdvert)");
+}
+
+TEST_F(IslandTest, ADayThatBeganOnAStageIsAnnouncedOnTheIsland) {
+    Play("island\n stage 2");
+    EXPECT_FALSE(Monuments().CheckMonumentRewardGettable());
+    Play(R"(away 86400
+            tap collectBtn
+            gone PopupOfflineReward
+            wait 2
+            tap HUDBottom/OutGameBtn
+            until PopupToastmessage
+            expect text PopupToastmessage/message == tr str_toast_popup_island_renewal)");
+    EXPECT_TRUE(Monuments().CheckMonumentRewardGettable());
+}
+
 TEST_F(IslandTest, TheAdvertOfferGoesRoundThoseThatCanGainAndStartsAfreshEachDay) {
     const auto expectOffer = [](MonumentAdState state, int target) {
         EXPECT_EQ(Player().MonumentAdState.Get(), state);
@@ -211,12 +245,14 @@ TEST_F(IslandTest, TheBannerListIsReadAfreshAtEachLoad) {
     Play(
         R"(write-file remote-config.json "{\"global_onelink_banner\": \"[{\\\"order\\\": 1, \\\"display_aos\\\": 1}]\"}")");
     Play("island");
-    Player().OneLink.emplace_back("1");
+    Player().OneLink.emplace_back("12");
     // Past the stage that opens the banners.
     Records().StageData->StageIdx = 9999;
     System().Init();
     System().Init();
     EXPECT_EQ(Player().OneLinkcount, 1);
+    // Banner 12's reward is not banner 1's.
+    Play("until PopupOnelink");
 }
 
 } // namespace
