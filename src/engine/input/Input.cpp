@@ -50,6 +50,10 @@ bool BackReleased() {
     return Router().BackReleased();
 }
 
+float WheelOverWorld() {
+    return Router().WheelOverWorld();
+}
+
 Ref<Node> WidgetAt(Vec2 screen) {
     return HitTest::Topmost(Engine::Current().Root(), screen);
 }

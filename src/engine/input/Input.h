@@ -43,6 +43,8 @@ bool PointerWentDown();
 bool PointerIsDown();
 bool PointerWentUp();
 bool BackReleased();
+/// How many notches the wheel turned this frame with no widget under the pointer.
+float WheelOverWorld();
 
 /// The topmost widget that a tap there would reach or be stopped by.
 Ref<Node> WidgetAt(Vec2 screen);

@@ -23,6 +23,7 @@ void TurnWheel(const InputEvent& event) {
 
 void InputRouter::Deliver() {
     backReleased = false;
+    wheelOverWorld = 0;
     AgeTouches();
     for (auto& [finger, gesture] : gestures)
         gesture.DropLostTargets();
@@ -63,7 +64,12 @@ void InputRouter::Apply(const InputEvent& event) {
         if (touch)
             Lift(*touch, event);
         return;
-    case Kind::Wheel: return TurnWheel(event);
+    case Kind::Wheel:
+        if (Input::IsOverInterface(event.position))
+            TurnWheel(event);
+        else
+            wheelOverWorld += event.wheel;
+        return;
     case Kind::Back: backReleased = true; return;
     }
 }

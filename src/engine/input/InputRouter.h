@@ -17,6 +17,7 @@ public:
     std::span<const Touch> Touches() const { return touches; }
     Vec2 PointerPosition() const { return touches.empty() ? restingPosition : touches.front().position; }
     bool BackReleased() const { return backReleased; }
+    float WheelOverWorld() const { return wheelOverWorld; }
 
 private:
     void AgeTouches();
@@ -33,4 +34,5 @@ private:
     /// Where the pointer is while no finger is down.
     Vec2 restingPosition;
     bool backReleased = false;
+    float wheelOverWorld = 0;
 };

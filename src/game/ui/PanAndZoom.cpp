@@ -22,6 +22,9 @@ constexpr float FullDeceleration = 300;
 constexpr float DecelerationRampRate = 2;
 /// From this speed on the braking is at its hardest.
 constexpr float FastGlide = 60;
+constexpr float WheelPixelsPerNotch = 220;
+/// The share of the wheel's remaining travel that is made each second.
+constexpr float WheelRate = 16;
 /// Keeps the view strictly smaller than the bounds, so that there is always a place to clamp it to.
 constexpr float SizeMargin = 0.001f;
 
@@ -79,6 +82,7 @@ void PanAndZoom::Update() {
                 Tap(touch.position);
     }
     DampGlide();
+    Roll();
 }
 
 void PanAndZoom::ReadFinger(const Touch& touch) {
@@ -104,10 +108,25 @@ void PanAndZoom::Press(Vec2 screen) {
 void PanAndZoom::Drag(Vec2 delta) {
     if (!isTouching || !AllowMove || delta == Vec2{})
         return;
+    Shift(delta);
+}
+
+void PanAndZoom::Roll() {
+    wheelTravel -= Input::WheelOverWorld() * WheelPixelsPerNotch;
+    if (!AllowMove || focusing || follow || isTouching || std::abs(wheelTravel) < 1) {
+        wheelTravel = 0;
+        return;
+    }
+    const float step = wheelTravel * Clamp01(WheelRate * Time::UnscaledDelta());
+    wheelTravel -= step;
+    Shift({0, step});
+}
+
+void PanAndZoom::Shift(Vec2 pixels) {
     moving = false;
-    onSwipe.Emit(delta);
+    onSwipe.Emit(pixels);
     if (controlCamera)
-        cam->SetPosition(cam->Position() - (cam->ScreenToWorld(delta) - cam->ScreenToWorld({})));
+        cam->SetPosition(cam->Position() - (cam->ScreenToWorld(pixels) - cam->ScreenToWorld({})));
 }
 
 void PanAndZoom::Lift(Vec2 screen) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The player's hold on the camera. A drag moves the world with the finger and lets it glide on, a short tap clicks the
-// `ClickCallback` under it, and the view stays inside the bounds. Scripted moves take over from the player: following
-// comes first, then focusing, then the glide. Sizes and bounds are world units; distances of a tap are screen pixels.
+// `ClickCallback` under it, the wheel rolls up and down, and the view stays inside the bounds. Scripted moves take over
+// from the player: following comes first, then focusing, then the glide. Sizes and bounds are world units; distances of
+// a tap are screen pixels.
 
 #include "engine/assets/Sprite.h"
 #include "engine/draw/Camera.h"
@@ -63,6 +64,8 @@ private:
     void Lift(Vec2 screen);
     void Release();
     void DampGlide();
+    void Roll();
+    void Shift(Vec2 pixels);
 
     void BeginZoom(float size);
     float MoveProgress() const;
@@ -85,6 +88,8 @@ private:
     double timeRealDragStop = 0;
     Vec2 camVelocity;
     Vec2 posLastFrame;
+    /// Pixels that the wheel has asked for and the world has yet to travel.
+    float wheelTravel = 0;
 
     bool focusing = false;
     bool follow = false;

@@ -75,6 +75,18 @@ TEST_F(PanAndZoomTest, TheWorldFollowsTheFingerAndGlidesOnAtHalfSpeed) {
     EXPECT_EQ(Height(), rest);
 }
 
+TEST_F(PanAndZoomTest, TheWheelRollsTheWorldUnlessAWidgetIsInTheWay) {
+    TurnWheel(Centre, -2);
+    StepSeconds(1);
+    const float lower = Height();
+    EXPECT_LT(lower, -5);
+
+    Show(R"(<Image size="200" blocksTaps="true"/>)");
+    TurnWheel(Centre, -2);
+    StepSeconds(1);
+    EXPECT_EQ(Height(), lower);
+}
+
 TEST_F(PanAndZoomTest, AFocusIgnoresTapsKeepsToTheBoundsAndReportsItsEnd) {
     int ends = 0;
     pan->FocusPosition({0, 50}, 40);
