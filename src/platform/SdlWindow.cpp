@@ -9,6 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if __has_feature(address_sanitizer)
+// SDL unloads the graphics driver with the last window. What the driver keeps in its globals would then have nothing
+// pointing at it and be reported as our leak, so under the sanitizer libraries stay loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr const char* Title = "Lumpets";
