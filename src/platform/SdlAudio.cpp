@@ -23,7 +23,8 @@ constexpr int AnyChannel = -1;
 constexpr Uint64 ShortestRepeatMilliseconds = 35;
 
 /// The small one first: the tunes are balanced for it, and the whole font is held in memory.
-constexpr const char* SoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2"};
+constexpr const char* SoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                                      "/usr/share/soundfonts/default.sf2"};
 
 } // namespace
 
@@ -131,7 +132,11 @@ SdlAudio::SdlAudio(fs::path soundFont) {
         return;
     }
     busy = true;
-    worker = std::thread(&SdlAudio::Serve, this, std::move(soundFont));
+    worker = std::thread([this, soundFont = std::move(soundFont)] {
+        Serve(soundFont);
+        // SDL frees what it keeps for a thread only when the thread is one of its own.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlAudio::~SdlAudio() {
