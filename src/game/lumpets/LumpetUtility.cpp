@@ -1,25 +1,15 @@
 #include "game/lumpets/LumpetUtility.h"
 
+#include "engine/draw/ColorTag.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/userdata/UserDataSystem.h"
 
-#include <fmt/format.h>
-
 using Kestovan::Tables;
 
 namespace ProjectUtility {
-
-namespace {
-
-std::string Colored(Color color, const std::string& text) {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
-}
-
-} // namespace
 
 std::optional<int> GetLumpetSkillLevel(int lumpetIdx, int lumpetLv, LumpetStat stat) {
     const auto basic = Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpetIdx);
@@ -67,10 +57,12 @@ int GetLumpetStatTargetValue(int lumpetIdx, LumpetStat stat, int targetSkillLv) 
 
 std::string GetLumpetGradeText(int grade) {
     switch (grade) {
-    case Config::ManagerGrade::Unique: return Colored(Config::GetTextColor("LumpetCard_Unique"), Tr("str_lumpet_unique"));
-    case Config::ManagerGrade::Rare: return Colored(Config::GetTextColor("LumpetCard_Rare"), Tr("str_lumpet_rare"));
-    case Config::ManagerGrade::Noraml: return Colored(Config::GetTextColor("LumpetCard_Normal"), Tr("str_lumpet_normal"));
-    default: return Colored({}, "");
+    case Config::ManagerGrade::Unique:
+        return Colored(Tr("str_lumpet_unique"), Config::GetTextColor("LumpetCard_Unique"));
+    case Config::ManagerGrade::Rare: return Colored(Tr("str_lumpet_rare"), Config::GetTextColor("LumpetCard_Rare"));
+    case Config::ManagerGrade::Noraml:
+        return Colored(Tr("str_lumpet_normal"), Config::GetTextColor("LumpetCard_Normal"));
+    default: return Colored("", {});
     }
 }
 

@@ -1,6 +1,9 @@
 #include "game/lumpets/LumpetRoster.h"
 #include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetDraw.h"
+#include "game/lumpets/screens/ItemCardLumpet.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/lumpets/screens/PopupLumpetShopInfo.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UISystem.h"
@@ -30,13 +33,24 @@ TEST(LumpetDrawTest, EveryRollLandsOnAGradeThatHasAWeight) {
 }
 
 TEST_F(LumpetRosterTest, AnEmptyGradeHandsItsWeightOn) {
+    Kestovan::Tables::Instance()->set.SetDefine("lumpet_hire_weight", 75);
     const Kestovan::ShopLumpetGachaData level{.c_class = 700, .b_class = 250, .a_class = 50};
     const std::pair<LumpetDraw::Counts, Weights> cases[] = {
-        {{1, 1, 1}, {700, 250, 50}}, {{1, 1, 0}, {725, 275, 0}}, {{1, 0, 1}, {825, 0, 175}},
-        {{0, 1, 1}, {0, 600, 400}},  {{0, 2, 0}, {0, 1000, 0}},  {{0, 0, 0}, {0, 0, 0}},
+        {{1, 1, 1}, {700, 250, 50}}, {{1, 1, 0}, {737.5f, 262.5f, 0}}, {{1, 0, 1}, {887.5f, 0, 112.5f}},
+        {{0, 1, 1}, {0, 775, 225}},  {{0, 2, 0}, {0, 1000, 0}},        {{0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& [counts, weights] : cases)
         EXPECT_EQ(ProjectUtility::GetLumpetShopCalcRatio(level, counts), weights);
+}
+
+TEST_F(LumpetRosterTest, EveryShopLevelRaisesTheChanceOfTheTopGradeWhateverIsSoldOut) {
+    for (const LumpetDraw::Counts counts : {LumpetDraw::Counts{1, 1, 1}, {0, 1, 1}, {1, 0, 1}}) {
+        const auto chanceAt = [&](int level) {
+            return ProjectUtility::GetLumpetShopCalcRatio(*LumpetDraw::Level(level), counts).back();
+        };
+        for (int level = 2; LumpetDraw::Level(level); ++level)
+            EXPECT_GT(chanceAt(level), chanceAt(level - 1)) << "at level " << level;
+    }
 }
 
 TEST_F(LumpetRosterTest, TheDrawSkipsTheOwnedTheOfferedAndTheReserved) {
@@ -69,6 +83,40 @@ TEST_F(LumpetRosterTest, ADismissalRefundsItsModesCostsAndLeavesTheTowerAloneInA
     ASSERT_TRUE(ProjectUtility::LumpetFire(1));
     EXPECT_EQ(User().eventData->Rice.Get(), percent * 10);
     EXPECT_EQ(team, std::vector({1, -1, 3}));
+}
+
+TEST_F(LumpetRosterTest, AnEventsTeamHasNoShopAndLevelsWithItsOwnCurrency) {
+    User().ChangeDataMode(DataState::Event);
+    GameRoot::Instance().ChangeGameType(GameType::Event);
+    User().SetReward(Config::RewardType::Lumpet, 1, 1);
+    GameRoot::Instance().OutGameSystem->lumpetInventoryManager.InitWithBonus();
+    const auto cost = *ProjectUtility::GetLumpetLevelCost(Config::ManagerGrade::Noraml, 1);
+    User().SetReward(cost.type, cost.idx, cost.value);
+    ASSERT_EQ(User().eventData->Rice.Get(), cost.value);
+
+    // No frame is played, since there is no event whose stage could load.
+    const auto popup = Assets::InstantiateNow("UI/Popup/PopupLumpetInventory", Screens().UIRootT())
+                           ->GetComponent<PopupLumpetInventory>();
+    popup->Init();
+    popup->ForceTab(PopupLumpetInventory::LumpetTab::Inven);
+    Play("expect count emptyTab == 1\n expect count shopTab == 0");
+    popup->GetInventoryComponent()->GetItem(0)->OnClickUpgrade();
+    EXPECT_EQ(User().eventData->FindLumpet(1)->LumpetLv, 2);
+    EXPECT_EQ(User().mainData->FindLumpet(1)->LumpetLv, 1);
+    EXPECT_EQ(User().eventData->Rice.Get(), 0);
+}
+
+TEST_F(LumpetRosterTest, ACardOpensOnlyForAnOwnedLumpetAndThenOffersOneButton) {
+    Play("lumpet-card 8\n tap ItemCardLumpet\n expect not shown EquipBtn\n lumpet 8");
+    const auto card = Find<ItemCardLumpet>("ItemCardLumpet");
+    std::string calls;
+    card->OnEquip = [&] { calls += "in "; };
+    card->OnUnEquip = [&] { calls += "out"; };
+    card->SetData(8);
+    Play("tap ItemCardLumpet\n tap EquipBtn");
+    card->ChangeEquip(true);
+    Play("tap ItemCardLumpet\n tap UnEquipBtn");
+    EXPECT_EQ(calls, "in out");
 }
 
 TEST_F(LumpetRosterTest, TheDetailsSkipWhatHasNoRowAndKeepNoStrayFigure) {

@@ -180,6 +180,14 @@ TEST_F(ActiveSkillsTest, ASellerFreesTheSlotAndIsPaidOnceWhenTheSaleEnds) {
     EXPECT_EQ(Takings(), Wage());
 }
 
+TEST_F(ActiveSkillsTest, TheRichVisitorsInstantSlotDoesNotPayASellerTwice) {
+    Own(Haggle);
+    Floor().GetSlot(0)->SetOzrik(true);
+    Send(Haggle);
+    Until(Shows<LumpetSkillEffectSaleFacility>);
+    EXPECT_EQ(Takings(), Wage());
+}
+
 TEST_F(ActiveSkillsTest, ASellerDoesNotWaitForASaleThatIsMissingOverOrEndless) {
     Kestovan::LumpetSkillData& row = Own(Haggle);
     const int buff = row.args[0];
@@ -241,6 +249,23 @@ TEST_F(ActiveSkillsTest, TheSwallowedComeOutPaidHoweverSoonTheSlotFinishes) {
         Automate();
         EXPECT_EQ(Takings(), Wage() * CrowdSize);
     }
+}
+
+TEST_F(ActiveSkillsTest, OneWhoIsSwallowedWithATwinComesOutWithoutIt) {
+    // Never more than one passenger.
+    Own(Gulp).args = {2};
+    Own(Echo);
+    Floor().SetAuto(false);
+    Send(Pip);
+    session.Wait(2);
+    Send(Gulp);
+    constexpr int Echoes = CrowdSize;
+    for (int i = 0; i < Echoes; ++i)
+        Send(Echo);
+    session.Wait(30);
+    Automate();
+    Until(Shows<StarTrailEffect>);
+    EXPECT_EQ(Takings(), Wage() * (2 + Echoes * 2 - 1));
 }
 
 TEST_F(ActiveSkillsTest, ACastEndsWithItsWalkerAndLeavesNobodyBehind) {

@@ -12,8 +12,8 @@ REGISTER_COMPONENT(ItemCardLumpet)
 void ItemCardLumpet::OnCreate() {
     if (const auto button = GetComponent<Button>())
         button->OnClick.Subscribe(this, [this] { OnClick(); });
-    EquipBtn->OnClick.Subscribe(this, [this] { OnEquip(); });
-    UnEquipBtn->OnClick.Subscribe(this, [this] { OnUnEquip(); });
+    EquipBtn->OnClick.Subscribe(this, [this] { OnClickEquip(); });
+    UnEquipBtn->OnClick.Subscribe(this, [this] { OnClickUnEquip(); });
 }
 
 void ItemCardLumpet::SetData(int idx) {

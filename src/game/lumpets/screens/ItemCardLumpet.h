@@ -11,6 +11,8 @@ public:
     void SetData(int idx);
     void ChangeEquip(bool value) const;
     void OnClick() const;
+    void OnClickEquip() const { OnEquip(); }
+    void OnClickUnEquip() const { OnUnEquip(); }
     bool IsLock() const { return lockObj && lockObj->IsActiveSelf(); }
     int LumpetIdx() const { return lumpetIdx; }
 
@@ -33,5 +35,6 @@ private:
     Ref<Button> EquipBtn;
     Ref<Button> UnEquipBtn;
     Ref<Node> selectObj;
-    TEMPLATE_FIELDS(textName, textLv, textProgressCurLv, textProgressMaxLv, textStat, lvUpPossible, lockObj, imgCardIcon, EquipBtn, UnEquipBtn, selectObj)
+    TEMPLATE_FIELDS(textName, textLv, textProgressCurLv, textProgressMaxLv, textStat, lvUpPossible, lockObj,
+                    imgCardIcon, EquipBtn, UnEquipBtn, selectObj)
 };

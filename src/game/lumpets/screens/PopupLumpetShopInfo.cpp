@@ -27,7 +27,8 @@ std::string TitleOf(const LumpetSkillData& skill, int skillLv) {
 } // namespace
 
 void PopupLumpetShopInfo::Open(int lumpetId, bool info) {
-    Screens().OpenUI<PopupLumpetShopInfo>(&Screens(), [=](const Ref<PopupLumpetShopInfo>& popup) { popup->Init(lumpetId, info); });
+    Screens().OpenUI<PopupLumpetShopInfo>(&Screens(),
+                                          [=](const Ref<PopupLumpetShopInfo>& popup) { popup->Init(lumpetId, info); });
 }
 
 void PopupLumpetShopInfo::OnCreate() {
@@ -35,10 +36,10 @@ void PopupLumpetShopInfo::OnCreate() {
     buyBtn->OnClick.Subscribe(this, [this] { OnClickHire(); });
     lvUpBtn->OnClick.Subscribe(this, [this] { OnClickLvUp(); });
     fireBtn->OnClick.Subscribe(this, [this] { OnClickFire(); });
-    infoBtn.at(MovePanel)->OnClick.Subscribe(this, [this] { OpenSkillInfo(LumpetStat::MoveSpeed); });
-    infoBtn.at(SlotPanel)->OnClick.Subscribe(this, [this] { OpenSkillInfo(LumpetStat::SlotSpeed); });
-    showTowerSkill->OnClick.Subscribe(this, [this] { statPanels.at(TowerPanel)->SetActive(true); });
-    showMainSkill->OnClick.Subscribe(this, [this] { statPanels.at(TowerPanel)->SetActive(false); });
+    infoBtn.at(MovePanel)->OnClick.Subscribe(this, [this] { OnClickMoveSpeedInfo(); });
+    infoBtn.at(SlotPanel)->OnClick.Subscribe(this, [this] { OnClickSlotSpeedInfo(); });
+    showTowerSkill->OnClick.Subscribe(this, [this] { OnClickShowTowerSkill(); });
+    showMainSkill->OnClick.Subscribe(this, [this] { OnClickShowMainSkill(); });
     LumpetDisplay::ShowPrice(fireCostImg, fireCostText, ProjectUtility::GetLumpetFireFee());
 }
 
@@ -138,10 +139,12 @@ void PopupLumpetShopInfo::ShowActiveSkill(const LumpetBasicData& basic, int leve
     if (!towerSkill)
         return;
     const int strength = towerSkill->args.empty() ? 0 : towerSkill->args.front();
-    FillPanel(TowerPanel, *skill, Tr(towerSkill->name), Tr(towerSkill->desc, towerSkill->cooltime, towerSkill->duration, strength));
+    FillPanel(TowerPanel, *skill, Tr(towerSkill->name),
+              Tr(towerSkill->desc, towerSkill->cooltime, towerSkill->duration, strength));
 }
 
-void PopupLumpetShopInfo::FillPanel(Panel panel, const LumpetSkillData& iconOf, const std::string& title, const std::string& description) const {
+void PopupLumpetShopInfo::FillPanel(Panel panel, const LumpetSkillData& iconOf, const std::string& title,
+                                    const std::string& description) const {
     LumpetDisplay::ShowSkillIcon(statIcons.at(panel + 1), iconOf);
     statTitleTexts.at(panel)->SetText(title);
     statDescTexts.at(panel)->SetText(description);
@@ -158,12 +161,15 @@ void PopupLumpetShopInfo::OnClickLvUp() const {
 }
 
 void PopupLumpetShopInfo::OnClickFire() {
-    Screens().OpenUI<PopupLumpetFireWarning>(this, [this](const Ref<PopupLumpetFireWarning>& warning) { warning->Set(id); }, [this] {
-        if (!LumpetDisplay::Owned(id))
-            Hide();
-    });
+    Screens().OpenUI<PopupLumpetFireWarning>(
+        this, [this](const Ref<PopupLumpetFireWarning>& warning) { warning->Set(id); },
+        [this] {
+            if (!LumpetDisplay::Owned(id))
+                Hide();
+        });
 }
 
 void PopupLumpetShopInfo::OpenSkillInfo(LumpetStat stat) {
-    Screens().OpenUI<PopupLumpetSkillInfo>(this, [this, stat](const Ref<PopupLumpetSkillInfo>& popup) { popup->Init(id, stat); });
+    Screens().OpenUI<PopupLumpetSkillInfo>(
+        this, [this, stat](const Ref<PopupLumpetSkillInfo>& popup) { popup->Init(id, stat); });
 }

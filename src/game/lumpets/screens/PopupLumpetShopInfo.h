@@ -30,11 +30,16 @@ private:
     void ShowButtons(const Kestovan::LumpetBasicData& basic) const;
     void ShowPassiveSkill(const Kestovan::LumpetBasicData& basic, LumpetStat stat, Panel panel) const;
     void ShowActiveSkill(const Kestovan::LumpetBasicData& basic, int level) const;
-    void FillPanel(Panel panel, const Kestovan::LumpetSkillData& iconOf, const std::string& title, const std::string& description) const;
+    void FillPanel(Panel panel, const Kestovan::LumpetSkillData& iconOf, const std::string& title,
+                   const std::string& description) const;
 
     void OnClickHire();
     void OnClickLvUp() const;
     void OnClickFire();
+    void OnClickMoveSpeedInfo() { OpenSkillInfo(LumpetStat::MoveSpeed); }
+    void OnClickSlotSpeedInfo() { OpenSkillInfo(LumpetStat::SlotSpeed); }
+    void OnClickShowTowerSkill() const { statPanels.at(TowerPanel)->SetActive(true); }
+    void OnClickShowMainSkill() const { statPanels.at(TowerPanel)->SetActive(false); }
     void OpenSkillInfo(LumpetStat stat);
 
     int id = 0;
@@ -67,5 +72,8 @@ private:
     Ref<Node> NoHasLabel;
     std::vector<Ref<Button>> infoBtn;
     Ref<LumpetRpsIcon> rpsType;
-    TEMPLATE_FIELDS(gradeText, nameText, lvText, IconRoot, DisplayIconImg, GradeBGImg, hireCostImg, hireCostText, lvCostImg, lvCostText, fireCostImg, fireCostText, buyBtn, lvUpBtn, lvUpRedDot, fireBtn, addtiveValueText, statPanels, statTitleTexts, statDescTexts, statIcons, showTowerSkill, showMainSkill, HasLabel, NoHasLabel, infoBtn, rpsType)
+    TEMPLATE_FIELDS(gradeText, nameText, lvText, IconRoot, DisplayIconImg, GradeBGImg, hireCostImg, hireCostText,
+                    lvCostImg, lvCostText, fireCostImg, fireCostText, buyBtn, lvUpBtn, lvUpRedDot, fireBtn,
+                    addtiveValueText, statPanels, statTitleTexts, statDescTexts, statIcons, showTowerSkill,
+                    showMainSkill, HasLabel, NoHasLabel, infoBtn, rpsType)
 };
