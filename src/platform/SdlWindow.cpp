@@ -15,6 +15,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL opens the desktop's message bus with the first window and never shuts it down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace {
