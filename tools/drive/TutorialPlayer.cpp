@@ -3,11 +3,11 @@
 #include "drive/Command.h"
 #include "drive/Finger.h"
 #include "engine/input/Input.h"
+#include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
 #include "game/tutorial/TutorialMap.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
-#include "game/core/GameRoot.h"
-#include "game/island/OutGameSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Drive {
@@ -105,6 +105,8 @@ DRIVE_COMMAND("tap-tutorial [TIMES]", "waits until the running tutorial points s
 DRIVE_COMMAND("play-tutorial [STEPS]",
               "taps where the running tutorial points until it ends, or has finished that many steps", PlayTutorial);
 DRIVE_COMMAND("skip-tutorials [TUTORIAL]", "records every tutorial but that one as done", SkipTutorials);
+DRIVE_COMMAND("forget-tutorial TUTORIAL", "lets the game start it again",
+              [](const std::string& key) { Tutorials().InitTuto(key); });
 DRIVE_COMMAND("start-tutorial TUTORIAL", "starts it here and now, even if it has run before",
               [](Session& session, const std::string& key) {
                   Tutorials().InitTuto(key);

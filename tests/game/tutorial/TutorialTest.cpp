@@ -2,7 +2,10 @@
 
 #include "drive/TutorialPlayer.h"
 #include "engine/assets/Assets.h"
+#include "engine/draw/Text.h"
 #include "game/core/GameRoot.h"
+#include "game/skills/screens/PageFever.h"
+#include "game/tables/Tables.h"
 #include "game/tutorial/TutorialMap.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupReward.h"
@@ -99,6 +102,83 @@ TEST_F(TutorialTest, ASkipGivesBackTheBarsThePanelsAndTheWalker) {
     Play("wait 1\n expect hidden panel100\n tap Tutorial_99/skipBtn\n until reachable quest0\n expect shown panel100");
     Play("until working == 1 within 15");
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, ATapCompletesALineAndOnlyTheNextGoesOn) {
+    Play("stage 1");
+    Start(R"(<GuideSays line="str_tutorial_1_welcome"/>)");
+    const auto words = Find<Text>("Tutorial_99/words");
+    Play("wait 0.4");
+    EXPECT_NEAR(words->visibleCharacters, 10, 3);
+    Play("tap 540 900\n wait 0.1");
+    EXPECT_EQ(words->visibleCharacters, -1);
+    EXPECT_EQ(ends, 0);
+    Play("tap 540 900\n wait 0.1");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, ASkipReportsTheStepItCutsShortAndStartsNoOther) {
+    Play("stage 1");
+    Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="4"><TutorialEntityWaitTime waitTime="99"/>
+                                          <TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/></Tutorial>)");
+    Restart("99");
+    // Every map's first step shows the skip button.
+    Play(R"(tap Tutorial_99/skipBtn
+            until tutorial == 0
+            expect money == 0
+            expect file services/analytics.jsonl contains "\"num\":4,\"sequence\":2"
+            expect not file services/analytics.jsonl contains "\"num\":4,\"sequence\":3"
+            expect file services/analytics.jsonl contains "m_tutorial_finish")");
+}
+
+TEST_F(TutorialTest, TheRewardStepsGrantWhatTheyShowButForTheCranes) {
+    Play("stage 1");
+    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const auto tickets = player.towerData->ticketCount.Get();
+    Kestovan::Tables::Instance()->set.Replace("CityList",
+                                              "idx,clear_reward_type,clear_reward_idx,clear_reward_value\n1,1,3,9");
+    Start(R"(<TutorialEntityGiveTicket/><TutorialEntityClawRewardSave clawReward="load"/>
+             <TutorialEntityClawReward id="load"/><TutorialEntityStageClear/>)");
+    EXPECT_EQ(ends, 0);
+    Play("until tutorial == 0\n expect money == 0\n expect gems == 9");
+    EXPECT_EQ(player.towerData->ticketCount.Get(), tickets + 1);
+}
+
+TEST_F(TutorialTest, TheStageStepsActOnTheLodgeTheVaultAndTheMap) {
+    Play("stage 1");
+    Start(R"(<Image id="lumpetImg" size="100"/><Text id="nameText"/><Node id="hint" size="10" active="false"/>
+             <TutorialEntityNewLumpet lumpetImg="lumpetImg" nameText="nameText"/>
+             <TutorialEntityWorldPosition at="FacilityEnd_Slot" activeList="hint"/>
+             <TutorialEntityEndFacilityLumpetOn isOn="true"/><TutorialEntityLumpetSpawn idx="1"/>
+             <TutorialEntityWaitProduct/><TutorialEntityClickAny/><TutorialEntityLumpetOff/>
+             <TutorialEntityGenericDust/><TutorialEntityShowAd/><TutorialEntityGotoShopCardPack/>
+             <TutorialEntityUnLockBtn/><TutorialEntityInitPopup type="PopupManagerExchangeSelect"/>
+             <TutorialEntityEventProductTime/><TutorialEntityShowPopup popup="LumpetInfo"/>)");
+    Play(R"(until walkers == 1
+            expect text Tutorial_99/nameText == tr str_lumpet_name_pip
+            expect shown InGameFacilityEnd/lumpetCeo
+            tap 540 900
+            wait 1
+            expect walkers == 0
+            expect tutorial == 99
+            until PopupLumpetShopInfo within 5)");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, TheDustLessonLastsUntilItsPageCloses) {
+    Play("stage 6");
+    Start("<TutorialEntityDragDust/>");
+    Play("until PageFever\n wait 3");
+    EXPECT_EQ(ends, 0);
+    Screens().CloseUI<PageFever>();
+    Play("until tutorial == 0");
+}
+
+TEST_F(TutorialTest, MapsLoadedAheadNeitherRunNorShow) {
+    Play("stage 1");
+    Tutorials().Init();
+    Play("wait 0.5\n expect tutorial == 0\n expect reachable quest0");
+    EXPECT_GE(Tutorials().scenarioMap.size(), 5u);
 }
 
 struct MapCase {
