@@ -123,6 +123,7 @@ void InGameStage::SetUpFacility(const FacilityStageData& row, int facilityType, 
     } else if (facilityType == FacilityType::Exit) {
         facilityEnd = instance->GetComponent<InGameFacilityEnd>();
         facilityEnd->Init(row.facility_idx, floor);
+        // TODO(events): both become InGameFacilityRoulette, placed in the template of an event stage's exit
         facilityRoulette = facilityEnd->EventRoulette;
     } else if (facilityType == FacilityType::Manufacture) {
         const int order = floor - 1;
