@@ -1,13 +1,18 @@
-// A player with no plan, to find what a sensible one would not.
+// A player with no plan and an unreliable device, to find what a sensible one would not.
 
 #include "drive/Command.h"
 #include "drive/Finger.h"
+#include "drive/TutorialPlayer.h"
+#include "drive/Watchdog.h"
+#include "drive/commands/QuestCommands.h"
 #include "engine/Engine.h"
-#include "engine/draw/Graphic.h"
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
 
+#include <array>
 #include <deque>
 
 namespace Drive {
@@ -15,29 +20,35 @@ namespace Drive {
 namespace {
 
 constexpr float LongestRest = 0.5f;
-constexpr float LongestGesture = 1;
+/// Rests run at a low frame rate, which is cheaper and gives the game uneven frames.
+constexpr float RestFrameSeconds = 0.1f;
+constexpr float LongestGesture = 0.6f;
+constexpr float IdleSeconds = 7;
+constexpr float LongestServiceDelay = 8;
+constexpr std::array Absences{0.0, 5.0, 200.0, 4000.0, 90000.0};
+constexpr std::array WayOn{"NextBtn", "Reward_btn", "nextStageBtn", "quest0", "quest1", "quest2", "worldMapBtn"};
 /// How many of the last moves a failure reports.
-constexpr size_t TrailLength = 8;
+constexpr size_t TrailLength = 16;
 
-enum class Move { Back, Drag, Hold, TapAnywhere, TapSomething };
-/// Out of this many moves one is of each of the rarer kinds, and the rest tap something that answers.
-constexpr int MoveOdds = 16;
+/// This often the monkey shows that the game is not locked, by finding its way back to the stage or the island.
+constexpr int MovesBetweenReturns = 150;
+constexpr int MovesToReturn = 600;
 
 class Monkey {
 public:
     Monkey(Session& played, uint64_t seed) : session(played), finger(played), random(seed) {}
 
     void Play(int moves) {
+        int made = 0;
         try {
-            for (; moves > 0; --moves) {
+            while (made < moves) {
                 MakeMove();
-                session.Wait(random.Between(0, LongestRest));
-                session.CheckErrors();
-                if (session.Machine().device.exited)
-                    session.Launch();
+                Rest();
+                if (++made % MovesBetweenReturns == 0 || made == moves)
+                    ReturnToPlay();
             }
         } catch (const Failure& failure) {
-            std::string message = fmt::format("{}\n  the last moves:", failure.what());
+            std::string message = fmt::format("{}\n  after {} moves, of which the last were:", failure.what(), made);
             for (const std::string& move : trail)
                 message += "\n    " + move;
             throw Failure(message);
@@ -46,29 +57,177 @@ public:
 
 private:
     void MakeMove() {
-        const auto move = std::min(static_cast<Move>(random.Exclusive(0, MoveOdds)), Move::TapSomething);
-        if (move == Move::Back) {
-            Note("back");
-            return finger.Back();
-        }
+        struct Move {
+            int perMille;
+            void (Monkey::*make)();
+        };
+        static constexpr std::array Moves{
+            Move{4, &Monkey::Relaunch},
+            Move{8, &Monkey::Pause},
+            Move{10, &Monkey::UpsetService},
+            Move{15, &Monkey::Idle},
+            Move{30, &Monkey::Hold},
+            Move{50, &Monkey::Back},
+            Move{60, &Monkey::Drag},
+            Move{60, &Monkey::TapAnywhere},
+            Move{80, &Monkey::TapTwo},
+            Move{60, &Monkey::GetAhead},
+            Move{150, &Monkey::FollowTutorial},
+        };
+        int roll = random.Exclusive(0, 1000);
+        for (const Move& move : Moves)
+            if ((roll -= move.perMille) < 0)
+                return (this->*move.make)();
+        TapSomething();
+    }
 
-        const Ref<Node> node = move == Move::TapSomething || move == Move::Hold ? PickNode() : nullptr;
-        const Vec2 point = node ? Input::CenterOf(*node) : PickPoint();
-        const std::string place = node ? node->Path() : Target(point).Name();
-        if (move == Move::Drag) {
-            const Vec2 end = PickPoint();
-            Note(fmt::format("drag {} {}", place, Target(end).Name()));
-            return finger.Drag(point, end, random.Between(0, LongestGesture));
+    void Rest() {
+        session.Wait(random.Between(0, LongestRest), RestFrameSeconds);
+        session.CheckErrors();
+        if (session.Machine().device.exited)
+            session.Launch();
+        watchdog.Check();
+    }
+
+    /// Uses only what a player has: the tutorial's hand, the back key and whatever answers a tap.
+    void ReturnToPlay() {
+        session.Machine().services.faults.delays.clear();
+        for (int move = 0; !IsFreeToPlay(); ++move) {
+            if (move == MovesToReturn)
+                Fail("the input is locked: {}", DescribeLock());
+            // With no popup open the back key offers to quit, and a relaunch would hide the lock.
+            if (Screens().GetOpenPopupCount() > 0 && !Tutorials().IsActive() && OneIn(2))
+                Back();
+            else
+                FollowTutorial();
+            Rest();
         }
-        Note((move == Move::Hold ? "hold " : "tap ") + place);
-        finger.Press(point, move == Move::Hold ? random.Between(0, LongestGesture) : 0);
+    }
+
+    // The hand.
+
+    void TapSomething() { PressSomething("tap", 0); }
+    void Hold() { PressSomething("hold", random.Between(0, LongestGesture)); }
+
+    void PressSomething(std::string_view verb, float seconds) {
+        const Ref<Node> node = PickNode();
+        if (!node)
+            return TapAnywhere();
+        Note(fmt::format("{} {}", verb, node->Path()));
+        finger.Press(Input::CenterOf(*node), seconds);
+    }
+
+    /// Two things that are in reach now, perhaps the same one, with no time for the first to cover the second.
+    void TapTwo() {
+        const Ref<Node> first = PickNode();
+        const Ref<Node> second = OneIn(2) ? first : PickNode();
+        if (!first)
+            return;
+        Note(fmt::format("tap {} and at once {}", first->Path(), second->Path()));
+        for (const Vec2 point : {Input::CenterOf(*first), Input::CenterOf(*second)})
+            finger.Press(point, 0);
+    }
+
+    void TapAnywhere() {
+        const Vec2 point = PickPoint();
+        Note("tap " + Target(point).Name());
+        finger.Press(point, 0);
+    }
+
+    void Drag() {
+        const Ref<Node> node = OneIn(2) ? PickNode() : nullptr;
+        const Vec2 from = node ? Input::CenterOf(*node) : PickPoint();
+        const Vec2 to = PickPoint();
+        Note(fmt::format("drag {} {}", node ? node->Path() : Target(from).Name(), Target(to).Name()));
+        finger.Drag(from, to, random.Between(0, LongestGesture));
+    }
+
+    void Back() {
+        Note("back");
+        finger.Back();
+    }
+
+    void FollowTutorial() {
+        if (TapTutorial(session))
+            Note("tap-tutorial");
+        else
+            TapSomething();
+    }
+
+    /// Long enough to sit through an advert.
+    void Idle() {
+        Note(fmt::format("wait {}", IdleSeconds));
+        session.Wait(IdleSeconds, RestFrameSeconds);
+    }
+
+    /// Chance alone would never clear a stage, so quests are finished for the monkey and it favours the way on.
+    void GetAhead() {
+        if (IsFreeToPlay())
+            FinishShownQuests();
+        for (const char* name : WayOn)
+            if (const Ref<Node> button = FindInReach(name)) {
+                Note("tap " + button->Path());
+                return finger.Press(Input::CenterOf(*button), 0);
+            }
+    }
+
+    // The device.
+
+    void Pause() {
+        const double seconds = PickFrom(Absences);
+        Note(fmt::format("pause {}", seconds));
+        session.Pause(seconds);
+    }
+
+    void Relaunch() {
+        const double seconds = PickFrom(Absences);
+        const bool killed = OneIn(2);
+        Note(fmt::format("{} {}", killed ? "kill" : "relaunch", seconds));
+        if (killed)
+            session.Kill();
+        else
+            session.Quit();
+        session.Machine().clock.Advance(seconds);
+        session.Launch();
+    }
+
+    void UpsetService() {
+        ServiceFaults& faults = session.Machine().services.faults;
+        const auto& service = PickFrom(NamesOf(Service{}));
+        if (OneIn(4)) {
+            Note("mend every service");
+            faults.failing.clear();
+            faults.delays.clear();
+        } else if (OneIn(2)) {
+            Note(fmt::format("fail {}", service.name));
+            faults.failing.insert(service.value);
+        } else {
+            faults.delays[service.value] = random.Between(0, LongestServiceDelay);
+            Note(fmt::format("slow {} {:.1f}", service.name, faults.delays[service.value]));
+        }
+    }
+
+    // The dice.
+
+    bool OneIn(int odds) { return random.Exclusive(0, odds) == 0; }
+
+    template <class List>
+    typename List::value_type PickFrom(const List& list) {
+        return list[random.Exclusive(0, static_cast<int>(list.size()))];
     }
 
     Vec2 PickPoint() { return {random.Between(0, ScreenSize.x), random.Between(0, ScreenSize.y)}; }
 
     Ref<Node> PickNode() {
+        // Trying every node under an open popup is slow, and finds nothing.
+        const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+        const Ref<Node> inPopup = popup ? PickNodeBelow(popup->GetNode()) : nullptr;
+        return inPopup ? inPopup : PickNodeBelow(Engine::Current().Root());
+    }
+
+    Ref<Node> PickNodeBelow(const Node& top) {
         std::vector<Ref<Node>> nodes;
-        ForEachActive(Engine::Current().Root(), [&](Node& node) {
+        ForEachActive(top, [&](Node& node) {
             if (node.GetComponent<PointerTarget>() || node.GetComponent<Box>())
                 nodes.emplace_back(&node);
         });
@@ -87,14 +246,17 @@ private:
     Session& session;
     Finger finger;
     Random random;
+    Watchdog watchdog;
     std::deque<std::string> trail;
 };
 
 } // namespace
 
-DRIVE_COMMAND("monkey TAPS [SEED]", "taps, holds, drags and goes back at random",
-              [](Session& session, int taps, std::optional<int> seed) {
-                  Monkey(session, seed ? *seed : session.Seed()).Play(taps);
+DRIVE_COMMAND("monkey MOVES [SEED]",
+              "taps, drags, goes back, pauses, relaunches and upsets services at random; fails on a negative balance, "
+              "locked input or a stuck walker",
+              [](Session& session, int moves, std::optional<int> seed) {
+                  Monkey(session, seed ? *seed : session.Seed()).Play(moves);
               });
 
 } // namespace Drive

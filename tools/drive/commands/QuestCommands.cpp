@@ -76,6 +76,12 @@ void SeeAllStories() {
             Player().CompleteHistory.push_back(std::make_shared<HistoryData>(scene.idx, true));
 }
 
+void FinishShownQuests() {
+    for (const int order : Player().CurMode->QuestActiveOrders)
+        if (QuestSystem::Record(order))
+            FinishQuest(order);
+}
+
 DRIVE_COMMAND("finish-quest ORDER", "brings it to its target, ready to be claimed", FinishQuest);
 DRIVE_COMMAND("receive-quests [COUNT]",
               "marks the stage's first quests as claimed, unpaid, until that many are (by default, enough to clear it)",

@@ -6,4 +6,7 @@ namespace Drive {
 /// that are not cleared yet stay locked.
 void SeeAllStories();
 
+/// Brings the quests in the panel to their targets, ready to be claimed.
+void FinishShownQuests();
+
 } // namespace Drive

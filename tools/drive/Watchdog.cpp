@@ -1,0 +1,115 @@
+#include "drive/Watchdog.h"
+
+#include "drive/Failure.h"
+#include "drive/Finger.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "game/core/GameRoot.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/stage/facilities/InGameFacility.h"
+#include "game/stage/walkers/InGameLumpet.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBar.h"
+#include "game/userdata/UserDataSystem.h"
+
+#include <algorithm>
+
+namespace Drive {
+
+namespace {
+
+using State = InGameLumpet::State;
+
+/// No stop on the road and no cast takes this long.
+constexpr double StuckOnRoadSeconds = 20;
+/// Nor does any work, or the wait for the next place in a queue.
+constexpr double StuckAtWorkSeconds = 120;
+
+void CheckBalance(std::string_view name, const BigInt& balance) {
+    if (balance < 0)
+        Fail("the balance of {} is negative", name);
+}
+
+void CheckBalances() {
+    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataMain& records = *player.mainData;
+    CheckBalance("gems", player.Cash.Get());
+    CheckBalance("money", records.Money.Get());
+    CheckBalance("stored money", records.StoreMoney.Get());
+    CheckBalance("material", records.Material.Get());
+    CheckBalance("rice", records.Rice.Get());
+    CheckBalance("coins", records.KorvatCoin.Get());
+}
+
+bool IsAtFacility(const InGameLumpet& walker) {
+    const State state = walker.CurState();
+    return state == State::Wait || state == State::WaitQueue || state == State::WaitFacility;
+}
+
+bool WaitsForPlayer(const InGameLumpet& walker) {
+    return IsAtFacility(walker) && walker.TargetFacility() && !walker.TargetFacility()->Auto();
+}
+
+/// One that has slid away, or stands above the popups.
+Ref<Node> BarOutOfPlace() {
+    Ref<Node> found;
+    ForEachActive(Engine::Current().Root(), [&](Node& node) {
+        if (const auto bar = node.GetComponent<HUDBar>(); bar && (!bar->IsScreenAction() || bar->IsScreenTopOn()))
+            found = &node;
+    });
+    return found;
+}
+
+} // namespace
+
+void Watchdog::Check() {
+    CheckBalances();
+    CheckWalkers();
+}
+
+void Watchdog::CheckWalkers() {
+    const std::vector<Sighting> before = std::exchange(sightings, {});
+    const auto tycoon = InGameTycoon::Current();
+    if (!tycoon || !tycoon->IsReady() || Tutorials().IsActive())
+        return;
+
+    for (const Ref<InGameLumpet>& walker : tycoon->ActiveProducts()) {
+        if (WaitsForPlayer(*walker))
+            continue;
+        const auto last = std::ranges::find_if(
+            before, [&](const Sighting& seen) { return seen.walker == walker && seen.position == walker->Position(); });
+        const double since = last == before.end() ? Time::Game() : last->since;
+        if (Time::Game() - since > (IsAtFacility(*walker) ? StuckAtWorkSeconds : StuckOnRoadSeconds))
+            Fail("a walker is stuck in state {} at facility {}", static_cast<int>(walker->CurState()),
+                 walker->FacilityIndex());
+        sightings.push_back({walker, walker->Position(), since});
+    }
+}
+
+Ref<Node> FindInReach(std::string_view name) {
+    Ref<Node> found;
+    ForEachActive(Engine::Current().Root(), [&](Node& node) {
+        if (!found && node.Name() == name && Finger::Obstacle(node).empty())
+            found = &node;
+    });
+    return found;
+}
+
+bool IsFreeToPlay() {
+    return !Tutorials().IsActive() && Screens().GetOpenPopupCount() == 0 && !BarOutOfPlace() &&
+           (FindInReach("MenuBtn") || FindInReach("worldMapBtn"));
+}
+
+std::string DescribeLock() {
+    const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+    const Ref<Node> cover = Input::WidgetAt(ScreenSize / 2);
+    const Ref<Node> bar = BarOutOfPlace();
+    return fmt::format("tutorial {}, popup {}, bar out of place {}, in the middle {}",
+                       Tutorials().IsActive() ? Tutorials().ActiveTutorialKey : "none",
+                       popup ? popup->GetNode().Name() : "none", bar ? bar->Name() : "none",
+                       cover ? cover->Path() : "nothing");
+}
+
+} // namespace Drive
