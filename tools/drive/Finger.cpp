@@ -33,8 +33,9 @@ std::string BoxInTheWay(const Node& node, Vec2 point) {
     return isOwn ? "" : "it is covered by " + box->GetNode().Path();
 }
 
-/// Turns the wheel over the innermost list that holds `node` away from its middle.
-void ScrollTowards(const Node& node) {
+} // namespace
+
+void Finger::ScrollTowards(const Node& node) {
     for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
         const auto list = above->GetComponent<ScrollView>();
         if (!list)
@@ -51,8 +52,6 @@ void ScrollTowards(const Node& node) {
         return;
     }
 }
-
-} // namespace
 
 std::string Finger::Obstacle(const Node& node) {
     const Vec2 point = Input::CenterOf(node);
@@ -104,7 +103,7 @@ void Finger::Press(Vec2 point, float seconds) {
     session.Step();
 }
 
-void Finger::Drag(Vec2 from, Vec2 to, float seconds) {
+void Finger::Drag(Vec2 from, Vec2 to, float seconds, float restSeconds) {
     Input::Post({.kind = Kind::Down, .position = from});
     session.Step();
     const int frames = std::max(1, RoundToInt(seconds / Session::FrameSeconds));
@@ -112,6 +111,7 @@ void Finger::Drag(Vec2 from, Vec2 to, float seconds) {
         Input::Post({.kind = Kind::Move, .position = Lerp(from, to, static_cast<float>(frame) / frames)});
         session.Step();
     }
+    session.Wait(restSeconds);
     Input::Post({.kind = Kind::Up, .position = to});
     session.Step();
 }

@@ -18,10 +18,13 @@ public:
     void Tap(const Target& target) { Press(Reach(target), 0); }
     /// Goes down and, after `seconds`, up again, whatever is there.
     void Press(Vec2 point, float seconds);
-    void Drag(Vec2 from, Vec2 to, float seconds);
+    /// A rest before the finger lifts leaves nothing gliding.
+    void Drag(Vec2 from, Vec2 to, float seconds, float restSeconds = 0);
     void Wheel(Vec2 point, float notches);
     void Back();
 
+    /// Turns the wheel over the innermost list that holds `node` away from its middle.
+    static void ScrollTowards(const Node& node);
     /// Why a press in the middle of `node` would not get to it; empty when it would.
     static std::string Obstacle(const Node& node);
 

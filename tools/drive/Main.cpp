@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Lumpets from a script, with no window and a stepped clock.");
     app.add_option("script", scriptName, "A .play file, or - for standard input")->required();
     app.add_option("--data-dir", options.dataFolder, "The data folder; a temporary one by default");
+    app.add_option("--content", options.content, "Another content folder, to try out changed tables");
     app.add_option("--seed", options.seed, "The seed of the game's dice");
     app.add_option("--now", now, "The universal time at the start, as 2027-01-04T12:00:00");
     app.add_option("--lang", options.language, "The device's language")->check(CLI::IsMember({"en", "ko", "zh", "tw"}));

@@ -57,6 +57,9 @@ void PlayCityStory(const Callback<>& next) {
 }
 
 void PlayTutorial(const char* key, const Callback<>& next) {
+    // A quick player may have opened something between two steps of the chain, and it would hide what is pointed at.
+    if (!Tutorials().IsClearTuto(key))
+        Screens().ClosePopupAll();
     Tutorials().OnActiveTutoEnd = next;
     Tutorials().StartTutorial(key);
 }

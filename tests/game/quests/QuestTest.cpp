@@ -44,7 +44,7 @@ TEST_F(QuestTest, EachKindCountsItsOwnSource) {
     } cases[] = {
         {FacilityLevel, 1000, 7, 7}, {AllFacilityLevels, -1, 12, 12},  {CurrencyEarned, 2, 110, 0},
         {CurrencySpent, 102, 30, 0}, {CurrencySpent, 3, 4, 0},         {CurrencyEarned, 6, 0, 0},
-        {ManagersPlaced, -1, 2, 2},  {ManagersOnFacility, 1000, 1, 1}, {SlotsOnFacility, 1002, 2, 2},
+        {ManagersPlaced, -1, 2, 2},  {ManagersOnFacility, 200, 1, 1}, {SlotsOnFacility, 1002, 2, 2},
         {SlotsAdded, -1, 1, 1},      {ManagerLevelUps, -1, 3, 0},      {ManagersAtLevel, 3, 1, 1},
         {CardsGained, -1, 5, 0},
     };
@@ -56,7 +56,8 @@ TEST_F(QuestTest, EachKindCountsItsOwnSource) {
          "grant 3 1001 2\n grant 3 1001 -1\n grant 3 1007 3\n slots 1002 3");
     for (const int manager : {1001, 1001, 1007})
         Records().FindManager(manager)->ManagerLevelUp();
-    Root().FacilityData(1000)->EquipManager(0, 1001);
+    // Neither sits in a workshop, where it might open a slot.
+    Root().FacilityData(200)->EquipManager(0, 1001);
     Root().FacilityData(100)->EquipManager(1, 1007);
 
     for (size_t i = 0; i < quests.size(); ++i) {

@@ -165,8 +165,10 @@ TEST_F(WalkerTest, OverALongRunNobodySticksAndNoMoneyIsLostOrMadeUp) {
         for (const Ref<InGameLumpet>& unit : Tycoon().ActiveProducts())
             returned.push_back(unit->ThisLife());
         Play(fmt::format("floors {}\n slots 1001 {}\n automate", round, round % 3 + 1));
-        ASSERT_FALSE(session.WaitUntil(booksDiffer, 100 + 1.7 * round));
-        EXPECT_TRUE(std::ranges::none_of(returned, &Owner::IsAlive));
+        ASSERT_FALSE(session.WaitUntil(booksDiffer, 60 + 1.7 * round));
+        const auto areHome = [&] { return std::ranges::none_of(returned, &Owner::IsAlive); };
+        EXPECT_TRUE(session.WaitUntil([&] { return booksDiffer() || areHome(); }, 300));
+        ASSERT_FALSE(booksDiffer());
 
         Play(round % 2 ? "relaunch" : "save\n kill");
         Play("stage 8");

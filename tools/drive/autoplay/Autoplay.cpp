@@ -1,0 +1,183 @@
+// The autoplayer's day: which chore comes first, when it goes to the island, and when it takes a break.
+
+#include "drive/Command.h"
+#include "drive/Script.h"
+#include "drive/autoplay/Player.h"
+#include "game/core/GameRoot.h"
+#include "game/managers/ManagerUtility.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/quests/QuestSystem.h"
+#include "game/stage/InGameTycoon.h"
+#include "game/stage/StageLookups.h"
+#include "game/stage/StageValues.h"
+#include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/tables/StageTables.h"
+#include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace Drive {
+
+namespace {
+
+constexpr double Minute = 60;
+constexpr double Hour = 3600;
+
+constexpr double SittingSeconds = 60 * Minute;
+constexpr double BreakSeconds = 4 * Hour;
+/// With nothing to buy for this long, it leaves early.
+constexpr double BoredSeconds = 4 * Minute;
+constexpr double SecondsBetweenIslandVisits = 12 * Minute;
+constexpr double IdleSeconds = 0.25;
+/// It gives up on a stage that has taken this much play, or this many breaks.
+constexpr double StuckSeconds = 2 * Hour;
+constexpr int StuckBreaks = 5;
+
+int StageIdx() {
+    return Progress().StageData->StageIdx;
+}
+
+bool AreQuestsDone() {
+    return QuestSystem::ReceivedCount() >= Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(StageIdx())->quest_clear_count;
+}
+
+bool IsOnStage() {
+    const Ref<InGameTycoon> tycoon = InGameTycoon::Current();
+    return GameRoot::Instance().CurGameType() == GameType::Main && tycoon && tycoon->IsReady();
+}
+
+/// What the player has, for the diary and for the account of a run that is stuck.
+std::string Standing() {
+    const UserDataMain& records = Progress();
+    std::string text = fmt::format("money {}, pile {}, bolts {}, gems {}, rice {}, {} managers of {} levels, {} Lumpets for +{:.0f}%", records.Money.Get().ToString(), records.StoreMoney.Get().ToString(),
+                                   records.Material.Get(), GameRoot::Instance().UserData->Cash.Get(), records.Rice.Get().ToString(), records.ManagerData.size(), ProjectUtility::GetAllManagerLevel(),
+                                   records.LumpetData.size(), Kestovan::LumpetBasicExtention::ValueAdditive().Get() * 100);
+    if (!IsOnStage())
+        return text;
+    text += fmt::format(", {} of {} walking", InGameTycoon::Current()->CurLumpetCnt.Get(), InGameTycoon::Current()->MaxLumpetCnt.Get());
+    for (const auto& [idx, facility] : records.StageData->FacilityState)
+        if (facility->IsOpend)
+            text += fmt::format("\n    facility {}: level {}, {:.1f} s, {} slots, manager levels {}, {}", idx, facility->Level, FacilityOnStage(idx)->GetTotalProductTime(), facility->SlotCount,
+                                ProjectUtility::GetSumManagerLv(idx), facility->AutoProperty.Get() ? "automated" : "by hand");
+    for (const Kestovan::StageQuestData* quest : OpenQuests())
+        text += fmt::format("\n    quest {} of kind {}: {} of {}", quest->order, quest->quest_type, QuestSystem::Record(quest->order)->QvProperty.Get().ToString(), quest->quest_value.ToString());
+    return text;
+}
+
+class Campaign {
+public:
+    Campaign(Script& played, bool isAloud) : script(played), player(played.GetSession()) { player.timesheet.isAloud = isAloud; }
+
+    void PlayTo(int goal) {
+        try {
+            for (int stage = StageIdx(); stage < goal; ++stage)
+                PlayStage(stage);
+            while (goal <= ProjectUtility::MaxStageIdx() && !IsOnStage())
+                TakeTurn(goal);
+        } catch (const Failure& failure) {
+            const std::string standing = player.session.IsRunning() && GameRoot::LoadComplete() ? Standing() : "";
+            Fail("{}\n{}\nlast tap missed: {}\n{}", failure.what(), standing, player.hand.lastMiss, player.timesheet.LastNotes());
+        }
+    }
+
+private:
+    void PlayStage(int stage) {
+        breaks = 0;
+        const bool isLast = stage == ProjectUtility::MaxStageIdx();
+        while (isLast ? !AreQuestsDone() : StageIdx() == stage)
+            TakeTurn(stage);
+
+        Timesheet& timesheet = player.timesheet;
+        timesheet.Work(stage + 1);
+        fmt::print("{}\n", timesheet.Summary(stage));
+        std::fflush(stdout);
+        script.Remember(fmt::format("played{}", stage), std::to_string(RoundToInt(timesheet.Of(stage).played)));
+        script.Remember(fmt::format("away{}", stage), std::to_string(RoundToInt(timesheet.Of(stage).away)));
+        script.Remember(fmt::format("wait{}", stage), std::to_string(RoundToInt(timesheet.Of(stage).longestWait)));
+    }
+
+    void TakeTurn(int stage) {
+        player.timesheet.Work(stage);
+        if (player.timesheet.Of(stage).played > StuckSeconds || breaks > StuckBreaks)
+            Fail("stuck on {}", player.timesheet.Summary(stage));
+
+        ClearScreen(player);
+        if (StageIdx() != stage)
+            return;
+        if (IsOnStage())
+            WorkOnStage();
+        else if (Target("HudOutGameBottom").Find())
+            VisitIsland();
+        player.hand.Rest(Session::FrameSeconds);
+        if (const std::string& miss = player.hand.lastMiss; miss != notedMiss)
+            player.timesheet.Note("misses " + (notedMiss = miss));
+    }
+
+    void WorkOnStage() {
+        if (ClaimQuest(player) || ClearStage() || SeatManager(player) || LevelManager(player) || OpenPack(player) || ClaimAchievements(player) || GoToIsland())
+            return;
+        const bool hasTended = Tend(player);
+        // A few purchases at a time, as they tend to stand side by side.
+        constexpr int PurchasesPerTurn = 4;
+        int bought = 0;
+        while (bought < PurchasesPerTurn && Invest(player))
+            ++bought;
+        if (hasTended || bought > 0)
+            return;
+
+        const double sat = player.timesheet.Played() - satDown;
+        if (sat > SittingSeconds || std::min(sat, player.timesheet.Waited()) > BoredSeconds)
+            TakeBreak();
+        else
+            player.hand.Rest(IdleSeconds);
+    }
+
+    bool ClearStage() {
+        if (!AreQuestsDone() || !player.hand.TapNow(Target("HUDQuest/nextStageBtn").Find()))
+            return false;
+        player.timesheet.Achieve("clears the stage with " + Standing());
+        player.hand.Tap(Target("PopupStageClear/NextBtn"));
+        return true;
+    }
+
+    bool GoToIsland() {
+        return player.IsTimeFor("island", SecondsBetweenIslandVisits) && player.hand.TapNow(Target("HUDBottom/OutGameBtn").Find());
+    }
+
+    void VisitIsland() {
+        DoIslandRound(player);
+        SpendRice(player);
+        player.lastDone["island"] = player.timesheet.Played();
+        if (!LeaveIsland(player))
+            TakeBreak();
+    }
+
+    void TakeBreak() {
+        player.timesheet.Note("takes a break");
+        player.timesheet.Work(StageIdx());
+        script.Play(fmt::format("relaunch {}", BreakSeconds), "autoplay");
+        player.timesheet.Return();
+        satDown = player.timesheet.Played();
+        ++breaks;
+    }
+
+    Script& script;
+    Player player;
+    /// The start of this sitting, in seconds played.
+    double satDown = 0;
+    /// On this stage.
+    int breaks = 0;
+    std::string notedMiss;
+};
+
+} // namespace
+
+DRIVE_COMMAND("autoplay STAGE [ALOUD]",
+              "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints each stage's "
+              "seconds and keeps them as $played1, $away1, $wait1 and so on; 1 also prints all that it does",
+              [](Script& script, int stage, std::optional<int> aloud) {
+                  if (stage < 1 || stage > ProjectUtility::MaxStageIdx() + 1)
+                      Fail("there is no stage {}", stage);
+                  Campaign(script, aloud == 1).PlayTo(stage);
+              });
+
+} // namespace Drive

@@ -1,0 +1,33 @@
+#include "drive/autoplay/Player.h"
+
+#include "game/core/GameRoot.h"
+#include "game/quests/QuestSystem.h"
+#include "game/userdata/UserDataSystem.h"
+
+namespace Drive {
+
+bool Player::IsTimeFor(std::string_view chore, double interval) {
+    const auto last = lastDone.find(chore);
+    if (last != lastDone.end() && timesheet.Played() - last->second < interval)
+        return false;
+    lastDone[chore] = timesheet.Played();
+    return true;
+}
+
+UserDataMain& Progress() {
+    return *GameRoot::Instance().UserData->mainData;
+}
+
+std::vector<const Kestovan::StageQuestData*> OpenQuests() {
+    std::vector<const Kestovan::StageQuestData*> quests;
+    for (const int order : Progress().QuestActiveOrders)
+        if (const auto row = QuestSystem::Row(order); row && QuestSystem::Record(order)->QvProperty.Get() < row->quest_value)
+            quests.push_back(&*row);
+    return quests;
+}
+
+bool HasOpenQuest(int kind) {
+    return std::ranges::count(OpenQuests(), kind, &Kestovan::StageQuestData::quest_type) > 0;
+}
+
+} // namespace Drive

@@ -1,0 +1,59 @@
+#pragma once
+
+// The autoplayer plays the main game as a sensible person would who never pays and never watches an advert. It may
+// read anything to make up its mind, but changes the game only through its `Hand`. Each chore below looks whether there
+// is something to do, does one such thing and says so; Autoplay.cpp holds their order and the breaks. A chore that is
+// interrupted just ends: whatever popup is left over is answered next, and the chore comes round again.
+
+#include "drive/autoplay/Hand.h"
+#include "drive/autoplay/Timesheet.h"
+#include "game/tables/QuestTables.h"
+
+class UserDataMain;
+
+namespace Drive {
+
+struct Player {
+    explicit Player(Session& played) : session(played), hand(played), timesheet(played) {}
+
+    /// True once in so many seconds of play for each name.
+    bool IsTimeFor(std::string_view chore, double interval);
+
+    Session& session;
+    Hand hand;
+    Timesheet timesheet;
+    /// When each such chore was last done.
+    std::map<std::string_view, double> lastDone;
+};
+
+UserDataMain& Progress();
+/// The quests on show that are not finished yet, and those of one `QuestKind`.
+std::vector<const Kestovan::StageQuestData*> OpenQuests();
+bool HasOpenQuest(int kind);
+
+/// Whatever holds the screen: takes gifts, skips stories, follows tutorials, declines offers and sits out adverts.
+bool AnswerScreen(Player& player);
+/// Does that until the stage or the island is free again.
+void ClearScreen(Player& player);
+/// The same, until the popup of that name is on top.
+void BackTo(Player& player, std::string_view popupName);
+
+// On a stage.
+bool ClaimQuest(Player& player);
+bool ClaimAchievements(Player& player);
+bool Invest(Player& player);
+/// Taps what waits for a tap.
+bool Tend(Player& player);
+bool SeatManager(Player& player);
+bool LevelManager(Player& player);
+bool OpenPack(Player& player);
+
+// On the island.
+/// Builds, collects, upgrades and opens sectors.
+void DoIslandRound(Player& player);
+/// Hires and levels Lumpets.
+void SpendRice(Player& player);
+/// False when the next city has yet to be chosen and none is open.
+bool LeaveIsland(Player& player);
+
+} // namespace Drive
