@@ -3,6 +3,7 @@
 #include "engine/machine/Device.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/island/IslandUtility.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
@@ -12,7 +13,6 @@
 #include "game/ui/GoodEffect.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/IslandUtility.h"
 
 using Config::CurrencyID;
 using Config::RewardType;
@@ -44,9 +44,10 @@ std::optional<BigInt> CurrencyHeld(int idx) {
     case CurrencyID::EventKorvatRice: return user.CurMode->Rice.Get();
     case CurrencyID::TowerCoin: return user.towerData->towerCoin.Get();
     case CurrencyID::GachaCoin: {
- const auto roulette = user.CurMode->EventData->RouletteData;
- return roulette ? roulette->RouletteCoin.Get() : 0;
-}
+        // The roulette's coins are the event set's, whichever set is in play.
+        const auto roulette = user.CurEventData->EventData->RouletteData;
+        return roulette ? roulette->RouletteCoin.Get() : 0;
+    }
     case CurrencyID::StoreMoney: return user.CurMode->StoreMoney.Get();
     default: return std::nullopt;
     }
@@ -165,11 +166,12 @@ void PlayGoodsEffect(int rewardType, int rewardIdx, const BigInt& value, const G
     if (flight.reward)
         root.UserData->SetReward(rewardType, rewardIdx, value);
 
-    Assets::Instantiate<GoodEffect>("UI/Component/GoodsEffect", root.UISystem->UIRootT(), &root, [=](const Ref<GoodEffect>& effect) {
-        effect->Set(start, start, end, rewardType, rewardIdx, value, flight.OnEnd, flight.delay, flight.viewText);
-        if (flight.underOrder)
-            effect->GetNode().order = Kestovan::UISystem::START_POPUP_SORTING_NUMBER - 1;
-    });
+    Assets::Instantiate<GoodEffect>(
+        "UI/Component/GoodsEffect", root.UISystem->UIRootT(), &root, [=](const Ref<GoodEffect>& effect) {
+            effect->Set(start, start, end, rewardType, rewardIdx, value, flight.OnEnd, flight.delay, flight.viewText);
+            if (flight.underOrder)
+                effect->GetNode().order = Kestovan::UISystem::START_POPUP_SORTING_NUMBER - 1;
+        });
 }
 
 void SlowGraphic(bool isOn) {

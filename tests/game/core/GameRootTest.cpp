@@ -129,12 +129,26 @@ TEST_F(GameRootTest, InterruptedMusicReturnsToThatOfTheSceneThePlayerIsInNow) {
 TEST_F(GameRootTest, ACostIsTestedAgainstTheBalanceThatPaysIt) {
     Launch();
     const std::pair<int, int> goods[] = {
-        {RewardType::Currency, CurrencyID::Money},      {RewardType::Currency, CurrencyID::Material},
-        {RewardType::Currency, CurrencyID::Cash},       {RewardType::Currency, CurrencyID::KorvatCoin},
-        {RewardType::Currency, CurrencyID::KorvatRice}, {RewardType::Currency, CurrencyID::TowerCoin},
-        {RewardType::Currency, CurrencyID::EventMoney}, {RewardType::Item, Config::ItemType::SilverTicket},
+        {RewardType::Currency, CurrencyID::Money},
+        {RewardType::Currency, CurrencyID::Material},
+        {RewardType::Currency, CurrencyID::Cash},
+        {RewardType::Currency, CurrencyID::KorvatCoin},
+        {RewardType::Currency, CurrencyID::KorvatRice},
+        {RewardType::Currency, CurrencyID::TowerCoin},
+        {RewardType::Currency, CurrencyID::EventMoney},
+        {RewardType::Currency, CurrencyID::EventMaterial},
+        {RewardType::Currency, CurrencyID::EventKorvatRice},
+        {RewardType::Currency, CurrencyID::GachaCoin},
+        {RewardType::Currency, CurrencyID::StoreMoney},
+        {RewardType::Item, Config::ItemType::SilverTicket},
     };
     constexpr int Fortune = 1'000'000;
+    // The roulette's coins live in the event's set, and the main set has a roulette record of its own to mislead.
+    const auto roulette = [](int coins) {
+        return std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 0, coins, 0);
+    };
+    Player().CurEventData->EventData->RouletteData = roulette(0);
+    Player().mainData->EventData->RouletteData = roulette(Fortune);
     for (const DataState state : {DataState::Main, DataState::Event}) {
         Player().ChangeDataMode(state);
         for (const auto& [type, idx] : goods) {
