@@ -90,10 +90,13 @@ TEST(SecondGameTest, TheSameSeedAndInputGiveTheSameRunInOneProcess) {
 }
 
 TEST(BadContentTest, StopsTheStartByNameBeforeTheSaveIsTouched) {
+    std::ifstream file(Locations::Content() / "tables/Define.csv");
+    std::string defines(std::istreambuf_iterator<char>(file), {});
+    defines.erase(defines.find("force_update_version,"), std::string_view("force_update_version,0").size());
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"tables/LocalPush.csv", nullptr, "LocalPush"},
         {"tables/LocalPush.csv", "idx,title,desc\nseven,a,b\n", "LocalPush.csv:2"},
-        {"tables/Define.csv", "idx,value\n", "Define"},
+        {"tables/Define.csv", defines.c_str(), "\"force_update_version\" is missing"},
         {"templates/GameRoot.xml", "<Node>\n<Nod/></Node>", "GameRoot.xml:2"},
         {"templates/Main.xml", nullptr, "Main"},
     };
