@@ -73,7 +73,8 @@ Color GetLumpetGradeFrameColor(int grade) {
 }
 
 Color GetRpsTypeColor(Rps type) {
-    return GetImageColor(OneOfThree(static_cast<int>(type), {"PropertyColor_01", "PropertyColor_02", "PropertyColor_03"}));
+    return GetImageColor(
+        OneOfThree(static_cast<int>(type), {"PropertyColor_01", "PropertyColor_02", "PropertyColor_03"}));
 }
 
 Sprite GetImgAll(std::string_view key) {
@@ -94,7 +95,9 @@ Sprite GetManagerBottomImg(int grade) {
 }
 
 Sprite GetRpsTypeIcon(Rps type) {
-    return GetDynamicImg(OneOfThree(static_cast<int>(type), {"Dynamic_Icon_TowerProperty_Sissor", "Dynamic_Icon_TowerProperty_Rock", "Dynamic_Icon_TowerProperty_Paper"}));
+    return GetDynamicImg(
+        OneOfThree(static_cast<int>(type), {"Dynamic_Icon_TowerProperty_Sissor", "Dynamic_Icon_TowerProperty_Rock",
+                                            "Dynamic_Icon_TowerProperty_Paper"}));
 }
 
 } // namespace Config

@@ -35,7 +35,9 @@ Routine TimeSystem::GetGoogleTime(Callback<> onLoad) {
     std::optional<DateTime> networkTime;
     if (machine.http && !url.empty()) {
         std::future<HttpResponse> answer = machine.http->Get(url, PatienceSeconds);
-        const auto hasAnswer = [&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        const auto hasAnswer = [&answer] {
+            return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
         const double deadline = Time::Real() + PatienceSeconds;
         co_await Wait::Until([&] { return hasAnswer() || Time::Real() >= deadline; });
         if (hasAnswer())
@@ -44,7 +46,8 @@ Routine TimeSystem::GetGoogleTime(Callback<> onLoad) {
             Log::Warning("no time from the network; going by the device's clock");
     }
 
-    GameRoot::Instance().TimeSystem->standardTime = machine.clock->ToLocal(networkTime.value_or(machine.clock->UtcNow()));
+    GameRoot::Instance().TimeSystem->standardTime =
+        machine.clock->ToLocal(networkTime.value_or(machine.clock->UtcNow()));
     onLoad();
 }
 

@@ -20,8 +20,8 @@ TEST_F(UtilityTest, AmountsAreCutToOneDecimalAndALetterSuffix) {
         EXPECT_EQ(CalculateMoneyToString(amount), text);
 
     const std::pair<unsigned, const char*> powers[] = {
-        {80, "100.0z"},    {81, "1.0aa"},   {84, "1.0ab"},     {159, "1.0ba"},    {2108, "100.0zz"}, {2109, "1.0Aa"},
-        {4136, "100.0Zz"}, {4137, "1.0AA"}, {6164, "100.0ZZ"}, {6165, "1.0e6165"}};
+        {80, "100.0z"},  {81, "1.0aa"},     {84, "1.0ab"},   {159, "1.0ba"},    {2108, "100.0zz"},
+        {2109, "1.0Aa"}, {4136, "100.0Zz"}, {4137, "1.0AA"}, {6164, "100.0ZZ"}, {6165, "1.0e6165"}};
     for (const auto& [exponent, text] : powers)
         EXPECT_EQ(CalculateMoneyToString(BigInt::Pow(10, exponent)), text);
 }

@@ -15,7 +15,9 @@ void TestSlot::Set(int value, int place) {
 void TestRect::OnStart() {
     testData.resize(DataCount);
     std::iota(testData.begin(), testData.end(), 0);
-    rect->AddClickListener([](const Ref<Node>& cell) { Log::Info("clicked index:{}", cell->GetComponent<TestSlot>()->Index()); });
-    rect->AddListener([this](int index, const Ref<Node>& cell) { cell->GetComponent<TestSlot>()->Set(testData[index], index); });
+    rect->AddClickListener(
+        [](const Ref<Node>& cell) { Log::Info("clicked index:{}", cell->GetComponent<TestSlot>()->Index()); });
+    rect->AddListener(
+        [this](int index, const Ref<Node>& cell) { cell->GetComponent<TestSlot>()->Set(testData[index], index); });
     rect->SetSlotObject(slotTemplate, DataCount);
 }
