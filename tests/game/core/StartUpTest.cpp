@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/scene/Time.h"
 #include "game/core/Game.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
@@ -52,6 +53,14 @@ TEST_F(StartUpTest, OnlyAWellFormedDateHeaderSetsTheClock) {
         LaunchAsking(server, std::chrono::milliseconds(15));
         EXPECT_EQ(Today(), day) << header;
     }
+}
+
+TEST_F(StartUpTest, TheClockCountsFromTheStartOfTheGameAndNotFromTheAnswer) {
+    const LoopbackServer server("HTTP/1.1 200 OK\r\nDate: Wed, 21 Oct 2015 07:28:00 GMT\r\nContent-Length: 0\r\n\r\n");
+    LaunchAsking(server, std::chrono::milliseconds(15));
+    // The answer took some frames to come, and they are not taken off.
+    const TimeSpan sinceTheHeader = TimeSystem::GetCurTime() - DateTime(2015, 10, 21, 7, 28);
+    EXPECT_NEAR(sinceTheHeader.TotalSeconds(), Time::Real(), 0.002);
 }
 
 TEST_F(StartUpTest, AServerThatNeverAnswersDoesNotHoldTheStart) {
