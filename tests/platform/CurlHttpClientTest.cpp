@@ -1,5 +1,8 @@
 #include "platform/CurlHttpClient.h"
 #include "support/LoopbackServer.h"
+#include "support/TlsLoopbackServer.h"
+
+#include <curl/curl.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,29 @@ TEST(CurlHttpClient, WhatIsNotAWebServerGivesNoAnswer) {
         EXPECT_EQ(response.status, 0) << url;
         EXPECT_TRUE(response.headers.empty()) << url;
     }
+}
+
+TEST(CurlHttpClient, AServerWhoseCertificateIsNotTrustedGivesNoAnswer) {
+    const TlsLoopbackServer server(
+        "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nContent-Length: 0\r\n\r\n");
+
+    // The server itself answers anyone who does not ask who it is.
+    CURL* const trusting = curl_easy_init();
+    curl_easy_setopt(trusting, CURLOPT_URL, server.Url().c_str());
+    curl_easy_setopt(trusting, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(trusting, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(trusting, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(trusting, CURLOPT_TIMEOUT, 30L);
+    long status = 0;
+    ASSERT_EQ(curl_easy_perform(trusting), CURLE_OK);
+    curl_easy_getinfo(trusting, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(trusting);
+    ASSERT_EQ(status, 200);
+
+    CurlHttpClient http;
+    const HttpResponse response = http.Get(server.Url(), 30).get();
+    EXPECT_EQ(response.status, 0);
+    EXPECT_TRUE(response.headers.empty());
 }
 
 TEST(CurlHttpClient, AServerThatNeverAnswersHoldsNothingUp) {

@@ -103,7 +103,8 @@ TEST_F(SdlAudioTest, WhatIsMissingIsOneWarning) {
     playTwice(SdlAudio(fs::path()));
     setenv("SDL_AUDIODRIVER", "none", 1);
     playTwice(SdlAudio());
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"), HasSubstr("without sound")));
+    EXPECT_THAT(log.warnings,
+                ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"), HasSubstr("without sound")));
 }
 
 } // namespace
