@@ -103,9 +103,10 @@ TEST(BadContentTest, StopsTheStartByNameBeforeTheSaveIsTouched) {
     std::string defines(std::istreambuf_iterator<char>(file), {});
     defines.erase(defines.find("force_update_version,"), std::string_view("force_update_version,0").size());
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"tables/LocalPush.csv", nullptr, "LocalPush"},
-        {"tables/LocalPush.csv", "idx,title,desc\nseven,a,b\n", "LocalPush.csv:2"},
-        {"tables/Define.csv", defines.c_str(), "\"force_update_version\" is missing"},
+        {"tables/LocalPush.csv", nullptr, "LocalPush.csv: the table is missing"},
+        {"tables/LocalPush.csv", "idx,title\n1,a\n", "LocalPush.csv:1: column \"desc\" is missing"},
+        {"tables/LocalPush.csv", "idx,title,desc\nseven,a,b\n", "LocalPush.csv:2: column \"idx\": \"seven\""},
+        {"tables/Define.csv", defines.c_str(), "Define.csv: the row \"force_update_version\" is missing"},
         {"templates/GameRoot.xml", "<Node>\n<Nod/></Node>", "GameRoot.xml:2"},
         {"templates/Main.xml", nullptr, "Main"},
     };

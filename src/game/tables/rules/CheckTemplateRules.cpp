@@ -4,6 +4,7 @@
 #include "engine/assets/Instancing.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"
+#include "engine/draw/Graphic.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Loading.h"
 #include "game/core/Materials.h"
@@ -15,6 +16,9 @@
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/StageTables.h"
+#include "game/tutorial/TutorialEntity.h"
+#include "game/tutorial/TutorialMap.h"
+#include "game/ui/PanAndZoom.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/hud/HUDBar.h"
 
@@ -74,6 +78,26 @@ void CheckScreen(const std::string& key, Problems& problems) {
         specimen.Expect(screen->DontCloseInteraction, "this popup sets DontCloseInteraction");
     if (name == "PopupReward")
         specimen.Expect(!specimen.root->Find("closeBtn"), "the reward popup has no close button");
+}
+
+/// A map hands on the taps that its steps wait for, so no other may reach the game past it.
+void CheckTutorial(const std::string& key, Problems& problems) {
+    const Specimen specimen(key, problems);
+    const Ref<TutorialMap> map = specimen.root ? specimen.root->GetComponent<TutorialMap>() : nullptr;
+    if (!specimen.Expect(bool{map}, "a tutorial is a TutorialMap"))
+        return;
+    const Ref<Graphic> lock = map->Lock ? map->Lock->GetComponent<Graphic>() : nullptr;
+    specimen.Expect(lock && lock->blocksTaps, "a tutorial's Lock blocks taps");
+    const auto waits = [](const Ref<TutorialEntity>& step) { return !dynamic_cast<TutorialAction*>(step.Get()); };
+    specimen.Expect(std::ranges::any_of(specimen.root->GetComponentsInChildren<TutorialEntity>(), waits),
+                    "a tutorial has a step that waits");
+}
+
+/// The stage sets the camera's lower bound as it grows, which only holds while the bounds are on.
+void CheckStageCamera(Problems& problems) {
+    const Specimen scene("InGameTycoon", problems);
+    const Ref<PanAndZoom> camera = scene.Find<PanAndZoom>();
+    scene.Expect(camera && camera->useBounds, "the stage's camera keeps to its bounds");
 }
 
 void CheckCurtain(Problems& problems) {
@@ -147,7 +171,10 @@ std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
     for (const std::string& key : Assets::Keys())
         if (key.starts_with("UI/"))
             CheckScreen(key, problems);
+        else if (key.starts_with("Tutorial_"))
+            CheckTutorial(key, problems);
     CheckCurtain(problems);
+    CheckStageCamera(problems);
     CheckAsset<ConfigAsset>(problems);
     CheckAsset<Materials>(problems);
 

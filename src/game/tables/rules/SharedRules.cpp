@@ -52,8 +52,9 @@ CONTENT_RULE(TunablesFitTheirDisplays) {
         "an offline cap is whole hours below 24");
     ExpectDefines(
         check,
-        {"hire_cooltime", "hire_time", "island_supply_time", "lumpet_shop_hire_time", "lumpet_tower_ticket_time",
-         "manager_card_exchange_time", "shop_cardpack_ads_time"},
+        {"hire_cooltime", "hire_time", "island_supply_time", "landmark_upgrade_ads_again_time",
+         "landmark_upgrade_ads_time", "lumpet_shop_hire_time", "lumpet_tower_ticket_time", "manager_card_exchange_time",
+         "shop_cardpack_ads_time"},
         [](int seconds) { return seconds < Hour; }, "a timer that is shown in minutes stays below an hour");
     ExpectDefines(
         check,

@@ -1,7 +1,9 @@
+#include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/rules/ContentCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 
@@ -15,6 +17,14 @@ std::set<std::string_view> Placeholders(std::string_view text) {
     for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1))
         found.insert(text.substr(open, text.find('}', open) - open));
     return found;
+}
+
+/// The names that the quest screens put in, as plain text.
+const std::set<std::string_view> QuestPlaceholders{"{quest_value", "{quest_object_idx", "{quest_object_idx_origin"};
+
+bool IsNumbered(std::string_view placeholder) {
+    return placeholder.size() > 1 &&
+           std::ranges::all_of(placeholder.substr(1), [](unsigned char c) { return std::isdigit(c); });
 }
 
 bool IsComment(std::string_view line) {
@@ -77,6 +87,24 @@ CONTENT_RULE(EveryTextHasFourLanguages) {
             if (check.Expect(row, !text->empty(), "a text fills all four languages"))
                 check.Expect(row, Placeholders(*text) == Placeholders(row.en),
                              "all languages have the same placeholders");
+}
+
+CONTENT_RULE(OnlyQuestTextsAreFilledByName) {
+    std::set<std::string_view> questTexts;
+    for (const QuestTypeData& kind : check.Rows<QuestType>())
+        questTexts.insert({kind.title, kind.desc});
+    for (const LocalizeData& row : check.Rows<Localize>()) {
+        const std::set<std::string_view> found = Placeholders(row.en);
+        if (!questTexts.contains(row.idx)) {
+            check.Expect(row, std::ranges::all_of(found, IsNumbered), "only a quest text is filled by name");
+            continue;
+        }
+        check.Expect(row, std::ranges::includes(QuestPlaceholders, found),
+                     "a quest text holds only {quest_value}, {quest_object_idx} and {quest_object_idx_origin}");
+        // With the name in it, the number is left as it stands.
+        check.Expect(row, !found.contains("{quest_object_idx") || !found.contains("{quest_object_idx_origin"),
+                     "a quest text names its object or gives its number, not both");
+    }
 }
 
 CONTENT_RULE(KeysInCodeAndTemplatesExist) {
