@@ -83,6 +83,12 @@ const Case Cases[] = {
      "2",
      {{"Define", "idx,value\nachievement_daily_max,@"}, {"Achievement", "idx,achievement_type\n1,1\n1001,1\n1002,19"}}},
     {"lowest order", "1", "3", {{"ShopPackage", "idx,type,order,stage\n1,1,@,1\n2,2,2,1"}}},
+    {"the tutorial's slot",
+     "2",
+     "3",
+     {{"Define", "idx,value\nevent_gacha_tutorial_fix_reward_order,@"},
+      {"EventGacha", "level,random_idx\n1,7"},
+      {"EventGachaRandom", "idx,order\n7,1\n7,2\n8,3"}}},
     {"ends after it starts", "2/1/2027", "1/1/2027", {{"EventDate", "start_time,end_time\n2027-01-31,@"}}},
 };
 

@@ -5,11 +5,13 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"
 #include "engine/draw/Graphic.h"
+#include "engine/widgets/LineLayout.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Loading.h"
 #include "game/core/Materials.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/lumpets/LumpetUtility.h"
+#include "game/shop/screens/ShopContentsCurrency.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"
 #include "game/tables/FacilityTables.h"
@@ -100,6 +102,14 @@ void CheckStageCamera(Problems& problems) {
     scene.Expect(camera && camera->useBounds, "the stage's camera keeps to its bounds");
 }
 
+/// The tab adds its sections in the purse's order, which ends with the gems, and shows those on top.
+void CheckCurrencyTab(Problems& problems) {
+    const Specimen shop("UI/Popup/Shop", problems);
+    const Ref<ShopContentsCurrency> tab = shop.Find<ShopContentsCurrency>();
+    const Ref<LineLayout> stack = tab ? tab->GetNode().GetComponentInChildren<LineLayout>() : nullptr;
+    shop.Expect(stack && stack->reverse, "the currency tab stacks its sections bottom-up, gems on top");
+}
+
 void CheckCurtain(Problems& problems) {
     const Specimen root("GameRoot", problems);
     const Ref<Loading> curtain = root.Find<Loading>();
@@ -175,6 +185,7 @@ std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
             CheckTutorial(key, problems);
     CheckCurtain(problems);
     CheckStageCamera(problems);
+    CheckCurrencyTab(problems);
     CheckAsset<ConfigAsset>(problems);
     CheckAsset<Materials>(problems);
 

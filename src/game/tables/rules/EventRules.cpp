@@ -1,4 +1,5 @@
 #include "game/tables/EventTables.h"
+#include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/rules/ContentCheck.h"
 
@@ -41,6 +42,13 @@ CONTENT_RULE(TheRouletteHasItsWheels) {
             check.RefersToGroup<EventGachaRandom>(level, &EventGachaRandomData::idx, wheel);
     for (const EventGachaRandomData& slot : check.Rows<EventGachaRandom>())
         check.Reward(slot, slot.reward_type, slot.reward_idx, CardRewards::Opened);
+
+    // The roulette's tutorial spins the first level's wheel and always lands on this slot.
+    const auto fixed = check.Get<Define>().GetData("event_gacha_tutorial_fix_reward_order");
+    const auto first = check.Get<EventGacha>().GetData(1);
+    if (fixed && first && !check.Rows<EventGachaRandom>().empty())
+        check.Expect(*fixed, bool{check.Get<EventGachaRandom>().GetData(first->random_idx, fixed->value)},
+                     "the tutorial's slot is on the wheel of the roulette's first level");
 }
 
 } // namespace Kestovan
