@@ -32,6 +32,7 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     Spoil("Stage/FacilityEnd", R"(id="SkillEndPoint" pos=")", R"(id="SkillEndPoint" pos="9)");
     Spoil("InGameTycoon", R"(useBounds="true")", "");
     Spoil("UI/Popup/Shop", R"(reverse="true")", "");
+    Spoil("UI/Page/PageStageStartNew", R"(<Node id="view")", R"(<Node id="view" active="false")");
     Spoil("Kit/Tutorial", R"(blocksTaps="true")", "");
     Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="99"><TutorialEntityGiveItem itemType="1"/></Tutorial>)");
     tables.Replace("StageSet", "stage,scene_path\n12,Stage/Floors2");
@@ -41,7 +42,7 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     const auto problems = Kestovan::CheckTemplateRules(tables);
     for (const char* problem :
          {"stands twice", "is a page", "not a popup", "sets DontCloseInteraction", "below order 30001",
-          "the clip Money", "exit's path", "keeps to its bounds", "gems on top", "blocks taps",
+          "the clip Money", "exit's path", "keeps to its bounds", "gems on top", "turns on \"view\"", "blocks taps",
           "a tutorial has a step that waits", "stage 12 needs room", "monument 777", "sector 77"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
 }

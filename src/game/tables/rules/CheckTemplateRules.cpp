@@ -71,6 +71,11 @@ void CheckScreen(const std::string& key, Problems& problems) {
         return;
 
     const std::string& name = specimen.root->Name();
+    for (const Ref<Node>& child : specimen.root->Children())
+        specimen.Expect(
+            child->IsActiveSelf(),
+            fmt::format("showing the screen turns on \"{}\", so a piece that starts off sits one level deeper",
+                        child->Name()));
     if (screen->GetComponent<HUDBar>())
         specimen.Expect(screen->UIType() == UIBaseType::Page, "a HUD bar is a page");
     if (name.starts_with("PopupToast") && !specimen.root->Find("closeBtn"))
