@@ -85,6 +85,26 @@ TEST_F(StartUpTest, AForcedUpdateStopsAtItsMessageInTheDevicesLanguage) {
     EXPECT_FALSE(session.Machine().files.Exists("Master.dat"));
 }
 
+TEST(NewPlayerTest, SpeaksTheDevicesLanguageWhenTheGameHasIt) {
+    const std::pair<std::string_view, Config::Language> cases[] = {
+        {"ko", Config::Language::ko}, {"zh", Config::Language::zh}, {"tw", Config::Language::tw},
+        {"ja", Config::Language::en}, {"KO", Config::Language::en}, {"", Config::Language::en},
+    };
+    for (const auto& [code, language] : cases) {
+        Drive::Session session({.language = std::string(code)});
+        session.Launch();
+        EXPECT_EQ(GameRoot::Instance().UserData->Language, language) << code;
+        session.Finish();
+    }
+}
+
+TEST_F(StartUpTest, AReturningPlayerKeepsTheLanguageChosenBefore) {
+    session.Machine().device.language = "zh";
+    Launch();
+    session.Machine().device.language = "ko";
+    Play("relaunch\n expect language == \"zh\"");
+}
+
 TEST(SecondGameTest, TheSameSeedAndInputGiveTheSameRunInOneProcess) {
     const auto play = [](uint64_t seed) {
         Drive::Session session({.seed = seed});
