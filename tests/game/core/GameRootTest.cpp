@@ -1,14 +1,19 @@
 #include "game/core/GameRoot.h"
 
 #include "engine/scene/Time.h"
+#include "game/core/GameStart.h"
 #include "game/core/Loading.h"
 #include "game/core/ProjectUtility.h"
+#include "game/core/SceneSystem.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
+#include "game/island/scene/OutGameIsland.h"
 #include "game/skills/BoostSystem.h"
 #include "game/stage/InGameSystem.h"
+#include "game/stage/effects/ExitEffects.h"
 #include "game/tables/Tables.h"
+#include "game/ui/EffectSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -116,6 +121,49 @@ TEST_F(GameRootTest, TheCurtainTakesAnOpenedEventsArtworkOnce) {
         EXPECT_EQ(root.Loading->GetNode().Find("eventSpriteRoot")->ChildCount(), opened);
     }
     root.EventSystem->CurOpenedEventIdx.Set(0);
+}
+
+TEST_F(GameRootTest, AGameTypeBringsItsSceneAndMusicAndTheEffectsGoASecondLater) {
+    // Past the clearing that follows the start's own scene.
+    Play("wait 2");
+    const GameRoot& root = GameRoot::Instance();
+    const auto hasScene = [](auto component) {
+        return static_cast<bool>(Engine::Current().Scene().GetComponentInChildren<decltype(component)>());
+    };
+    const auto isFirstScene = [&] { return hasScene(GameStart()); };
+    const auto isIsland = [&] { return hasScene(OutGameIsland()); };
+    const std::tuple<GameType, std::function<bool()>, const char*> cases[] = {
+        {GameType::None, isFirstScene, "bgm"},
+        {GameType::OutGame, isIsland, "bgm_island"},
+    };
+    for (const auto& [type, isShown, music] : cases) {
+        SCOPED_TRACE(music);
+        root.EffectSystem->Play<GetGoldEffect>({});
+        session.Wait(0.1);
+        ASSERT_TRUE(root.EffectSystem->Get<GetGoldEffect>());
+
+        bool loaded = false;
+        root.SceneSystem->ChangeScene(type, [&] { loaded = true; });
+        EXPECT_EQ(SoundPlayer::Instance()->CurrentBGM(), music);
+        ASSERT_TRUE(session.WaitUntil([&] { return loaded; }, 5));
+        EXPECT_TRUE(isShown());
+        session.Wait(0.9);
+        EXPECT_TRUE(root.EffectSystem->Get<GetGoldEffect>());
+        session.Wait(0.2);
+        EXPECT_FALSE(root.EffectSystem->Get<GetGoldEffect>());
+    }
+
+    // The tower is not a scene.
+    bool called = false;
+    root.SceneSystem->ChangeScene(GameType::MiniGame, [&] { called = true; });
+    session.Wait(1);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(SoundPlayer::Instance()->CurrentBGM(), "bgm_island");
+    EXPECT_TRUE(isIsland());
+
+    SceneSystem nothingLoaded;
+    nothingLoaded.UnLoadScene([&] { called = true; });
+    EXPECT_TRUE(called);
 }
 
 TEST_F(GameRootTest, InterruptedMusicReturnsToThatOfTheSceneThePlayerIsInNow) {
