@@ -3,6 +3,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/core/Version.h"
 #include "game/userdata/UserDataSystem.h"
 #include "platform/CurlHttpClient.h"
 #include "support/ContentCopy.h"
@@ -83,6 +84,18 @@ TEST_F(StartUpTest, AForcedUpdateStopsAtItsMessageInTheDevicesLanguage) {
     EXPECT_FALSE(IsGameReady());
     session.Quit();
     EXPECT_FALSE(session.Machine().files.Exists("Master.dat"));
+}
+
+TEST_F(StartUpTest, OnlyAVersionBelowTheRequiredOneStops) {
+    const int build = *ParseInt(Split(GameVersion(), '.').back());
+    for (const int required : {build, build + 1}) {
+        Play(fmt::format(R"(quit
+                            write-file remote-config.json "{{\"force_update_version\": {}}}"
+                            boot
+                            wait 3)",
+                         required));
+        EXPECT_EQ(IsGameReady(), required == build) << required;
+    }
 }
 
 TEST(NewPlayerTest, SpeaksTheDevicesLanguageWhenTheGameHasIt) {
