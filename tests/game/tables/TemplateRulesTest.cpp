@@ -32,6 +32,7 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     Spoil("Stage/FacilityEnd", R"(id="SkillEndPoint" pos=")", R"(id="SkillEndPoint" pos="9)");
     Spoil("InGameTycoon", R"(useBounds="true")", "");
     Spoil("UI/Popup/Shop", R"(reverse="true")", "");
+    Spoil("UI/Page/HUDOutGameTop", R"(normalOrder="99")", R"(normalOrder="5000")");
     Spoil("UI/Page/PageStageStartNew", R"(<Node id="view")", R"(<Node id="view" active="false")");
     Spoil("Kit/Tutorial", R"(blocksTaps="true")", "");
     Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="99"><TutorialEntityGiveItem itemType="1"/></Tutorial>)");
@@ -40,10 +41,10 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     tables.Replace("IslandSector", "sector\n77");
 
     const auto problems = Kestovan::CheckTemplateRules(tables);
-    for (const char* problem :
-         {"stands twice", "is a page", "not a popup", "sets DontCloseInteraction", "below order 30001",
-          "the clip Money", "exit's path", "keeps to its bounds", "gems on top", "turns on \"view\"", "blocks taps",
-          "a tutorial has a step that waits", "stage 12 needs room", "monument 777", "sector 77"})
+    for (const char* problem : {"stands twice", "is a page", "not a popup", "sets DontCloseInteraction",
+                                "below order 30001", "the clip Money", "exit's path", "keeps to its bounds",
+                                "gems on top", "over the island's bars", "turns on \"view\"", "blocks taps",
+                                "a tutorial has a step that waits", "stage 12 needs room", "monument 777", "sector 77"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
 }
 

@@ -16,7 +16,6 @@ REGISTER_COMPONENT(PageStageStartNew)
 namespace {
 
 /// Over the island's bars, which are pages too.
-constexpr int PrologueOrder = 5000;
 constexpr float VoyageSeconds = 5;
 constexpr float FlightSeconds = 2;
 

@@ -19,6 +19,8 @@ public:
     /// Its two conversations.
     static constexpr int flow1 = 999000;
     static constexpr int flow2 = 999001;
+    /// Above the island's bars, which it draws over.
+    static constexpr int PrologueOrder = 5000;
 
     void OnShowBefore() override;
     void CustomSortingOrder() override;

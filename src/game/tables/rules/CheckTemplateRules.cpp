@@ -14,6 +14,7 @@
 #include "game/shop/screens/ShopContentsCurrency.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"
+#include "game/stage/screens/PageStageStartNew.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
@@ -23,6 +24,8 @@
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/hud/HUDBar.h"
+#include "game/ui/hud/HudOutGameBottom.h"
+#include "game/ui/hud/HudOutGameTop.h"
 
 namespace Kestovan {
 
@@ -78,6 +81,10 @@ void CheckScreen(const std::string& key, Problems& problems) {
                         child->Name()));
     if (screen->GetComponent<HUDBar>())
         specimen.Expect(screen->UIType() == UIBaseType::Page, "a HUD bar is a page");
+    if (screen->GetComponent<HudOutGameTop>() || screen->GetComponent<HudOutGameBottom>())
+        specimen.Expect(
+            screen->GetComponent<HUDBar>()->NormalOrder() < PageStageStartNew::PrologueOrder,
+            fmt::format("the prologue draws over the island's bars, at order {}", PageStageStartNew::PrologueOrder));
     if (name.starts_with("PopupToast") && !specimen.root->Find("closeBtn"))
         specimen.Expect(screen->UIType() != UIBaseType::Popup, "a toast is not a popup, since it ends without Hide");
     // Closing either from outside would cut short what it grants or tells.

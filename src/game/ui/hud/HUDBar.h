@@ -16,6 +16,8 @@ public:
     bool IsScreenTopOn() const override;
     void ScreenTopOn(bool value) override;
     void CustomSortingOrder() override { ScreenTopOn(false); }
+    /// Its sorting order while nothing lifts it.
+    int NormalOrder() const { return normalOrder; }
 
     /// How far it has slid from its place.
     Vec2 SlideOffset() const { return appearTween.front()->GetNode().Offset(); }
