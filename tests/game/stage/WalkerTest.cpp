@@ -75,8 +75,14 @@ TEST_F(WalkerTest, ASaveDuringLoadingKeepsTheWalkersAndALaterOneFollowsTheStage)
     Play("stage 2");
     ReenterWith({{static_cast<int>(State::EndRun), 1, 1, 20, 0.1f, 500}});
     ASSERT_TRUE(session.WaitUntil([] { return static_cast<bool>(InGameTycoon::Current()); }, 5));
-    ASSERT_FALSE(Tycoon().IsReady());
-    Play("save\n kill\n stage 2\n until walkers == 0 within 20\n expect stored-money == 500");
+    // Each frame of the loading saves, the last one too, which comes after the pool has filled.
+    int loadingFrames = 0;
+    for (; !Tycoon().IsReady(); ++loadingFrames) {
+        Play("save");
+        session.Step();
+    }
+    ASSERT_GT(loadingFrames, 0);
+    Play("kill\n stage 2\n until walkers == 0 within 20\n expect stored-money == 500");
     Play("relaunch\n stage 2\n expect walkers == 0\n expect stored-money == 500");
 }
 
