@@ -12,6 +12,7 @@
 #include "game/skills/BoostSystem.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/effects/ExitEffects.h"
+#include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/ui/EffectSystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -209,6 +210,33 @@ TEST_F(GameRootTest, ACostIsTestedAgainstTheBalanceThatPaysIt) {
         }
     }
     Player().ChangeDataMode(DataState::Main);
+}
+
+TEST_F(GameRootTest, ARewardIsShownByTheIconAndTheNameOfItsKind) {
+    Launch();
+    const std::tuple<int, int, std::string_view> icons[] = {
+        {RewardType::StageClearDoll, 7, "Toy/Toy_007"},
+        {RewardType::MiniGameGacha, 2, "Dynamic/Dynamic_Icon_Capsule_02"},
+        {RewardType::Manager, 0, "Dynamic/Dynamic_Icon_Card"},
+        {RewardType::Card, 5, "Dynamic/Dynamic_Icon_Card"},
+        {RewardType::MiniGameTicket, 1, "Dynamic/Dynamic_Icon_TowerTicket"},
+        {RewardType::MiniGameTicket, 2, ""},
+        {RewardType::Lumpet, 1, ""},
+    };
+    for (const auto& [type, idx, key] : icons) {
+        const Sprite icon = ProjectUtility::GetRewardIconImg(type, idx);
+        EXPECT_EQ(icon ? icon.Key() : "", key) << type << " " << idx;
+    }
+
+    const std::tuple<int, int, std::string> names[] = {
+        {RewardType::Lumpet, 1, Tr("str_lumpet_name_pip")},
+        {RewardType::MiniGameTicket, 1, Tr("str_lumpet_tower_ticket")},
+        {RewardType::MiniGameGacha, 2, Tr("str_name_item_capsule2")},
+        {RewardType::MiniGameGacha, 3, ""},
+        {RewardType::Card, 1, ""},
+    };
+    for (const auto& [type, idx, name] : names)
+        EXPECT_EQ(ProjectUtility::GetRewardString(type, idx), name) << type << " " << idx;
 }
 
 TEST_F(GameRootTest, AFeatureOpensWithItsStageOrWithItsQuestOnThatStage) {
