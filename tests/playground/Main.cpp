@@ -39,8 +39,10 @@ int main() {
 
     const Ref<Playground> playground = Playground::Open();
     playground->StartRoutine(ReportPlace("open-button", &playground->openBtn->GetNode()));
-    playground->OnPopup.Subscribe(playground, [&](const Ref<Node>& popup) { playground->StartRoutine(FollowPopup(popup)); });
-    playground->OnPicked.Subscribe(playground, [](const std::string& number) { std::cout << "picked " << number << std::endl; });
+    playground->OnPopup.Subscribe(playground,
+                                  [&](const Ref<Node>& popup) { playground->StartRoutine(FollowPopup(popup)); });
+    playground->OnPicked.Subscribe(playground,
+                                   [](const std::string& number) { std::cout << "picked " << number << std::endl; });
     machine.Run(engine);
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -7,11 +7,11 @@
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/island/scene/OutGameMonument.h"
+#include "game/quests/HistoryUnlock.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/StageTables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/quests/HistoryUnlock.h"
 
 #include <algorithm>
 
@@ -119,7 +119,8 @@ void CheckErrorMonument() {
     for (const auto* story : stories) {
         const bool wasTold = std::ranges::any_of(
             Player().CompleteHistory, [story](const auto& record) { return record->HistoryIdx == story->idx; });
-        if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(story->unlock_target_idx); wasTold && city)
+        if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(story->unlock_target_idx);
+            wasTold && city)
             RestoreMonumentOf(*city);
     }
 }

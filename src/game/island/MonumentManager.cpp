@@ -72,5 +72,6 @@ int MonumentManager::GetAllMonumentLevel() const {
 }
 
 void MonumentManager::ReportLevelSum() const {
-    GameRoot::Instance().AchievementSystem->SetProgress(AchievementModel::EAchievementType::SumMonumentLevel, GetAllMonumentLevel());
+    GameRoot::Instance().AchievementSystem->SetProgress(AchievementModel::EAchievementType::SumMonumentLevel,
+                                                        GetAllMonumentLevel());
 }

@@ -7,11 +7,11 @@
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/screens/PopupToastMonumentLvUp.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/tables/MonumentUpgradeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/quests/AchievementSystem.h"
-#include "game/services/KsAnalyticsProp.h"
 
 #include <cmath>
 
@@ -165,7 +165,10 @@ void MonumentModel::Celebrate(int levelsGained) {
 void MonumentModel::ReportLevel() const {
     // A cleared stage has already been left behind in the records.
     const UserDataMain& records = *Player().mainData;
-    Track("m_landmark_level", {{"stage", TrackedStage() - (records.StageClearFlag.Get() ? 1 : 0)}, {"landmark_idx", id}, {"level", level.Get()}, {"landmark_count", Count(records.MonumentDic)}});
+    Track("m_landmark_level", {{"stage", TrackedStage() - (records.StageClearFlag.Get() ? 1 : 0)},
+                               {"landmark_idx", id},
+                               {"level", level.Get()},
+                               {"landmark_count", Count(records.MonumentDic)}});
 }
 
 void MonumentModel::SetTutorial() {

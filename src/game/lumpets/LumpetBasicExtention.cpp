@@ -53,7 +53,8 @@ float GetLumpetValueAdditive() {
     for (const auto& owned : roster)
         if (const auto row = Tables::GetTable<LumpetBasic>()->GetData(owned->LumpetIdx))
             sum += static_cast<float>(GetSingleLumpetValueAdditive(*row));
-    Inventory().Penalty = static_cast<float>(TierPercent(TierAt(Count(roster), Inventory().GetUsableSlotCount()))) / Percent;
+    Inventory().Penalty =
+        static_cast<float>(TierPercent(TierAt(Count(roster), Inventory().GetUsableSlotCount()))) / Percent;
     return sum * Penalty();
 }
 

@@ -82,7 +82,8 @@ int Draw() {
 
 } // namespace LumpetDraw
 
-LumpetDraw::Weights ProjectUtility::GetLumpetShopCalcRatio(const Kestovan::ShopLumpetGachaData& data, const LumpetDraw::Counts& gradeCount) {
+LumpetDraw::Weights ProjectUtility::GetLumpetShopCalcRatio(const Kestovan::ShopLumpetGachaData& data,
+                                                           const LumpetDraw::Counts& gradeCount) {
     constexpr float Certain = 1000;
     const auto common = static_cast<float>(data.c_class);
     const auto rare = static_cast<float>(data.b_class);

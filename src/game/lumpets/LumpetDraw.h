@@ -32,6 +32,7 @@ int Draw();
 namespace ProjectUtility {
 
 /// The level's weights, with those of the grades that have no Lumpet left shared among the others.
-LumpetDraw::Weights GetLumpetShopCalcRatio(const Kestovan::ShopLumpetGachaData& data, const LumpetDraw::Counts& gradeCount);
+LumpetDraw::Weights GetLumpetShopCalcRatio(const Kestovan::ShopLumpetGachaData& data,
+                                           const LumpetDraw::Counts& gradeCount);
 
 } // namespace ProjectUtility

@@ -1,16 +1,16 @@
 #include "game/lumpets/LumpetInventorySlot.h"
 
-#include "game/ui/UISystem.h"
-#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/core/GameRoot.h"
+#include "game/island/MonumentManager.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/ui/badges/GameNotificationSystem.h"
-#include "game/island/MonumentManager.h"
 
 using Kestovan::LumpetBasicExtention::ValueAdditive;
 
@@ -20,11 +20,13 @@ namespace {
 constexpr int FirstStage = 1;
 
 void RefreshBadge() {
-    GameRoot::Instance().GameNotification->UpdateNotification(GameNotificationSystem::NotificationCategory::LumpetInventoryOpenable);
+    GameRoot::Instance().GameNotification->UpdateNotification(
+        GameNotificationSystem::NotificationCategory::LumpetInventoryOpenable);
 }
 
 void RefreshInventoryScreen() {
-    if (const auto popup = Screens().GetUI<PopupLumpetInventory>()) popup->Init();
+    if (const auto popup = Screens().GetUI<PopupLumpetInventory>())
+        popup->Init();
 }
 
 } // namespace
@@ -95,7 +97,9 @@ void LumpetInventorySlot::Init() {
         break;
     case ELumpetSlotDisable::MonumentLevel:
         if (const auto model = Monuments().GetMonumentModel(slotData.slot_open_type_id))
-            model->level.When(disposable, [this](int level) { return level >= slotData.slot_open_type_value; }, [this] { OnNotify(); });
+            model->level.When(
+                disposable, [this](int level) { return level >= slotData.slot_open_type_value; },
+                [this] { OnNotify(); });
         break;
     }
 }

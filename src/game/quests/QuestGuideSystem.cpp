@@ -5,6 +5,7 @@
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/stage/InGameStage.h"
+#include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/stage/facilities/InGameFacilityEmpty.h"
 #include "game/tables/QuestTables.h"
@@ -13,7 +14,6 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/widgets/ButtonPressed.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/stage/StageLookups.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ IUserDataMode& Records() {
 
 /// Nothing until the facility's panel has loaded.
 Ref<Node> UpgradeButtonOf(int facilityIdx) {
-const auto facility = FacilityOnStage(facilityIdx);
+    const auto facility = FacilityOnStage(facilityIdx);
     const auto button = facility ? facility->GetUIUpgradeBtnPos() : nullptr;
     return button && button->GetComponent<ButtonPressed>() ? button : nullptr;
 }
@@ -99,7 +99,8 @@ void QuestGuideSystem::OnProgress(const BigInt& value) {
         return;
     PointAt(facility->IsOpend ? E_GuideTargetType::FacilityUI : E_GuideTargetType::AddSlotBtn);
     if (!facility->IsOpend)
-        facility->OpenProperty.When(targetDisposables, std::identity(), [this] { PointAt(E_GuideTargetType::FacilityUI); });
+        facility->OpenProperty.When(targetDisposables, std::identity(),
+                                    [this] { PointAt(E_GuideTargetType::FacilityUI); });
 }
 
 void QuestGuideSystem::PointAt(E_GuideTargetType type) {
@@ -112,7 +113,8 @@ void QuestGuideSystem::PointAt(E_GuideTargetType type) {
 Routine QuestGuideSystem::WaitGame() {
     co_await Wait::Until([] { return static_cast<bool>(RunningStage()); });
     co_await Wait::EndOfFrame();
-    if (const auto stage = RunningStage(); targetType == E_GuideTargetType::AddSlotBtn && stage && stage->GetFacilityEmpty())
+    if (const auto stage = RunningStage();
+        targetType == E_GuideTargetType::AddSlotBtn && stage && stage->GetFacilityEmpty())
         targetBtn = stage->GetFacilityEmpty()->GetAddUIBtnTrans();
     ShowGuide(nullptr);
 }

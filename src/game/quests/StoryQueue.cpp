@@ -73,7 +73,8 @@ Routine PlayLumpetTalk(const HistoryConditionData* scene, bool isWanted) {
             },
             [&] { return hasEnded; });
 
-    co_await Present<PopupLumpetShopSuccess>([&](const Ref<PopupLumpetShopSuccess>& popup) { popup->Init(scene->unlock_target_idx); });
+    co_await Present<PopupLumpetShopSuccess>(
+        [&](const Ref<PopupLumpetShopSuccess>& popup) { popup->Init(scene->unlock_target_idx); });
     if (const auto talk = Screens().GetUI<PopupLumpetTalk>(); talk && talk->IsShown())
         talk->Hide();
 }

@@ -22,7 +22,8 @@ int BonusPercent() {
 
 void Grant(const ShopCurrencyData& product) {
     const bool withBonus = HasBonus(product);
-    ProjectUtility::PlayGoodsEffect(Config::RewardType::Currency, product.currency_idx, withBonus ? AmountWithBonus(product) : product.currency_value);
+    ProjectUtility::PlayGoodsEffect(Config::RewardType::Currency, product.currency_idx,
+                                    withBonus ? AmountWithBonus(product) : product.currency_value);
     if (!withBonus)
         return;
 

@@ -18,12 +18,14 @@ void GotoShop(int currencyID) {
         return;
     }
     using Config::CurrencyID;
-    const bool isOnSale = currencyID == CurrencyID::Money || currencyID == CurrencyID::Material || currencyID == CurrencyID::Cash ||
-                          currencyID == CurrencyID::KorvatCoin || currencyID == CurrencyID::KorvatRice;
+    const bool isOnSale = currencyID == CurrencyID::Money || currencyID == CurrencyID::Material ||
+                          currencyID == CurrencyID::Cash || currencyID == CurrencyID::KorvatCoin ||
+                          currencyID == CurrencyID::KorvatRice;
     PopupShop::OpenAt(isOnSale ? ShopTab::Currency : ShopTab::package, currencyID);
 }
 
-void ShowFailGoShopPopup(const Ref<Kestovan::UIBase>& thisUI, const std::string& title, const std::string& msg, bool openShop) {
+void ShowFailGoShopPopup(const Ref<Kestovan::UIBase>& thisUI, const std::string& title, const std::string& msg,
+                         bool openShop) {
     PopupMessage::Ask(&Screens(), title, msg, [thisUI, openShop] {
         if (thisUI)
             thisUI->Hide();

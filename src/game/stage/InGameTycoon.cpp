@@ -4,6 +4,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/quests/screens/HUDQuest.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameStage.h"
@@ -20,7 +21,6 @@
 #include "game/ui/hud/HUDLeft.h"
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/quests/screens/HUDQuest.h"
 
 REGISTER_COMPONENT(InGameTycoon)
 

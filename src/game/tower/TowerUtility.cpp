@@ -7,5 +7,6 @@
 bool ProjectUtility::CheckTowerEnable() {
     constexpr int LumpetsNeeded = 4;
     const UserDataMain& records = *GameRoot::Instance().UserData->mainData;
-    return records.IslandOpenedSector.contains(DefineValue("lumpet_tower_open_sector")) && Count(records.LumpetData) >= LumpetsNeeded;
+    return records.IslandOpenedSector.contains(DefineValue("lumpet_tower_open_sector")) &&
+           Count(records.LumpetData) >= LumpetsNeeded;
 }

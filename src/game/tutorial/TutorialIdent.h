@@ -112,7 +112,8 @@ enum class TutorialIdent {
     TowerShopOpen,
     TowerShopLimitItem,
     TowerShopTime,
-    PopupManagerInventoryCard, PopupMessageYesBtn
+    PopupManagerInventoryCard,
+    PopupMessageYesBtn
 };
 ENUM_NAMES(TutorialIdent, None, FacilityStart_Slot, FacilityEnd_Slot, FacilityAddBtn, FacilityInstallBtn,
            FacilityFirst_Slot, PopupNewFacilityTabBtn, QuestFirstSlot, QuestStage, QuestGotoBtn, QuestReceiveBtn,

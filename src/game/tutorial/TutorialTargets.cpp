@@ -5,6 +5,10 @@
 #include "game/island/scene/OutGameIsland.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/screens/OutGameMonumentReward.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/managers/exchange/ItemCardExchange.h"
+#include "game/managers/exchange/PopupManagerExchangeSelect.h"
+#include "game/managers/hire/seats/PopupHireinventory.h"
 #include "game/managers/placement/PopupManagerSituate.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
@@ -12,10 +16,6 @@
 #include "game/tutorial/TutorialIdent.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
-#include "game/lumpets/screens/PopupLumpetInventory.h"
-#include "game/managers/exchange/PopupManagerExchangeSelect.h"
-#include "game/managers/exchange/ItemCardExchange.h"
-#include "game/managers/hire/seats/PopupHireinventory.h"
 
 #include <algorithm>
 

@@ -26,5 +26,6 @@ private:
     float secondMoveTime = 1.3f;
     float firstEffectTime = 0.5f;
     Vec2 iconIdleScale;
-    TEMPLATE_FIELDS(icon, Bg, Frame, animator, itemCnt, hitEffect, titleText, firstMoveTime, secondMoveTime, firstEffectTime, iconIdleScale)
+    TEMPLATE_FIELDS(icon, Bg, Frame, animator, itemCnt, hitEffect, titleText, firstMoveTime, secondMoveTime,
+                    firstEffectTime, iconIdleScale)
 };

@@ -124,7 +124,8 @@ private:
 
     std::vector<SortingOrder> sortingObjects;
     bool batchParticleOrder = false;
-    TEMPLATE_FIELDS(uiType, uiShowStateName, activeAnimator, closeBtn, sortingObjects, batchParticleOrder, DontCloseInteraction, touchLockTime, manualAnimator)
+    TEMPLATE_FIELDS(uiType, uiShowStateName, activeAnimator, closeBtn, sortingObjects, batchParticleOrder,
+                    DontCloseInteraction, touchLockTime, manualAnimator)
 };
 
 /// A HUD bar, which slides out of the way of a popup or is lifted above it.

@@ -60,7 +60,8 @@ public:
     /// `OnLoad` runs after every show and `OnClose` as the hide starts, each only while `owner` lives. An opening made
     /// while the type is still loading is dropped. Only a type with a `UIEventPath` reads `targetEventStage`.
     template <class T>
-    void OpenUI(Owner owner, Callback<Ref<T>> OnLoad, Callback<> OnClose = {}, bool caching = true, int targetEventStage = -1) {
+    void OpenUI(Owner owner, Callback<Ref<T>> OnLoad, Callback<> OnClose = {}, bool caching = true,
+                int targetEventStage = -1) {
         const auto onShown = [OnLoad](const Ref<UIBase>& screen) { OnLoad(screen.As<T>()); };
         Open(ScreenType::Of<T>(), {std::move(owner), onShown, std::move(OnClose), caching}, targetEventStage);
     }

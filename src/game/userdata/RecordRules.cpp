@@ -2,6 +2,7 @@
 // links without one.
 
 #include "game/core/GameRoot.h"
+#include "game/lumpets/LumpetUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/stage/InGameStage.h"
@@ -11,7 +12,6 @@
 #include "game/tables/ManagerTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/lumpets/LumpetUtility.h"
 
 using Kestovan::FacilityStageData;
 using Kestovan::Tables;
@@ -35,7 +35,7 @@ void LumpetData::LumpetLevelUp() {
         return;
     LumpetLvProperty.Add(1);
     if (const GameRoot& root = GameRoot::Instance(); root.CurGameType() != GameType::Event)
-root.AchievementSystem->SetProgress(EAchievementType::SumLumpetLevel, ProjectUtility::GetAllLumpetLevel());
+        root.AchievementSystem->SetProgress(EAchievementType::SumLumpetLevel, ProjectUtility::GetAllLumpetLevel());
 }
 
 void ShopData::Create() {

@@ -36,8 +36,9 @@ TEST_F(TemplateCheckTest, ReportsEveryBadTemplateAndJudgesAPieceWhereItIsUsed) {
 
     std::set<std::string> problems = TemplateCheck::Run().problems;
     std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("Test/"); });
-    EXPECT_THAT(problems, ElementsAre(StartsWith("Test/Deaf.xml:3: action=\"Rign\""), StartsWith("Test/Lost.xml:2: the target"), StartsWith("Test/Torn.xml:2: "),
-                                      StartsWith("Test/Unused.xml:2: ")));
+    EXPECT_THAT(problems,
+                ElementsAre(StartsWith("Test/Deaf.xml:3: action=\"Rign\""), StartsWith("Test/Lost.xml:2: the target"),
+                            StartsWith("Test/Torn.xml:2: "), StartsWith("Test/Unused.xml:2: ")));
 }
 
 } // namespace

@@ -62,9 +62,9 @@ protected:
 
 TEST_F(AnimatorTest, AScreenLeavesItsDefaultStateOnceAtEveryShowing) {
     const std::string playsShow = R"(<With component="Stagehand" opening="Show"/>)";
-    for (const std::string& children : {playsShow + ScreenMotion, ScreenMotion + playsShow,
-                                        R"(<With component="Stagehand"/>)" + ScreenMotion,
-                                        R"(<With component="Stagehand" opening="Init"/>)" + ScreenMotion}) {
+    for (const std::string& children :
+         {playsShow + ScreenMotion, ScreenMotion + playsShow, R"(<With component="Stagehand"/>)" + ScreenMotion,
+          R"(<With component="Stagehand" opening="Init"/>)" + ScreenMotion}) {
         SCOPED_TRACE(children);
         Build(children);
         for (int showing = 0; showing < 2; ++showing) {
@@ -105,7 +105,8 @@ TEST_F(AnimatorTest, AListenerMayPlayOrShowTheScreenAgain) {
     Step();
     EXPECT_THAT(updated, ElementsAre("Hide"));
     StepSeconds(0.6f);
-    EXPECT_THAT(Heard(), ElementsAre("+Init", "-Init", "+Show", "-Show", "+Hide", "-Hide", "+Init", "-Init", "+Show", "-Show", "+Idle"));
+    EXPECT_THAT(Heard(), ElementsAre("+Init", "-Init", "+Show", "-Show", "+Hide", "-Hide", "+Init", "-Init", "+Show",
+                                     "-Show", "+Idle"));
 }
 
 TEST_F(AnimatorTest, TracksEaseHoldAndGiveBackWhatTheyBorrowed) {
@@ -171,7 +172,8 @@ TEST_F(AnimatorTest, EventsFireOnceEachLoopHoweverLongTheFrame) {
 }
 
 TEST_F(AnimatorTest, ASkinOutlastsASpriteTrack) {
-    BuildStates(R"(<State name="Blink" seconds="0.1" next="Rest"><Track target="part" property="sprite" keys="0: Icon/Moon"/></State>
+    BuildStates(
+        R"(<State name="Blink" seconds="0.1" next="Rest"><Track target="part" property="sprite" keys="0: Icon/Moon"/></State>
         <State name="Rest"/><Skin name="Royal"><Wear target="part" sprite="Icon/Crown"/></Skin>)");
     const Ref<Image> part = node->GetComponentInChildren<Image>();
     animator->SetSkin("Royal");

@@ -44,7 +44,9 @@ TEST_F(TweenTest, LoopsCarryTheirOvershootAndIgnoreTheTimeScaleWhenAsked) {
     for (const auto& [mode, midway, last] : {std::tuple{Tween::Loop::Restart, 10, 40}, {Tween::Loop::Yoyo, 30, 0}}) {
         const Ref<Node> node = AddNode();
         int steps = 0;
-        Tween::Start(node).Append(Tweens::Rotate(node, 40, 1, Ease::Linear)).Loops(2, mode).Unscaled().OnStep([&] { ++steps; });
+        Tween::Start(node).Append(Tweens::Rotate(node, 40, 1, Ease::Linear)).Loops(2, mode).Unscaled().OnStep([&] {
+            ++steps;
+        });
         engine.Step(1.25f);
         EXPECT_FLOAT_EQ(node->Rotation(), midway);
         engine.Step(5);
@@ -67,7 +69,8 @@ TEST_F(TweenTest, NothingRunsAfterItsOwnerItsTargetOrItselfHasEnded) {
 }
 
 TEST_F(TweenTest, ABarPausedAtItsStepWaitsExactlyThereAndThenComesBack) {
-    const Ref<Node> bar = Make(R"(<Node><TweenAnimation property="offset" to="0 400" seconds="0.31" loops="2" loop="Yoyo" autoPlay="false"/></Node>)");
+    const Ref<Node> bar = Make(
+        R"(<Node><TweenAnimation property="offset" to="0 400" seconds="0.31" loops="2" loop="Yoyo" autoPlay="false"/></Node>)");
     const Ref<TweenAnimation> slide = bar->GetComponent<TweenAnimation>();
     int completions = 0;
     slide->OnStep.Subscribe(bar, [&] { slide->Pause(); });
@@ -87,7 +90,8 @@ TEST_F(TweenTest, ABarPausedAtItsStepWaitsExactlyThereAndThenComesBack) {
 }
 
 TEST_F(TweenTest, ATemplateTweenStartsOverAtEachActivation) {
-    const Ref<Node> node = Make(R"(<Node scale="2"><TweenAnimation property="scale" from="0" delay="0.5" seconds="0.2"/></Node>)");
+    const Ref<Node> node =
+        Make(R"(<Node scale="2"><TweenAnimation property="scale" from="0" delay="0.5" seconds="0.2"/></Node>)");
     for (int showing = 0; showing < 2; ++showing) {
         node->SetActive(true);
         StepSeconds(0.4f);

@@ -36,8 +36,8 @@ TEST_F(AchievementTest, TheSourcesMoveTheirOwnTypes) {
 
 TEST_F(AchievementTest, PurchasesAndVipAreCounted) {
     Play("stage 6");
-    Kestovan::Tables::Instance()->set.Replace("Achievement",
-                                              "idx,order,achievement_type,achievement_type_count\n101,1,20,9\n102,1,21,9");
+    Kestovan::Tables::Instance()->set.Replace(
+        "Achievement", "idx,order,achievement_type,achievement_type_count\n101,1,20,9\n102,1,21,9");
     Achievements().Init();
     Play("tap ShopBtn\n tap PopupShop/vipTab\n tap PopupShop/vip/btn\n tap StandInStore/confirmBtn\n until vip");
     EXPECT_EQ(Progress(EAchievementType::PurchaseAdd), 1);

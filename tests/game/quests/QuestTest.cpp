@@ -42,10 +42,10 @@ TEST_F(QuestTest, EachKindCountsItsOwnSource) {
         int whileActive;
         int whileWaiting;
     } cases[] = {
-        {FacilityLevel, 1000, 7, 7}, {AllFacilityLevels, -1, 12, 12},  {CurrencyEarned, 2, 110, 0},
-        {CurrencySpent, 102, 30, 0}, {CurrencySpent, 3, 4, 0},         {CurrencyEarned, 6, 0, 0},
+        {FacilityLevel, 1000, 7, 7}, {AllFacilityLevels, -1, 12, 12}, {CurrencyEarned, 2, 110, 0},
+        {CurrencySpent, 102, 30, 0}, {CurrencySpent, 3, 4, 0},        {CurrencyEarned, 6, 0, 0},
         {ManagersPlaced, -1, 2, 2},  {ManagersOnFacility, 200, 1, 1}, {SlotsOnFacility, 1002, 2, 2},
-        {SlotsAdded, -1, 1, 1},      {ManagerLevelUps, -1, 3, 0},      {ManagersAtLevel, 3, 1, 1},
+        {SlotsAdded, -1, 1, 1},      {ManagerLevelUps, -1, 3, 0},     {ManagersAtLevel, 3, 1, 1},
         {CardsGained, -1, 5, 0},
     };
     std::vector<std::pair<Shared<QuestData>, Shared<QuestData>>> quests;

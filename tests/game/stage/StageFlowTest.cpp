@@ -1,10 +1,10 @@
 #include "game/core/GameRoot.h"
+#include "game/events/EventSystem.h"
 #include "game/stage/InGameSystem.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
-#include "game/events/EventSystem.h"
-#include "game/tables/Tables.h"
 
 namespace {
 

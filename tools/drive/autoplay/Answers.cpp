@@ -22,8 +22,9 @@ constexpr double LongestScreenSeconds = 600;
 constexpr double SecondsBetweenAchievements = 120;
 
 /// The buttons that cost nothing and lead on, best first.
-constexpr std::string_view Answers[] = {"receiveBtn", "BaseReward_btn", "collectBtn", "Skip_btn", "cardopen_btn", "skipBtn", "enterBtn",
-                                        "nextBtn", "NextToBtn", "TapToContinueBtn", "NoBtn", "YesBtn", "closeButton", "closeBtn"};
+constexpr std::string_view Answers[] = {"receiveBtn", "BaseReward_btn", "collectBtn",  "Skip_btn",  "cardopen_btn",
+                                        "skipBtn",    "enterBtn",       "nextBtn",     "NextToBtn", "TapToContinueBtn",
+                                        "NoBtn",      "YesBtn",         "closeButton", "closeBtn"};
 
 /// Screens that hold the game up and are not among the popups, with the button that leads on.
 constexpr std::pair<std::string_view, std::string_view> Interludes[] = {{"StandInAdvert", "doneBtn"},
@@ -118,7 +119,8 @@ bool ClaimAchievements(Player& player) {
     const AchievementSystem& achievements = *GameRoot::Instance().AchievementSystem;
     if (!achievements.CheckDailyReddot() && !achievements.CheckAchievementReddot())
         return false;
-    if (!player.IsTimeFor("achievements", SecondsBetweenAchievements) || !player.hand.TapNow(Target("AchievementBtn").Find()))
+    if (!player.IsTimeFor("achievements", SecondsBetweenAchievements) ||
+        !player.hand.TapNow(Target("AchievementBtn").Find()))
         return false;
     ClaimAll(player, "daily", [&] { return achievements.CheckDailyReddot(); });
     ClaimAll(player, "achievement", [&] { return achievements.CheckAchievementReddot(); });

@@ -4,8 +4,8 @@
 #include "drive/Script.h"
 #include "drive/autoplay/Player.h"
 #include "game/core/GameRoot.h"
-#include "game/managers/ManagerUtility.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/managers/ManagerUtility.h"
 #include "game/quests/QuestSystem.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/StageLookups.h"
@@ -37,7 +37,8 @@ int StageIdx() {
 }
 
 bool AreQuestsDone() {
-    return QuestSystem::ReceivedCount() >= Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(StageIdx())->quest_clear_count;
+    return QuestSystem::ReceivedCount() >=
+           Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(StageIdx())->quest_clear_count;
 }
 
 bool IsOnStage() {
@@ -48,24 +49,34 @@ bool IsOnStage() {
 /// What the player has, for the diary and for the account of a run that is stuck.
 std::string Standing() {
     const UserDataMain& records = Progress();
-    std::string text = fmt::format("money {}, pile {}, bolts {}, gems {}, rice {}, {} managers of {} levels, {} Lumpets for +{:.0f}%", records.Money.Get().ToString(), records.StoreMoney.Get().ToString(),
-                                   records.Material.Get(), GameRoot::Instance().UserData->Cash.Get(), records.Rice.Get().ToString(), records.ManagerData.size(), ProjectUtility::GetAllManagerLevel(),
-                                   records.LumpetData.size(), Kestovan::LumpetBasicExtention::ValueAdditive().Get() * 100);
+    std::string text =
+        fmt::format("money {}, pile {}, bolts {}, gems {}, rice {}, {} managers of {} levels, {} Lumpets for +{:.0f}%",
+                    records.Money.Get().ToString(), records.StoreMoney.Get().ToString(), records.Material.Get(),
+                    GameRoot::Instance().UserData->Cash.Get(), records.Rice.Get().ToString(),
+                    records.ManagerData.size(), ProjectUtility::GetAllManagerLevel(), records.LumpetData.size(),
+                    Kestovan::LumpetBasicExtention::ValueAdditive().Get() * 100);
     if (!IsOnStage())
         return text;
-    text += fmt::format(", {} of {} walking", InGameTycoon::Current()->CurLumpetCnt.Get(), InGameTycoon::Current()->MaxLumpetCnt.Get());
+    text += fmt::format(", {} of {} walking", InGameTycoon::Current()->CurLumpetCnt.Get(),
+                        InGameTycoon::Current()->MaxLumpetCnt.Get());
     for (const auto& [idx, facility] : records.StageData->FacilityState)
         if (facility->IsOpend)
-            text += fmt::format("\n    facility {}: level {}, {:.1f} s, {} slots, manager levels {}, {}", idx, facility->Level, FacilityOnStage(idx)->GetTotalProductTime(), facility->SlotCount,
-                                ProjectUtility::GetSumManagerLv(idx), facility->AutoProperty.Get() ? "automated" : "by hand");
+            text += fmt::format("\n    facility {}: level {}, {:.1f} s, {} slots, manager levels {}, {}", idx,
+                                facility->Level, FacilityOnStage(idx)->GetTotalProductTime(), facility->SlotCount,
+                                ProjectUtility::GetSumManagerLv(idx),
+                                facility->AutoProperty.Get() ? "automated" : "by hand");
     for (const Kestovan::StageQuestData* quest : OpenQuests())
-        text += fmt::format("\n    quest {} of kind {}: {} of {}", quest->order, quest->quest_type, QuestSystem::Record(quest->order)->QvProperty.Get().ToString(), quest->quest_value.ToString());
+        text +=
+            fmt::format("\n    quest {} of kind {}: {} of {}", quest->order, quest->quest_type,
+                        QuestSystem::Record(quest->order)->QvProperty.Get().ToString(), quest->quest_value.ToString());
     return text;
 }
 
 class Campaign {
 public:
-    Campaign(Script& played, bool isAloud) : script(played), player(played.GetSession()) { player.timesheet.isAloud = isAloud; }
+    Campaign(Script& played, bool isAloud) : script(played), player(played.GetSession()) {
+        player.timesheet.isAloud = isAloud;
+    }
 
     void PlayTo(int goal) {
         try {
@@ -75,7 +86,8 @@ public:
                 TakeTurn(goal);
         } catch (const Failure& failure) {
             const std::string standing = player.session.IsRunning() && GameRoot::LoadComplete() ? Standing() : "";
-            Fail("{}\n{}\nlast tap missed: {}\n{}", failure.what(), standing, player.hand.lastMiss, player.timesheet.LastNotes());
+            Fail("{}\n{}\nlast tap missed: {}\n{}", failure.what(), standing, player.hand.lastMiss,
+                 player.timesheet.LastNotes());
         }
     }
 
@@ -113,7 +125,8 @@ private:
     }
 
     void WorkOnStage() {
-        if (ClaimQuest(player) || ClearStage() || SeatManager(player) || LevelManager(player) || OpenPack(player) || ClaimAchievements(player) || GoToIsland())
+        if (ClaimQuest(player) || ClearStage() || SeatManager(player) || LevelManager(player) || OpenPack(player) ||
+            ClaimAchievements(player) || GoToIsland())
             return;
         const bool hasTended = Tend(player);
         // A few purchases at a time, as they tend to stand side by side.
@@ -140,7 +153,8 @@ private:
     }
 
     bool GoToIsland() {
-        return player.IsTimeFor("island", SecondsBetweenIslandVisits) && player.hand.TapNow(Target("HUDBottom/OutGameBtn").Find());
+        return player.IsTimeFor("island", SecondsBetweenIslandVisits) &&
+               player.hand.TapNow(Target("HUDBottom/OutGameBtn").Find());
     }
 
     void VisitIsland() {
@@ -172,7 +186,8 @@ private:
 } // namespace
 
 DRIVE_COMMAND("autoplay STAGE [ALOUD]",
-              "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints each stage's "
+              "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints "
+              "each stage's "
               "seconds and keeps them as $played1, $away1, $wait1 and so on; 1 also prints all that it does",
               [](Script& script, int stage, std::optional<int> aloud) {
                   if (stage < 1 || stage > ProjectUtility::MaxStageIdx() + 1)

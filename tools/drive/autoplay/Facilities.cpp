@@ -87,7 +87,8 @@ std::vector<Purchase> Purchases() {
     std::vector<Purchase> purchases;
     const auto consider = [&](const Ref<InGameFacilityBase>& facility, double worth) {
         if (facility->Level < Upgrades::GetMaxLevel(facility->FacilityIndex))
-            purchases.push_back({facility->GetUIUpgradeBtnPos(), Upgrades::GetUpgradeData(facility->FacilityIndex, facility->Level)->UpgradePrice,
+            purchases.push_back({facility->GetUIUpgradeBtnPos(),
+                                 Upgrades::GetUpgradeData(facility->FacilityIndex, facility->Level)->UpgradePrice,
                                  worth + WorthToQuests(*facility), facility});
     };
     consider(lodge, heed / lodge->ObjectValue.ToDouble() / 2);
@@ -95,7 +96,8 @@ std::vector<Purchase> Purchases() {
     for (const Ref<InGameFacility>& workshop : Workshops())
         consider(workshop, heed * ValueStep(*workshop) / sum);
 
-    if (const auto next = NextFloor::Row(); next && FacilityOnStage(next->build_condition_idx)->Level >= next->build_condition_level)
+    if (const auto next = NextFloor::Row();
+        next && FacilityOnStage(next->build_condition_idx)->Level >= next->build_condition_level)
         purchases.push_back({stage->GetFacilityEmpty()->GetAddUIBtnTrans(), next->build_cost, FloorWorth});
     std::ranges::stable_sort(purchases, std::greater(), &Purchase::Appeal);
     return purchases;
@@ -108,7 +110,8 @@ bool Buy(Player& player, const Purchase& purchase) {
     if (!purchase.facility)
         player.timesheet.Achieve("builds a floor");
     else if (purchase.facility->Level > level)
-        player.timesheet.Achieve(fmt::format("raises {} to {}", purchase.facility->FacilityIndex, purchase.facility->Level));
+        player.timesheet.Achieve(
+            fmt::format("raises {} to {}", purchase.facility->FacilityIndex, purchase.facility->Level));
     return true;
 }
 

@@ -44,7 +44,8 @@ void Build(Player& player) {
     for (const int id : std::set<int>(Progress().BuildableMonument)) {
         // The first monument has no marker.
         const Ref<OutGameMonument> plot = Island().GetMonument(id);
-        const Ref<Node> button = plot->monumentBuildable ? Below(&plot->monumentBuildable->GetNode(), "btn") : Below(&plot->GetNode(), "tap");
+        const Ref<Node> button = plot->monumentBuildable ? Below(&plot->monumentBuildable->GetNode(), "btn")
+                                                         : Below(&plot->GetNode(), "tap");
         if (!player.hand.TapInWorld(button) || !player.hand.Tap(Target("PopupMonument/getBtn")))
             continue;
         player.timesheet.Achieve(fmt::format("builds monument {}", id));
@@ -64,13 +65,16 @@ void Collect(Player& player) {
 /// The house when it is cheap, or else the monument whose next level pays for itself soonest.
 const MonumentModel* NextUpgrade() {
     const MonumentModel* best = nullptr;
-    const auto payback = [](const MonumentModel& model) { return model.calcCostValue.ShareOf(model.calcRewardValue) * model.calcProduceTime; };
+    const auto payback = [](const MonumentModel& model) {
+        return model.calcCostValue.ShareOf(model.calcRewardValue) * model.calcProduceTime;
+    };
     for (const auto& model : Monuments().monumentModelList) {
         if (!model->isOn || !model->CheckUpgrade())
             continue;
         if (model->IsBuiltBasic() && (!best || payback(*model) < payback(*best)))
             best = model.get();
-        if (model->id == MonumentModel::ceoHouseID && model->calcCostValue * HouseBudgetDivisor <= Progress().KorvatCoin.Get())
+        if (model->id == MonumentModel::ceoHouseID &&
+            model->calcCostValue * HouseBudgetDivisor <= Progress().KorvatCoin.Get())
             return model.get();
     }
     return best;
@@ -109,9 +113,11 @@ void OpenSectors(Player& player) {
 }
 
 bool IsAnyCityOpen() {
-    return std::ranges::any_of(Tables::GetTable<Kestovan::CityList>()->DataList(), [](const Kestovan::CityListData& city) {
-        return Progress().IslandOpenedSector.contains(city.sector) && city.idx != Progress().CityIdx && std::ranges::count(Progress().ClearCityIdx, city.idx) == 0;
-    });
+    return std::ranges::any_of(
+        Tables::GetTable<Kestovan::CityList>()->DataList(), [](const Kestovan::CityListData& city) {
+            return Progress().IslandOpenedSector.contains(city.sector) && city.idx != Progress().CityIdx &&
+                   std::ranges::count(Progress().ClearCityIdx, city.idx) == 0;
+        });
 }
 
 } // namespace
@@ -133,7 +139,8 @@ bool LeaveIsland(Player& player) {
     const bool needsCity = Progress().StageClearFlag.Get();
     if (needsCity && !IsAnyCityOpen())
         return false;
-    if (player.hand.Tap(Target("HudOutGameBottom/worldMapBtn")) && needsCity && player.hand.Tap(Target("PopupStageSelect/content/stageBtn")))
+    if (player.hand.Tap(Target("HudOutGameBottom/worldMapBtn")) && needsCity &&
+        player.hand.Tap(Target("PopupStageSelect/content/stageBtn")))
         player.hand.Tap(Target("subPopupBtn"));
     player.hand.Rest(SettleSeconds);
     return true;

@@ -42,7 +42,8 @@ std::optional<int> BestOffer() {
     std::optional<int> best;
     for (int place = 0; place < Count(offers); ++place) {
         const auto price = Tables::GetTable<Kestovan::ShopLumpet>()->GetData(offers[place]);
-        if (price && !Progress().FindLumpet(offers[place]) && ProjectUtility::CheckCost(price->cost_type, price->cost_id, price->cost_value) &&
+        if (price && !Progress().FindLumpet(offers[place]) &&
+            ProjectUtility::CheckCost(price->cost_type, price->cost_id, price->cost_value) &&
             (!best || GradeOf(offers[place]) > GradeOf(offers[*best])))
             best = place;
     }
@@ -76,8 +77,10 @@ void Hire(Player& player) {
 }
 
 int LevelCost(const LumpetData& lumpet) {
-    const bool isTop = lumpet.LumpetLv >= Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpet.LumpetIdx)->max_level;
-    return isTop ? std::numeric_limits<int>::max() : ProjectUtility::GetLumpetLevelCost(GradeOf(lumpet.LumpetIdx), lumpet.LumpetLv)->value;
+    const bool isTop =
+        lumpet.LumpetLv >= Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpet.LumpetIdx)->max_level;
+    return isTop ? std::numeric_limits<int>::max()
+                 : ProjectUtility::GetLumpetLevelCost(GradeOf(lumpet.LumpetIdx), lumpet.LumpetLv)->value;
 }
 
 void Level(Player& player) {
@@ -86,7 +89,8 @@ void Level(Player& player) {
     while (true) {
         const LumpetData& lumpet = *Least(LevelCost);
         const int before = lumpet.LumpetLv;
-        if (LevelCost(lumpet) > Progress().Rice.Get() / LevelBudgetDivisor || !TapInCell(player.hand, lumpet, "upgradeBtn") || lumpet.LumpetLv == before)
+        if (LevelCost(lumpet) > Progress().Rice.Get() / LevelBudgetDivisor ||
+            !TapInCell(player.hand, lumpet, "upgradeBtn") || lumpet.LumpetLv == before)
             return;
         player.timesheet.Achieve(fmt::format("raises Lumpet {} to {}", lumpet.LumpetIdx, lumpet.LumpetLv));
         BackTo(player, "PopupLumpetInventory");
@@ -97,7 +101,8 @@ void Level(Player& player) {
 
 void SpendRice(Player& player) {
     Hand& hand = player.hand;
-    if (Progress().Rice.Get() <= 0 || !hand.Tap(Target("lumpetBtn")) || !hand.Tap(Target("PopupLumpetInventory/shopTab")))
+    if (Progress().Rice.Get() <= 0 || !hand.Tap(Target("lumpetBtn")) ||
+        !hand.Tap(Target("PopupLumpetInventory/shopTab")))
         return;
     hand.Rest(PopupSeconds);
     Hire(player);

@@ -49,7 +49,8 @@ bool Make(Player& player, const SeatMove& move) {
     };
     if ((isSeated && !choose("haveScrollRect/btnUnEquip")) || !choose("haveScrollRect/btnEquip"))
         return false;
-    if (Target("PopupManagerSituate/SelectDim").Find() && !hand.Tap(Target(fmt::format("PopupManagerSituate/seat{}/btn", move.seat + 1))))
+    if (Target("PopupManagerSituate/SelectDim").Find() &&
+        !hand.Tap(Target(fmt::format("PopupManagerSituate/seat{}/btn", move.seat + 1))))
         return false;
     if (!hand.Tap(Target("PopupManagerSituate/ApplyBtn")))
         return false;
@@ -67,7 +68,8 @@ std::optional<int> ManagerToLevel() {
     for (const auto& manager : Progress().ManagerData) {
         if (!ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx))
             continue;
-        if (const int cost = ManagerCards::UpgradeRow(manager->ManagerIdx, manager->ManagerLv)->upgrade_cost; cost < bestCost) {
+        if (const int cost = ManagerCards::UpgradeRow(manager->ManagerIdx, manager->ManagerLv)->upgrade_cost;
+            cost < bestCost) {
             bestCost = cost;
             best = manager->ManagerIdx;
         }
@@ -86,13 +88,15 @@ std::optional<int> PackToOpen() {
     std::erase_if(packs, [](const Kestovan::ShopCardpackData* pack) { return pack->gem_price <= 0; });
     std::optional<int> cheapest;
     for (int place = 0; place < Count(packs); ++place) {
-        if (const auto tickets = Progress().FindItem(packs[place]->price_idx); tickets && tickets->Count >= packs[place]->price_value)
+        if (const auto tickets = Progress().FindItem(packs[place]->price_idx);
+            tickets && tickets->Count >= packs[place]->price_value)
             return place;
         if (!cheapest || packs[place]->gem_price < packs[*cheapest]->gem_price)
             cheapest = place;
     }
     const int wanted = WantsCards() ? 1 : 1 + PacksInReserve;
-    return cheapest && GameRoot::Instance().UserData->Cash.Get() >= wanted * packs[*cheapest]->gem_price ? cheapest : std::nullopt;
+    return cheapest && GameRoot::Instance().UserData->Cash.Get() >= wanted * packs[*cheapest]->gem_price ? cheapest
+                                                                                                         : std::nullopt;
 }
 
 } // namespace
@@ -116,8 +120,10 @@ bool LevelManager(Player& player) {
     const std::optional<int> manager = ManagerToLevel();
     if (!manager || !player.hand.Tap(Target("HUDBottom/InvenBtn")))
         return false;
-    if (TapCard(player.hand, "PopupManagerInventory/scrollRect", *manager) && player.hand.Tap(Target("PopupManagerUpgrade/UpgradeBtn")))
-        player.timesheet.Achieve(fmt::format("levels manager {} to {}", *manager, ManagerCards::Owned(*manager)->ManagerLv + 1));
+    if (TapCard(player.hand, "PopupManagerInventory/scrollRect", *manager) &&
+        player.hand.Tap(Target("PopupManagerUpgrade/UpgradeBtn")))
+        player.timesheet.Achieve(
+            fmt::format("levels manager {} to {}", *manager, ManagerCards::Owned(*manager)->ManagerLv + 1));
     return true;
 }
 

@@ -21,7 +21,8 @@ UserDataMain& Progress() {
 std::vector<const Kestovan::StageQuestData*> OpenQuests() {
     std::vector<const Kestovan::StageQuestData*> quests;
     for (const int order : Progress().QuestActiveOrders)
-        if (const auto row = QuestSystem::Row(order); row && QuestSystem::Record(order)->QvProperty.Get() < row->quest_value)
+        if (const auto row = QuestSystem::Row(order);
+            row && QuestSystem::Record(order)->QvProperty.Get() < row->quest_value)
             quests.push_back(&*row);
     return quests;
 }

@@ -32,7 +32,8 @@ struct Post {
 
 int OpenSeats() {
     using enum Config::ContentsOpenType;
-    return std::ranges::count_if(std::array{manager, manager_equip_slot2, manager_equip_slot3}, ProjectUtility::ContentsOpenCheck);
+    return std::ranges::count_if(std::array{manager, manager_equip_slot2, manager_equip_slot3},
+                                 ProjectUtility::ContentsOpenCheck);
 }
 
 class Planner {
@@ -43,8 +44,11 @@ public:
             if (!record->IsOpend || !facility)
                 continue;
             const Kestovan::FacilityStageData& row = *facility->StageRow();
-            const bool isWorkshop = Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(idx)->facility_type == Config::FacilityType::Manufacture;
-            posts.push_back({&row, Placement::TeamOf(*record), *Placement::ProductTime(idx, record->Level, 0), isWorkshop});
+            const bool isWorkshop =
+                Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(idx)->facility_type ==
+                Config::FacilityType::Manufacture;
+            posts.push_back(
+                {&row, Placement::TeamOf(*record), *Placement::ProductTime(idx, record->Level, 0), isWorkshop});
         }
     }
 
@@ -64,7 +68,8 @@ public:
 
 private:
     const Post* PostOf(int manager) const {
-        const auto post = std::ranges::find_if(posts, [=](const Post& each) { return std::ranges::count(each.team, manager) > 0; });
+        const auto post =
+            std::ranges::find_if(posts, [=](const Post& each) { return std::ranges::count(each.team, manager) > 0; });
         return post == posts.end() ? nullptr : &*post;
     }
 
@@ -85,7 +90,8 @@ private:
         double loss = Gain(*left, leftSeat, Nobody);
         for (const auto& other : Progress().ManagerData) {
             const int idx = other->ManagerIdx;
-            if (const bool isFree = idx == post.team[seat] || !PostOf(idx); !isFree || Gain(*left, leftSeat, idx) <= loss)
+            if (const bool isFree = idx == post.team[seat] || !PostOf(idx);
+                !isFree || Gain(*left, leftSeat, idx) <= loss)
                 continue;
             loss = Gain(*left, leftSeat, idx);
             moves = {moves.front(), {idx, left->row->facility_idx, leftSeat}};
@@ -95,7 +101,8 @@ private:
 
     double Merit(const Post& post) const {
         const int idx = post.row->facility_idx;
-        const float speed = Placement::ManagersSpeed(post.team, idx) + Placement::BonusOf(Placement::SetBuff(idx, Placement::CountAtHome(post.team, idx)));
+        const float speed = Placement::ManagersSpeed(post.team, idx) +
+                            Placement::BonusOf(Placement::SetBuff(idx, Placement::CountAtHome(post.team, idx)));
         const double ability = std::min(1.0, std::round(speed * 100.0) / post.row->auto_manager_buff_value);
         const double automation = ability < 1 ? ability / 2 : 1;
 
@@ -106,7 +113,9 @@ private:
                 ++seated;
                 levels += owned->ManagerLv;
             }
-        const int extraSlots = post.hasSlots ? (levels >= post.row->slot_condition_level1) + (levels >= post.row->slot_condition_level2) : 0;
+        const int extraSlots =
+            post.hasSlots ? (levels >= post.row->slot_condition_level1) + (levels >= post.row->slot_condition_level2)
+                          : 0;
 
         double merit = AutomationMerit * automation - (WalkInSeconds + post.seconds / (1 + speed)) / (1 + extraSlots);
         for (const Kestovan::StageQuestData* quest : quests) {
@@ -114,7 +123,9 @@ private:
             switch (quest->quest_type) {
             case QuestKind::ManagersPlaced: merit += QuestMerit * seated; break;
             case QuestKind::ManagersOnFacility: merit += isHere ? 2 * QuestMerit * seated : 0; break;
-            case QuestKind::SlotsOnFacility: merit += isHere ? QuestMerit * std::min(levels, post.row->slot_condition_level2) : 0; break;
+            case QuestKind::SlotsOnFacility:
+                merit += isHere ? QuestMerit * std::min(levels, post.row->slot_condition_level2) : 0;
+                break;
             case QuestKind::SlotsAdded: merit += QuestMerit * extraSlots; break;
             case QuestKind::FacilityAutomated: merit += isHere ? 4 * QuestMerit * automation : 0; break;
             default: break;

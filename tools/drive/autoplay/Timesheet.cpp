@@ -51,7 +51,8 @@ void Timesheet::Note(const std::string& what) {
 
 std::string Timesheet::Summary(int stage) {
     const Stage& times = Of(stage);
-    return fmt::format("stage {:2}: played {}, away {}, longest wait {:.0f} s", stage, Clock(times.played), Clock(times.away), times.longestWait);
+    return fmt::format("stage {:2}: played {}, away {}, longest wait {:.0f} s", stage, Clock(times.played),
+                       Clock(times.away), times.longestWait);
 }
 
 std::string Timesheet::LastNotes() const {

@@ -41,7 +41,8 @@ void SetSkillChance(int idx, int perMille) {
 } // namespace
 
 DRIVE_COMMAND("lumpet IDX [LEVEL]", "owns that Lumpet for free, whether or not a slot is empty", OwnLumpet);
-DRIVE_COMMAND("skill-chance IDX PER_MILLE", "sets how often its active skill fires, until the next launch", SetSkillChance);
+DRIVE_COMMAND("skill-chance IDX PER_MILLE", "sets how often its active skill fires, until the next launch",
+              SetSkillChance);
 
 DRIVE_VALUE("lumpet-level IDX", "its level; 0 when it is not owned", [](int idx) {
     const auto owned = Records().FindLumpet(idx);

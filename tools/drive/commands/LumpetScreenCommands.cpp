@@ -31,7 +31,8 @@ void ShowCell(Session& session, int idx) {
 }
 
 void ShowCard(Session& session, int idx) {
-    const auto card = Assets::InstantiateNow("UI/Lumpets/ItemCardLumpet", Screens().UIRootT())->GetComponent<ItemCardLumpet>();
+    const auto card =
+        Assets::InstantiateNow("UI/Lumpets/ItemCardLumpet", Screens().UIRootT())->GetComponent<ItemCardLumpet>();
     card->GetNode().order = Kestovan::UISystem::START_TOP_SORTING_NUMBER;
     card->SetData(idx);
     card->ChangeEquip(false);

@@ -14,7 +14,8 @@ namespace Drive {
 
 DRIVE_COMMAND("message TITLE_KEY TEXT_KEY [GEMS]", "opens a notice, or a question with a reward line",
               [](std::string title, std::string text, std::optional<int> gems) {
-if (!gems) return PopupMessage::Tell(Tr(title), Tr(text));
+                  if (!gems)
+                      return PopupMessage::Tell(Tr(title), Tr(text));
                   Screens().OpenUI<PopupMessage>(&Screens(), [=](const Ref<PopupMessage>& popup) {
                       popup->Show(Tr(title), Tr(text), Config::RewardType::Currency, Config::CurrencyID::Cash, *gems,
                                   PopupMessage::Type::TWO_BTN);

@@ -57,11 +57,12 @@ DRIVE_COMMAND("hold TARGET SECONDS", "the same, keeping the finger down",
 DRIVE_COMMAND("poke TARGET", "taps where it is now, even if it is covered or disabled",
               [](Session& session, const Target& target) { Finger(session).Press(PlaceOf(target), 0); });
 
-DRIVE_COMMAND("tap-any TARGET...", "taps, in turn, each of them that is within reach now", [](Session& session, const std::vector<Target>& targets) {
-    for (const Target& target : targets)
-        if (const Ref<Node> node = target.Find(); node && Finger::Obstacle(*node).empty())
-            Finger(session).Press(Input::CenterOf(*node), 0);
-});
+DRIVE_COMMAND("tap-any TARGET...", "taps, in turn, each of them that is within reach now",
+              [](Session& session, const std::vector<Target>& targets) {
+                  for (const Target& target : targets)
+                      if (const Ref<Node> node = target.Find(); node && Finger::Obstacle(*node).empty())
+                          Finger(session).Press(Input::CenterOf(*node), 0);
+              });
 
 DRIVE_COMMAND("drag TARGET TARGET [SECONDS]", "drags from one to the other: drag 540 400 540 1400",
               [](Session& session, const Target& from, const Target& to, std::optional<float> seconds) {

@@ -74,13 +74,14 @@ DRIVE_MACHINE_COMMAND("repeat N LINE", "plays the line N times", [](Script& scri
         script.PlayLine(line);
 });
 
-DRIVE_COMMAND("repeat-until TARGET N LINE", "plays the line until the target is shown, N times at most", [](Script& script, const Target& goal, int times, Words line) {
-    for (int round = 0; !goal.IsShown(); ++round) {
-        if (round == times)
-            Fail("{} was not shown after {} rounds", goal.Name(), times);
-        script.PlayLine(line);
-    }
-});
+DRIVE_COMMAND("repeat-until TARGET N LINE", "plays the line until the target is shown, N times at most",
+              [](Script& script, const Target& goal, int times, Words line) {
+                  for (int round = 0; !goal.IsShown(); ++round) {
+                      if (round == times)
+                          Fail("{} was not shown after {} rounds", goal.Name(), times);
+                      script.PlayLine(line);
+                  }
+              });
 
 DRIVE_MACHINE_COMMAND("include FILE", "plays another script, such as setup/NAME.play",
                       [](Script& script, const std::string& file) { script.PlayFile(file); });

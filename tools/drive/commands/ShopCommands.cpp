@@ -19,7 +19,8 @@ ShopSystem& Shop() {
 } // namespace
 
 DRIVE_COMMAND("shop", "opens the shop", [] { Screens().OpenUI<PopupShop>(); });
-DRIVE_COMMAND("offers STAGE", "starts the timed offers that this stage has reached", [](int stage) { Shop().AssignPackage(stage); });
+DRIVE_COMMAND("offers STAGE", "starts the timed offers that this stage has reached",
+              [](int stage) { Shop().AssignPackage(stage); });
 DRIVE_COMMAND("offer PACKAGE", "opens that offer's popup", [](int idx) {
     if (idx == ShopSystem::StarterPackateIdx)
         PopupPackage::Open<PopupPackageStarter>(&Shop(), idx);
@@ -31,7 +32,8 @@ DRIVE_COMMAND("make-vip", "gives the player VIP", [] {
     GameRoot::Instance().UserData->BuyInappIds.emplace_back(ShopSystem::VipProduct);
     Shop().Init();
 });
-DRIVE_COMMAND("lacking CURRENCY", "says that the player lacks it", [](int currency) { PopupInsufficient::Open(currency); });
+DRIVE_COMMAND("lacking CURRENCY", "says that the player lacks it",
+              [](int currency) { PopupInsufficient::Open(currency); });
 
 DRIVE_VALUE("vip", "the player has VIP", [] { return Shop().VIP; });
 DRIVE_VALUE("offer-time PACKAGE", "seconds left of that offer; -1 when it was never made", [](int idx) {

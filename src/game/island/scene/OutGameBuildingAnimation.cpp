@@ -28,12 +28,13 @@ OutGameSystem& System() {
 
 void OutGameBuildingAnimation::StartAt(int monumentIdx) {
     const Ref<OutGameMonument> monument = System().FindMonumentObject(monumentIdx);
-    Assets::Instantiate<OutGameBuildingAnimation>("Outgame/Building", nullptr, monument, [=](const Ref<OutGameBuildingAnimation>& site) {
-        site->SetPosition(monument->Position());
-        site->monumentIdx = monumentIdx;
-        System().CheckUpgrade();
-        monument->DestroyFloatingMonumentBuildable();
-    });
+    Assets::Instantiate<OutGameBuildingAnimation>("Outgame/Building", nullptr, monument,
+                                                  [=](const Ref<OutGameBuildingAnimation>& site) {
+                                                      site->SetPosition(monument->Position());
+                                                      site->monumentIdx = monumentIdx;
+                                                      System().CheckUpgrade();
+                                                      monument->DestroyFloatingMonumentBuildable();
+                                                  });
 }
 
 void OutGameBuildingAnimation::OnStart() {

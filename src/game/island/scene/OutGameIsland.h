@@ -2,8 +2,8 @@
 
 #include "engine/assets/ObjectPool.h"
 #include "engine/draw/Text.h"
-#include "engine/motion/Animator.h"
 #include "engine/input/Box.h"
+#include "engine/motion/Animator.h"
 #include "game/island/scene/OutGameCitizen.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/scene/OutGameSector.h"
@@ -69,5 +69,7 @@ private:
     Ref<Node> citizenHolder;
     Ref<InGamePath> mainPath;
     AssetKey citizen;
-    TEMPLATE_FIELDS(camera, tutorialCeoHouse, monumentList, sectorList, endSectorPoints, eventSector, towerObj, tutoCruise, cruiseInitPos, cruiseTargetPos, cruiseTargetEndPos, cruise, cruiseBox, cruiseRiceAmount, citizenHolder, mainPath, citizen)
+    TEMPLATE_FIELDS(camera, tutorialCeoHouse, monumentList, sectorList, endSectorPoints, eventSector, towerObj,
+                    tutoCruise, cruiseInitPos, cruiseTargetPos, cruiseTargetEndPos, cruise, cruiseBox, cruiseRiceAmount,
+                    citizenHolder, mainPath, citizen)
 };

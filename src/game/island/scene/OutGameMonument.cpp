@@ -133,5 +133,6 @@ bool OutGameMonument::TryCollect() const {
 
 void OutGameMonument::OnClickCollider() {
     if (model && !TryCollect())
-        Screens().OpenUI<PopupMonument>(this, [this](const Ref<PopupMonument>& popup) { popup->Init(id, model->isOn); });
+        Screens().OpenUI<PopupMonument>(this,
+                                        [this](const Ref<PopupMonument>& popup) { popup->Init(id, model->isOn); });
 }

@@ -77,5 +77,6 @@ private:
     float smallTweenTime = 7.5f;
     Ease bigEase = Ease::Linear;
     Ease smallEase = Ease::Linear;
-    TEMPLATE_FIELDS(monumentId, floatingOffset, buildableOffset, imgHolder, anim, spriteRenderer, gray, outline, redDot, qmark, levelPlate, levelText, tap, bigScale, bigTweenTime, smallTweenTime, bigEase, smallEase)
+    TEMPLATE_FIELDS(monumentId, floatingOffset, buildableOffset, imgHolder, anim, spriteRenderer, gray, outline, redDot,
+                    qmark, levelPlate, levelText, tap, bigScale, bigTweenTime, smallTweenTime, bigEase, smallEase)
 };

@@ -30,9 +30,9 @@ void OutGamePlayer::ShowSayBalloon(int conversationIdx, int /*monumentIdx*/, con
     }
     Screens().OpenUI<PopupGlobalDim>(this, [this](const Ref<PopupGlobalDim>& dim) {
         dim->Init({this, [this] {
-            if (balloon)
-                balloon->OnClickBtn();
-        }});
+                       if (balloon)
+                           balloon->OnClickBtn();
+                   }});
     });
 }
 

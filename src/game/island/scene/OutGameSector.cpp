@@ -8,13 +8,13 @@
 #include "game/island/scene/OutGameIsland.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/screens/OutGameSectorButton.h"
+#include "game/quests/HistoryUnlock.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HudOutGameBottom.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/quests/HistoryUnlock.h"
-#include "game/ui/hud/HudOutGameBottom.h"
 
 REGISTER_COMPONENT(OutGameEventSector)
 REGISTER_COMPONENT(OutGameSector)
@@ -49,7 +49,9 @@ void OfferCollectAll() {
 Routine OutGameFog::coHideCloud() {
     PlaySound("unlock");
     for (const Ref<Node>& cloud : fog->Children())
-        Tween::Start(this).Append(Tweens::Shake(cloud, ShakeStrength, ShakeSeconds)).Join(Tweens::Fade(cloud, 0, FadeSeconds));
+        Tween::Start(this)
+            .Append(Tweens::Shake(cloud, ShakeStrength, ShakeSeconds))
+            .Join(Tweens::Fade(cloud, 0, FadeSeconds));
     co_await Wait::Seconds(ShakeSeconds);
     Activate();
 }
@@ -124,9 +126,9 @@ void OutGameSector::OnClickUnlock() {
     if (std::exchange(isOpening, true))
         return;
     const Callback<> reveal{this, [this] {
-        floatingUI->GetNode().Destroy();
-        StartRoutine(coHideCloud());
-    }};
+                                floatingUI->GetNode().Destroy();
+                                StartRoutine(coHideCloud());
+                            }};
     ProjectUtility::CheckHistory(HistoryUnLockType::IslandSector, idx, 1, reveal);
 }
 

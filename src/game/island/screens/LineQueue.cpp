@@ -5,7 +5,8 @@
 #include "game/tables/QuestTables.h"
 
 void LineQueue::Load(int conversationIdx, Callback<> _endAction) {
-    const auto rows = Kestovan::Tables::GetTable<Kestovan::Conversation>()->Where(&Kestovan::ConversationData::idx, conversationIdx);
+    const auto rows =
+        Kestovan::Tables::GetTable<Kestovan::Conversation>()->Where(&Kestovan::ConversationData::idx, conversationIdx);
     dataQueue.assign(rows.begin(), rows.end());
     endAction = std::move(_endAction);
 }

@@ -15,7 +15,8 @@ void OutGameMonumentButton::OnCreate() {
     openBtn->OnClick.Subscribe(this, [this] { action(); });
 }
 
-void OutGameMonumentButton::Init(const Ref<Node>& parent, const Ref<SpriteRenderer>& /*rend*/, float sizeX, float sizeY, Callback<> _action) {
+void OutGameMonumentButton::Init(const Ref<Node>& parent, const Ref<SpriteRenderer>& /*rend*/, float sizeX, float sizeY,
+                                 Callback<> _action) {
     Init(parent);
     rect->SetSize(Vec2{sizeX, sizeY} * ScreenSize.x * CoveredShare / Camera::Main()->size);
     action = std::move(_action);

@@ -10,7 +10,8 @@ public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentButton", false, true};
 
     using InGameFloatingUI::Init;
-    virtual void Init(const Ref<Node>& parent, const Ref<SpriteRenderer>& rend, float sizeX, float sizeY, Callback<> _action);
+    virtual void Init(const Ref<Node>& parent, const Ref<SpriteRenderer>& rend, float sizeX, float sizeY,
+                      Callback<> _action);
 
 private:
     void OnCreate() override;

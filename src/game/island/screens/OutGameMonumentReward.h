@@ -54,5 +54,6 @@ private:
     Ref<Node> textEffectGetMoney;
     Ref<Text> textGetMoney;
     Ref<Image> textGetRewardImg;
-    TEMPLATE_FIELDS(offset, openBtn, amountObject, amountText, amountMaxText, processingImg, rewardImg, maxTextObj, mainFloatingTween, getRewardTween, textEffectGetMoney, textGetMoney, textGetRewardImg)
+    TEMPLATE_FIELDS(offset, openBtn, amountObject, amountText, amountMaxText, processingImg, rewardImg, maxTextObj,
+                    mainFloatingTween, getRewardTween, textEffectGetMoney, textGetMoney, textGetRewardImg)
 };

@@ -24,7 +24,8 @@ void OutGameSectorButton::OnCreate() {
     Screens().AddLocalizeRefresh(this);
 }
 
-void OutGameSectorButton::Init(const Ref<Node>& parent, const Kestovan::IslandSectorData& _sectorData, bool isLock, Callback<> _action) {
+void OutGameSectorButton::Init(const Ref<Node>& parent, const Kestovan::IslandSectorData& _sectorData, bool isLock,
+                               Callback<> _action) {
     Init(parent);
     action = std::move(_action);
     data = &_sectorData;

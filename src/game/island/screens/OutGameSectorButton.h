@@ -10,7 +10,8 @@ public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/SectorButton", false, true};
 
     using InGameFloatingUI::Init;
-    virtual void Init(const Ref<Node>& parent, const Kestovan::IslandSectorData& _sectorData, bool isLock, Callback<> _action);
+    virtual void Init(const Ref<Node>& parent, const Kestovan::IslandSectorData& _sectorData, bool isLock,
+                      Callback<> _action);
     void RefreshText() override;
 
 private:

@@ -8,12 +8,12 @@
 #include "game/island/IslandUtility.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
-#include "game/tables/LocalizeExtention.h"
-#include "game/userdata/UserDataSystem.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsMaxProp.h"
 #include "game/shop/ShopUtility.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupCeoHouse)
 REGISTER_COMPONENT(PopupCeoHouseTutorial)
@@ -74,14 +74,15 @@ void PopupCeoHouse::OnClickUpgrade() {
     GameRoot::Instance().UserData->SetReward(row.cost_type, row.cost_id, -ceoHouse->calcCostValue);
     ceoHouse->UpgradeLevel();
     Island()->InitCruiseText();
-    ProjectUtility::CheckHistory(HistoryUnLockType::CeoHouse, ceoHouse->id, ceoHouse->level.Get(), {this, [this] { CelebrateUpgrade(); }});
+    ProjectUtility::CheckHistory(HistoryUnLockType::CeoHouse, ceoHouse->id, ceoHouse->level.Get(),
+                                 {this, [this] { CelebrateUpgrade(); }});
 }
 
 void PopupCeoHouse::CelebrateUpgrade() {
     Init();
     Island()->MonumentOn(ceoHouse->id);
     upgradeAnimator->Play("Outgame_lumpet_Levelup");
-    
+
     const GameRoot& root = GameRoot::Instance();
     if (root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage)
         OnUIHideAfter += [] { Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::CeoHouseUpgrade); };

@@ -60,7 +60,8 @@ void PopupMonument::ShowOrigin() const {
 }
 
 void PopupMonument::ShowUpgrade() const {
-    const Sprite icon = ProjectUtility::GetRewardIconImg(monument->tbMonument->cost_type, monument->tbMonument->cost_id);
+    const Sprite icon =
+        ProjectUtility::GetRewardIconImg(monument->tbMonument->cost_type, monument->tbMonument->cost_id);
     const std::string cost = Kestovan::Utility::CalculateMoneyToString(monument->calcCostValue);
     costImg->SetSprite(icon);
     costText->SetText(cost);
@@ -78,16 +79,17 @@ void PopupMonument::OnClickUpgrade() {
     const Kestovan::MonumentListData& row = *monument->tbMonument;
     GameRoot::Instance().UserData->SetReward(row.cost_type, row.cost_id, -monument->calcCostValue);
     monument->UpgradeLevel();
-    ProjectUtility::CheckMonumentHistory(idx, monument->level.Get(), {this, [this] {
-        Init(idx, isOn);
-        GameRoot::Instance().OutGameSystem->CheckUpgrade();
-        upgradeAnimator->Play("Outgame_lumpet_Levelup");
-    }});
+    ProjectUtility::CheckMonumentHistory(idx, monument->level.Get(),
+                                         {this, [this] {
+                                              Init(idx, isOn);
+                                              GameRoot::Instance().OutGameSystem->CheckUpgrade();
+                                              upgradeAnimator->Play("Outgame_lumpet_Levelup");
+                                          }});
 }
 
 void PopupMonument::OnClickBuild() {
     ProjectUtility::CheckMonumentHistory(idx, 1, {this, [this] {
-        OutGameBuildingAnimation::StartAt(idx);
-        Hide();
-    }});
+                                                      OutGameBuildingAnimation::StartAt(idx);
+                                                      Hide();
+                                                  }});
 }

@@ -43,5 +43,7 @@ private:
     Ref<Button> getBtn;
     Ref<Node> noneBtn;
     Ref<Text> noneText;
-    TEMPLATE_FIELDS(titleText, levelText, monumentImg, flagImg, production, upgradeAnimator, upgradeBtn, costImg, costText, upgradeDisableBtn, disableCostImg, disableCostText, disableCaption, getBtn, noneBtn, noneText)
+    TEMPLATE_FIELDS(titleText, levelText, monumentImg, flagImg, production, upgradeAnimator, upgradeBtn, costImg,
+                    costText, upgradeDisableBtn, disableCostImg, disableCostText, disableCaption, getBtn, noneBtn,
+                    noneText)
 };

@@ -4,10 +4,10 @@
 #include "game/core/GameRoot.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/OutGameSystem.h"
+#include "game/services/KsMaxProp.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/services/KsMaxProp.h"
 
 REGISTER_COMPONENT(PopupMonumentAd)
 
@@ -35,7 +35,8 @@ void PopupMonumentAd::Refresh() {
 
     const int after = model->level.Get() + row.ads_levelup;
     beforeText->SetText(Tr("str_lumpet_skill_level", model->level.Get()));
-    afterText->SetText(Tr("str_lumpet_skill_level", after < row.max_level ? std::to_string(after) : Tr("str_upgrade_max")));
+    afterText->SetText(
+        Tr("str_lumpet_skill_level", after < row.max_level ? std::to_string(after) : Tr("str_upgrade_max")));
 }
 
 void PopupMonumentAd::OnClickUpgrade() {
@@ -44,12 +45,13 @@ void PopupMonumentAd::OnClickUpgrade() {
     if (!tapped || !GameRoot::Instance().OutGameSystem->monumentAd.CanGainFromAdvert(*tapped))
         return;
 
-    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::MonumentAdUpgrade, tapped, [tapped, popup = Ref(this)](bool wasWatched) {
-        if (!wasWatched)
-            return;
-        if (popup && popup->IsShown())
-            popup->Hide();
-        tapped->UpgradeAdLevel();
-        ProjectUtility::CheckMonumentHistory(tapped->id, tapped->level.Get());
-    });
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::MonumentAdUpgrade, tapped,
+                           [tapped, popup = Ref(this)](bool wasWatched) {
+                               if (!wasWatched)
+                                   return;
+                               if (popup && popup->IsShown())
+                                   popup->Hide();
+                               tapped->UpgradeAdLevel();
+                               ProjectUtility::CheckMonumentHistory(tapped->id, tapped->level.Get());
+                           });
 }

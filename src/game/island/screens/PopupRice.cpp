@@ -6,8 +6,8 @@
 #include "game/core/Utility.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/OutGameSystem.h"
-#include "game/userdata/UserDataSystem.h"
 #include "game/services/KsMaxProp.h"
+#include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupRice)
 
@@ -35,10 +35,11 @@ void PopupRice::OnShowBefore() {
 }
 
 void PopupRice::GetRice() {
-    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::IslandAdRice, &GameRoot::Instance(), [rice = rewardValue, popup = Ref(this)](bool wasWatched) {
-        if (wasWatched)
-            UnloadSupply(rice);
-        if (popup && popup->IsShown())
-            popup->Hide();
-    });
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::IslandAdRice, &GameRoot::Instance(),
+                           [rice = rewardValue, popup = Ref(this)](bool wasWatched) {
+                               if (wasWatched)
+                                   UnloadSupply(rice);
+                               if (popup && popup->IsShown())
+                                   popup->Hide();
+                           });
 }

@@ -46,5 +46,6 @@ private:
     Ref<Image> slotOpenImg;
     Ref<Text> slotOpenText;
     Ref<Node> Empty;
-    TEMPLATE_FIELDS(lvText, upgradeObject, upgradeBtn, upgradeText, upgradeCostText, upgradeCostImg, anim, redDot, fireBtn, slotOpenBtn, slotRedDot, slotOpenImg, slotOpenText, Empty)
+    TEMPLATE_FIELDS(lvText, upgradeObject, upgradeBtn, upgradeText, upgradeCostText, upgradeCostImg, anim, redDot,
+                    fireBtn, slotOpenBtn, slotRedDot, slotOpenImg, slotOpenText, Empty)
 };

@@ -50,7 +50,8 @@ void ItemLumpetListBase::InitStat() {
 }
 
 void ItemLumpetListBase::ShowStats(const StatTexts& values) const {
-    const auto show = [](int skillIdx, const Ref<Image>& icon, const std::vector<Ref<Text>>& texts, const std::string& value) {
+    const auto show = [](int skillIdx, const Ref<Image>& icon, const std::vector<Ref<Text>>& texts,
+                         const std::string& value) {
         const auto row = LumpetDisplay::Skill(skillIdx);
         if (!row)
             return;

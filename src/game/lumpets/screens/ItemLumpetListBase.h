@@ -59,7 +59,8 @@ private:
     Ref<Button> infoBtn;
     OptionalRef<Node> IconRoot;
     OptionalRef<Image> DisplayIconImg;
-    TEMPLATE_FIELDS(img, gradeFrame, gradeBg, rpsType, lumpetName, skillIcon, power, lumpetSpeed, moveSpeed, skill, skillGroup, gradeText, infoBtn, IconRoot, DisplayIconImg, unlockObj, lockObj, disableText)
+    TEMPLATE_FIELDS(img, gradeFrame, gradeBg, rpsType, lumpetName, skillIcon, power, lumpetSpeed, moveSpeed, skill,
+                    skillGroup, gradeText, infoBtn, IconRoot, DisplayIconImg, unlockObj, lockObj, disableText)
 };
 
 /// The plain cell, with no buttons of its own.

@@ -101,5 +101,6 @@ void LumpetInventoryComponent::ShowTier(int owned, int usable) const {
     for (int i = 0; i < Count(enoughObject); ++i)
         enoughObject[i]->SetActive(i + 1 == tier);
     descTitleText->SetText(Tr(Format("str_lumpet_penalty_notice0{0}", tier)));
-    descText->SetText(Tr(tier == 1 ? "str_lumpet_penalty_notice12" : "str_lumpet_penalty_notice10", Kestovan::LumpetBasicExtention::TierPercent(tier)));
+    descText->SetText(Tr(tier == 1 ? "str_lumpet_penalty_notice12" : "str_lumpet_penalty_notice10",
+                         Kestovan::LumpetBasicExtention::TierPercent(tier)));
 }

@@ -33,5 +33,6 @@ private:
     Ref<Text> inventoryCntText;
     /// One for each tier of the fill, from the best.
     std::vector<Ref<Node>> enoughObject;
-    TEMPLATE_FIELDS(content, item, infoButton, infoText, infoPenaltyText, descText, descTitleText, inventoryCntText, enoughObject)
+    TEMPLATE_FIELDS(content, item, infoButton, infoText, infoPenaltyText, descText, descTitleText, inventoryCntText,
+                    enoughObject)
 };

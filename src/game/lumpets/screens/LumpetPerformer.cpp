@@ -14,7 +14,8 @@ constexpr std::array Clips{"Wait", "Run", "Lumpeting", "Skill"};
 
 } // namespace
 
-void LumpetPerformer::Load(const Kestovan::LumpetBasicData& basic, const Ref<Node>& root, const Ref<Image>& display, const Callback<>& onLoaded) {
+void LumpetPerformer::Load(const Kestovan::LumpetBasicData& basic, const Ref<Node>& root, const Ref<Image>& display,
+                           const Callback<>& onLoaded) {
     Release();
     hasSkill = basic.lumpet_grade >= Config::ManagerGrade::Unique;
     picture = display;

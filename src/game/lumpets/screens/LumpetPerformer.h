@@ -10,7 +10,8 @@ class SpriteAnimation;
 class LumpetPerformer {
 public:
     /// Loads the figure under `root` in place of the last one, to be drawn on `display`.
-    void Load(const Kestovan::LumpetBasicData& basic, const Ref<Node>& root, const Ref<Image>& display, const Callback<>& onLoaded);
+    void Load(const Kestovan::LumpetBasicData& basic, const Ref<Node>& root, const Ref<Image>& display,
+              const Callback<>& onLoaded);
     /// Also calls off a load that is under way.
     void Release();
     bool IsLoaded() const { return static_cast<bool>(loadSA); }

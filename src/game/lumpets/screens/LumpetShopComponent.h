@@ -54,5 +54,6 @@ private:
     Ref<Text> refreshText;
     Ref<Button> refreshBtn;
     Ref<Button> infoBtn;
-    TEMPLATE_FIELDS(slot, beforeValue, afterValue, arrow, shopLvText, upgradeBtn, upgradeCostImg, upgradeCostText, upgradeAnim, upgardeMaxRoot, upgardeNoMaxRoot, refreshText, refreshBtn, infoBtn)
+    TEMPLATE_FIELDS(slot, beforeValue, afterValue, arrow, shopLvText, upgradeBtn, upgradeCostImg, upgradeCostText,
+                    upgradeAnim, upgardeMaxRoot, upgardeNoMaxRoot, refreshText, refreshBtn, infoBtn)
 };

@@ -12,7 +12,8 @@ REGISTER_COMPONENT(PopupLumpetList)
 
 void PopupLumpetList::OnCreate() {
     UIBase::OnCreate();
-    auto fullList = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->Where([](const LumpetBasicData& row) { return row.idx != ProjectUtility::ReservedLumpetIdx; });
+    auto fullList = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->Where(
+        [](const LumpetBasicData& row) { return row.idx != ProjectUtility::ReservedLumpetIdx; });
     std::ranges::stable_sort(fullList, std::greater(), &LumpetBasicData::lumpet_grade);
     scrollRect->AddListener([fullList](int position, const Ref<Node>& row) {
         if (const auto cell = row->GetComponent<ItemLumpetShopList>())

@@ -17,6 +17,7 @@ void PopupLumpetShopSuccess::Init(int id) const {
     portrait->SetSprite(Config::GetLumpetIconImg(basic->icon));
     titleText->SetText(Tr("str_shop_lumpet_hire_complete_popup", Tr(basic->name)));
     int skillLv = 0;
-    plusAddtiveText->SetText(LumpetDisplay::Percent(ProjectUtility::GetLumpetStatValue(id, LumpetStat::ValueAddtive, skillLv)));
+    plusAddtiveText->SetText(
+        LumpetDisplay::Percent(ProjectUtility::GetLumpetStatValue(id, LumpetStat::ValueAddtive, skillLv)));
     addtiveText->SetText(FormatPercent(Kestovan::LumpetBasicExtention::GetLumpetValueAdditive() / 1000));
 }

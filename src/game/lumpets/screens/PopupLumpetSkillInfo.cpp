@@ -1,7 +1,7 @@
 #include "game/lumpets/screens/PopupLumpetSkillInfo.h"
 
-#include "engine/draw/ColorTag.h"
 #include "engine/base/Format.h"
+#include "engine/draw/ColorTag.h"
 #include "game/core/ConfigAsset.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
@@ -36,8 +36,10 @@ void PopupLumpetSkillInfo::Init(int id, LumpetStat stat) const {
     const auto skill = LumpetDisplay::PassiveSkill(*basic, stat);
     if (!skill)
         return;
-    const auto column = stat == LumpetStat::MoveSpeed ? &LumpetUpgradeData::passive_skill_2_lv : &LumpetUpgradeData::passive_skill_3_lv;
-    const auto rows = Kestovan::Tables::GetTable<Kestovan::LumpetUpgrade>()->Where(&LumpetUpgradeData::grade, basic->lumpet_grade);
+    const auto column =
+        stat == LumpetStat::MoveSpeed ? &LumpetUpgradeData::passive_skill_2_lv : &LumpetUpgradeData::passive_skill_3_lv;
+    const auto rows =
+        Kestovan::Tables::GetTable<Kestovan::LumpetUpgrade>()->Where(&LumpetUpgradeData::grade, basic->lumpet_grade);
     int maxLv = 0;
     for (const LumpetUpgradeData* row : rows)
         maxLv = std::max(maxLv, row->*column);
@@ -56,6 +58,7 @@ void PopupLumpetSkillInfo::Init(int id, LumpetStat stat) const {
             continue;
         const auto opening = std::ranges::find(rows, level, column);
         const int target = ProjectUtility::GetLumpetStatTargetValue(id, stat, level);
-        line->Init(level, LumpetDisplay::DescribePassive(*skill, stat, target), level == curLv + 1, opening == rows.end() ? 1 : (*opening)->level);
+        line->Init(level, LumpetDisplay::DescribePassive(*skill, stat, target), level == curLv + 1,
+                   opening == rows.end() ? 1 : (*opening)->level);
     }
 }

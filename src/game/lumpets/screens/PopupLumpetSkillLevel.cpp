@@ -26,7 +26,8 @@ void PopupLumpetSkillLevel::Set(int lumpetIdx, int lv) const {
         ProjectUtility::GetLumpetStatValue(lumpetIdx, stat, before, true);
         ProjectUtility::GetLumpetStatValue(lumpetIdx, stat, now);
         prevText->SetText(Tr("str_lumpet_skill_lvup_desc", Tr(skill->name), before));
-        newText->SetText(Tr(before < now ? "str_lumpet_skill_lvup_desc2" : "str_lumpet_skill_lvup_desc", Tr(skill->name), now));
+        newText->SetText(
+            Tr(before < now ? "str_lumpet_skill_lvup_desc2" : "str_lumpet_skill_lvup_desc", Tr(skill->name), now));
     };
     compare(LumpetStat::MoveSpeed, prevLvText1, newLvText1);
     compare(LumpetStat::SlotSpeed, prevLvText2, newLvText2);

@@ -50,7 +50,8 @@ void PopupInsufficientMaterial::SetData(int managerIdx, int needCardCnt, int nee
 
     const auto row = ManagerCards::Row(managerIdx);
     const int cardPrice = row ? row->gem_price * needCardCnt : PriceOfUnknownCards;
-    const Offer offer{managerIdx, needCardCnt, needMaterialCnt, cardPrice + needMaterialCnt * DefineValue("button_gem_price")};
+    const Offer offer{managerIdx, needCardCnt, needMaterialCnt,
+                      cardPrice + needMaterialCnt * DefineValue("button_gem_price")};
     bit->SetData(RewardType::Currency, CurrencyID::Cash, offer.totalPrice, false);
     bit->OnClick = [this, offer] {
         Buy(offer);
@@ -60,7 +61,8 @@ void PopupInsufficientMaterial::SetData(int managerIdx, int needCardCnt, int nee
     recommend->SetActive(!CanPay(offer.totalPrice));
     if (!recommend->IsActiveSelf())
         return;
-    recommend->Init(this, GemPackFor(offer.totalPrice - GameRoot::Instance().UserData->Cash.Get()), InAppPurchaseLocation::upgrade);
+    recommend->Init(this, GemPackFor(offer.totalPrice - GameRoot::Instance().UserData->Cash.Get()),
+                    InAppPurchaseLocation::upgrade);
     recommend->OnEndPurchase = [this, offer] { recommend->SetActive(!CanPay(offer.totalPrice)); };
 }
 

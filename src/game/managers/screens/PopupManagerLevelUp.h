@@ -40,5 +40,6 @@ private:
     /// Shown from then on.
     Ref<Node> celebration;
     float AniTime = 2;
-    TEMPLATE_FIELDS(textCardName, textBuffValuePrev, textBuffValueNext, imgBuffIcon, sliderLevel, textLv, textProgressCurLv, textProgressMaxLv, item, listValueTweens, celebration, AniTime)
+    TEMPLATE_FIELDS(textCardName, textBuffValuePrev, textBuffValueNext, imgBuffIcon, sliderLevel, textLv,
+                    textProgressCurLv, textProgressMaxLv, item, listValueTweens, celebration, AniTime)
 };

@@ -13,7 +13,8 @@
 REGISTER_COMPONENT(PopupNewManager)
 
 void PopupNewManager::Open(int managerIdx, Callback<> onClose) {
-    Screens().OpenUI<PopupNewManager>(&Screens(), [managerIdx](const Ref<PopupNewManager>& popup) { popup->Set(managerIdx); }, std::move(onClose));
+    Screens().OpenUI<PopupNewManager>(
+        &Screens(), [managerIdx](const Ref<PopupNewManager>& popup) { popup->Set(managerIdx); }, std::move(onClose));
 }
 
 void PopupNewManager::Set(int _manager_idx) {
@@ -28,7 +29,8 @@ void PopupNewManager::Set(int _manager_idx) {
     ManagerScriptText->SetText(Tr(row->script));
     ShowBuffs(*row);
     GradeText->SetText(ProjectUtility::GetManagerGradeText(row->manage_grade));
-    BuffFacilityImg->SetSprite(FacilityIcon(row->manage_type == Config::ManagerType::EventGacha ? Config::RouletteIdx : row->facility_idx));
+    BuffFacilityImg->SetSprite(
+        FacilityIcon(row->manage_type == Config::ManagerType::EventGacha ? Config::RouletteIdx : row->facility_idx));
 }
 
 void PopupNewManager::ShowBuffs(const Kestovan::ManagerBasicData& row) const {

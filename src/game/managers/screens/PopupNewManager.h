@@ -41,5 +41,7 @@ private:
     Ref<Text> FacilityBuffNameText;
     Ref<Node> DefaultBuffObj;
     Ref<Node> PlusBuffObj;
-    TEMPLATE_FIELDS(BuffFacilityImg, BuffManagerImg, BuffSpecialImg, ManagerImg, NameText, ManagerScriptText, GradeText, BuffValueText, BuffValueNameText, FacilityBuffValueText, FacilityBuffNameText, DefaultBuffObj, PlusBuffObj)
+    TEMPLATE_FIELDS(BuffFacilityImg, BuffManagerImg, BuffSpecialImg, ManagerImg, NameText, ManagerScriptText, GradeText,
+                    BuffValueText, BuffValueNameText, FacilityBuffValueText, FacilityBuffNameText, DefaultBuffObj,
+                    PlusBuffObj)
 };

@@ -107,5 +107,6 @@ void AchievementComponent::Update() {
         return;
     const DateTime now = TimeSystem::GetCurTime();
     const TimeSpan left = now.Date().AddDays(1) - now;
-    remainTimeText->SetText(Tr("str_remaining_time", Tr("str_outgame_hour", left.Hours()) + Tr("str_outgame_min", left.Minutes())));
+    remainTimeText->SetText(
+        Tr("str_remaining_time", Tr("str_outgame_hour", left.Hours()) + Tr("str_outgame_min", left.Minutes())));
 }

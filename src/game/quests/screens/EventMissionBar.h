@@ -53,5 +53,7 @@ private:
     Ref<Node> eventNormalPass;
     Ref<Node> eventPremiumPass;
     Ref<Node> eventArrow;
-    TEMPLATE_FIELDS(eventProgress, eventProgressText, eventProgressDotTrans, eventProgressDot, eventRewardBtnRoot, getEventRewardBtn, getEventRewardBtnText, eventQuestRewardIcon, eventQuestRewardCard, eventCurQuestPos, eventNormalPass, eventPremiumPass, eventArrow)
+    TEMPLATE_FIELDS(eventProgress, eventProgressText, eventProgressDotTrans, eventProgressDot, eventRewardBtnRoot,
+                    getEventRewardBtn, getEventRewardBtnText, eventQuestRewardIcon, eventQuestRewardCard,
+                    eventCurQuestPos, eventNormalPass, eventPremiumPass, eventArrow)
 };

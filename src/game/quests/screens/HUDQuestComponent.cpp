@@ -87,7 +87,8 @@ void HUDQuestComponent::QuestValueCheck(const BigInt& value) {
 }
 
 void HUDQuestComponent::btnIconclick() const {
-    Screens().OpenUI<PopupquestDetail>(this, [order = questOrder](const Ref<PopupquestDetail>& popup) { popup->Set(order); });
+    Screens().OpenUI<PopupquestDetail>(this,
+                                       [order = questOrder](const Ref<PopupquestDetail>& popup) { popup->Set(order); });
 }
 
 void HUDQuestComponent::CompleteQuest() const {

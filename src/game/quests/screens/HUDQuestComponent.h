@@ -43,6 +43,7 @@ private:
     Ref<Text> rewardText;
     Ref<Image> QuestRewardIcon;
     Ref<Node> CompleteEffect;
-    TEMPLATE_FIELDS(activeAnimator, HUDquestbtn, questIconFront, questIconBack, questTitle, questProgressText, questProgress, baseinfo, Completeinfo, rewardText, QuestRewardIcon, CompleteEffect)
+    TEMPLATE_FIELDS(activeAnimator, HUDquestbtn, questIconFront, questIconBack, questTitle, questProgressText,
+                    questProgress, baseinfo, Completeinfo, rewardText, QuestRewardIcon, CompleteEffect)
     TEMPLATE_ACTION(CompleteQuest)
 };

@@ -7,11 +7,11 @@
 #include "game/quests/AchievementExtention.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/screens/PopupAchievement.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
-#include "game/services/KsAnalyticsProp.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Utility::CalculateMoneyToString;
@@ -60,7 +60,8 @@ void ItemAchievement::OnClickReward() {
         return;
 
     const AchievementData& step = live->Step(live->GetOrder());
-    ProjectUtility::PlayGoodsEffect(step.achievement_reward_type, step.achievement_reward_id, step.achievement_reward_value, {.ispopup = true});
+    ProjectUtility::PlayGoodsEffect(step.achievement_reward_type, step.achievement_reward_id,
+                                    step.achievement_reward_value, {.ispopup = true});
     achievements.SetClear(step.idx, step.order);
     if (AchievementSystem::IsDaily(step.idx)) {
         achievements.AddProgress(EAchievementType::DailyClear, 1);

@@ -34,7 +34,8 @@ private:
     Ref<Text> rewardText;
     Ref<Animator> rewardAni;
     Ref<Node> rewardCompleteObject;
-    TEMPLATE_FIELDS(icon, text, slider, sliderTextObj, current, max, disableObject, rewardButton, rewardIcon, rewardText, rewardAni, rewardCompleteObject)
+    TEMPLATE_FIELDS(icon, text, slider, sliderTextObj, current, max, disableObject, rewardButton, rewardIcon,
+                    rewardText, rewardAni, rewardCompleteObject)
 };
 
 /// A heading, with its achievements below it.

@@ -73,7 +73,8 @@ void ItemHistory::TakeReward() const {
     const auto entry = HistoryBook::Entry(historyIdx);
     if (!entry || std::exchange(entry->ReceviedReward, true))
         return;
-    ProjectUtility::PlayGoodsEffect(DefineValue("history_reward_type"), DefineValue("history_reward_idx"), DefineValue("history_reward_value"));
+    ProjectUtility::PlayGoodsEffect(DefineValue("history_reward_type"), DefineValue("history_reward_idx"),
+                                    DefineValue("history_reward_value"));
     Badges().UpdateNotification(NotificationCategory::History);
 }
 
@@ -86,7 +87,8 @@ void ItemHistory::Replay() {
             talk->Init(scene->unlock_target_idx, scene->conversation_idx, [talk] { talk->Hide(); });
         });
     else
-        Screens().OpenUI<PopupConversation>(this, [scene](const Ref<PopupConversation>& story) { story->Set(scene->conversation_idx); });
+        Screens().OpenUI<PopupConversation>(
+            this, [scene](const Ref<PopupConversation>& story) { story->Set(scene->conversation_idx); });
 }
 
 void ItemHistoryCeo::Set(int main_category, int sub_category, int group_id) const {

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(PopupAchievement)
 void PopupAchievement::OnCreate() {
     UIBase::OnCreate();
     for (int i = 0; i < Count(Toggles); ++i)
-        Toggles[i]->OnValueChanged.Subscribe(this, [this, i](bool on) { ChangeTab(static_cast<AchievementState>(i), on); });
+        Toggles[i]->OnValueChanged.Subscribe(this,
+                                             [this, i](bool on) { ChangeTab(static_cast<AchievementState>(i), on); });
 }
 
 void PopupAchievement::Init() {
@@ -47,5 +48,6 @@ void PopupAchievement::CheckReddotOn() const {
 void PopupAchievement::OnHideAfter() {
     UIBase::OnHideAfter();
     GameRoot::Instance().AchievementSystem->CheckInterstitialAD();
-    if (const auto bar = AchievementBar::Current()) bar->CheckAchievementReddotOn();
+    if (const auto bar = AchievementBar::Current())
+        bar->CheckAchievementReddotOn();
 }

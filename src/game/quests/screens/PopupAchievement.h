@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Toggle.h"
-#include "game/ui/UIBase.h"
 #include "game/quests/screens/AchievementComponent.h"
+#include "game/ui/UIBase.h"
 
 /// The daily missions and the achievements, on a tab each. Its opener calls `Init`.
 class PopupAchievement : public Kestovan::UIBase {

@@ -39,5 +39,6 @@ void PopupHistory::SetCellData(MainCategory main, const HistoryBtn& ui) {
 }
 
 void PopupHistory::OpenSubUI(MainCategory main) {
-    Screens().OpenUI<PopupHistorySub>(this, [main](const Ref<PopupHistorySub>& page) { page->Set(main); }, [this] { Init(); });
+    Screens().OpenUI<PopupHistorySub>(
+        this, [main](const Ref<PopupHistorySub>& page) { page->Set(main); }, [this] { Init(); });
 }

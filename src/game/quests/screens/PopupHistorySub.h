@@ -22,5 +22,6 @@ private:
     Prototype<ItemHistoryCeo> CeoTypeCell;
     Prototype<ItemHistoryManager> ManagerTypeCell;
     Prototype<ItemHistoryIcon> LumpetTypeCell;
-    TEMPLATE_FIELDS(textTitle, progress, textProgressCur, textProgressMax, scroll, CeoTypeCell, ManagerTypeCell, LumpetTypeCell)
+    TEMPLATE_FIELDS(textTitle, progress, textProgressCur, textProgressMax, scroll, CeoTypeCell, ManagerTypeCell,
+                    LumpetTypeCell)
 };

@@ -7,6 +7,7 @@
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/QuestLook.h"
 #include "game/stage/InGameTycoon.h"
+#include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
@@ -16,7 +17,6 @@
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/stage/StageLookups.h"
 
 using Kestovan::StageQuestData;
 using Kestovan::Tables;
@@ -36,19 +36,19 @@ bool IsReachable(const StageQuestData& quest) {
 }
 
 void LeadTo(const StageQuestData& quest) {
-const auto facility = FacilityOnStage(quest.quest_object_idx);
+    const auto facility = FacilityOnStage(quest.quest_object_idx);
     if (!facility)
         return;
 
     const bool isAboutSeats = quest.quest_type == QuestKind::ManagersOnFacility;
-const Vec2 target = (isAboutSeats ? facility->ManagerRootTrans : facility->GetUIUpgradeBtnPos())->Position();
-if (isAboutSeats || !GameRoot::Instance().TutorialSystem->IsActive()) {
-LeadPlayerTo(target);
-return;
-}
-// The tutorial has a pointer of its own.
-const Ref<PanAndZoom> camera = InGameTycoon::Current()->IngameCamera();
-camera->FocusPosition(target, camera->zoomOutSize);
+    const Vec2 target = (isAboutSeats ? facility->ManagerRootTrans : facility->GetUIUpgradeBtnPos())->Position();
+    if (isAboutSeats || !GameRoot::Instance().TutorialSystem->IsActive()) {
+        LeadPlayerTo(target);
+        return;
+    }
+    // The tutorial has a pointer of its own.
+    const Ref<PanAndZoom> camera = InGameTycoon::Current()->IngameCamera();
+    camera->FocusPosition(target, camera->zoomOutSize);
 }
 
 } // namespace

@@ -38,5 +38,6 @@ private:
     Ref<Image> RewardIcon;
     Ref<Image> QuestIconFront;
     Ref<Image> QuestIconBack;
-    TEMPLATE_FIELDS(Shortcut_btn, Reward_btn, Dimclosebtn, Progress, ProgressText, Questmain, rewawrdText, RewardIcon, QuestIconFront, QuestIconBack)
+    TEMPLATE_FIELDS(Shortcut_btn, Reward_btn, Dimclosebtn, Progress, ProgressText, Questmain, rewawrdText, RewardIcon,
+                    QuestIconFront, QuestIconBack)
 };

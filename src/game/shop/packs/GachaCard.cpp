@@ -12,7 +12,9 @@ struct GradeLook {
     const char* turn;
 };
 
-constexpr GradeLook Looks[] = {{"Dynamic_Bg_CardNormal", "Pressed_Normal"}, {"Dynamic_Bg_CardRare", "Pressed_Rare"}, {"Dynamic_Bg_CardUnique", "Pressed_Unique"}};
+constexpr GradeLook Looks[] = {{"Dynamic_Bg_CardNormal", "Pressed_Normal"},
+                               {"Dynamic_Bg_CardRare", "Pressed_Rare"},
+                               {"Dynamic_Bg_CardUnique", "Pressed_Unique"}};
 
 const GradeLook& LookOf(int grade) {
     return Looks[std::clamp<int>(grade, GachaCard::Normal, GachaCard::Unique) - 1];

@@ -33,5 +33,6 @@ private:
     Ref<Node> UniqueParticleEffect;
     Ref<Node> BackRareCardEffect;
     Ref<Node> BackUniqueCardEffect;
-    TEMPLATE_FIELDS(anim, btn, BackbgImg, itemcard, RareParticleEffect, UniqueParticleEffect, BackRareCardEffect, BackUniqueCardEffect)
+    TEMPLATE_FIELDS(anim, btn, BackbgImg, itemcard, RareParticleEffect, UniqueParticleEffect, BackRareCardEffect,
+                    BackUniqueCardEffect)
 };

@@ -11,7 +11,8 @@ void PopupCardPackInfo::Set(int cardPackIdx) {
         return;
 
     packArt->SetSkin(row->resource_prefeb);
-    textFixedMessage->SetText(Tr("str_shop_cardpack_confirmation_grade", Tr(Format("str_manager_grade{0}", row->guarantee_grade))));
+    textFixedMessage->SetText(
+        Tr("str_shop_cardpack_confirmation_grade", Tr(Format("str_manager_grade{0}", row->guarantee_grade))));
     textTitle->SetText(Tr(row->name));
 
     const auto [normal, rare, unique] = CardPackSale::OddsTexts(row->random_card_idx);

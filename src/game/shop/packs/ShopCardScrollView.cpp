@@ -65,7 +65,8 @@ void ShopCardPackCell::ItemSetMaterial(int count) const {
 }
 
 void ShopCardPackCell::AdSetMaterial(int seconds) const {
-    if (Pack() && (Pack()->random_card_idx == Config::CardType::ADPack || Pack()->random_card_idx == Config::CardType::EventADPack))
+    if (Pack() && (Pack()->random_card_idx == Config::CardType::ADPack ||
+                   Pack()->random_card_idx == Config::CardType::EventADPack))
         packArt->GetNode().look = seconds < 1 ? ItemGetMaterial : BaseMaterial;
 }
 
@@ -83,7 +84,8 @@ void ShopCardScrollView::ForceMove(int idx) {
     glide.Renew();
     const auto target = static_cast<float>(idx);
     Tween::Start(glide)
-        .Append(Tweens::Value(scroller, target, GlideSeconds, [this](float index) { ScrollTo(index); }, Ease::OutCubic))
+        .Append(Tweens::Value(
+            scroller, target, GlideSeconds, [this](float index) { ScrollTo(index); }, Ease::OutCubic))
         .OnComplete([this, target] { ScrollTo(target); });
 }
 

@@ -58,7 +58,8 @@ private:
     /// The middle is between these two.
     float MaxArea = 0.52f;
     float MinArewa = 0.48f;
-    TEMPLATE_FIELDS(animator, packArt, GradeInfobtn, GradInfoObj, NormalText, RareText, UniqueText, ItemGetMaterial, BaseMaterial, MaxArea, MinArewa)
+    TEMPLATE_FIELDS(animator, packArt, GradeInfobtn, GradInfoObj, NormalText, RareText, UniqueText, ItemGetMaterial,
+                    BaseMaterial, MaxArea, MinArewa)
 };
 
 /// Stands the cards side by side, and settles on the nearest when it is let go.

@@ -10,9 +10,9 @@ REGISTER_COMPONENT(PackageFrame)
 
 void PackageFrame::Set(int type, int idx, const Sprite& _bg, int _price, const Sprite& _reward) const {
     CardBg->SetSprite(_bg);
-    Price->SetText(type == Config::RewardType::Currency
-                       ? Kestovan::Utility::CalculateMoneyToString(ProjectUtility::CheckGetTimerReward(type, idx, _price))
-                       : std::to_string(_price));
+    Price->SetText(type == Config::RewardType::Currency ? Kestovan::Utility::CalculateMoneyToString(
+                                                              ProjectUtility::CheckGetTimerReward(type, idx, _price))
+                                                        : std::to_string(_price));
     Reward_Value->SetSprite(_reward);
     PackageName->SetText(ProjectUtility::GetRewardString(type, idx));
     if (PopupPackageBottomName)

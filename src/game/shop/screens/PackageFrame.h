@@ -20,5 +20,6 @@ private:
     Ref<Image> gradeTagFrame;
     Ref<Image> gradeTagImage;
     Ref<Text> gradeTagText;
-    TEMPLATE_FIELDS(CardBg, Price, PackageName, PopupPackageBottomName, Reward_Value, gradeTagObj, gradeTagFrame, gradeTagImage, gradeTagText)
+    TEMPLATE_FIELDS(CardBg, Price, PackageName, PopupPackageBottomName, Reward_Value, gradeTagObj, gradeTagFrame,
+                    gradeTagImage, gradeTagText)
 };

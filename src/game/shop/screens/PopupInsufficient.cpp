@@ -8,7 +8,8 @@
 REGISTER_COMPONENT(PopupInsufficient)
 
 void PopupInsufficient::Open(int currencyIdx, const Callback<>& beforeAction) {
-    Screens().OpenUI<PopupInsufficient>(&Screens(), [=](const Ref<PopupInsufficient>& popup) { popup->Set(currencyIdx, beforeAction); });
+    Screens().OpenUI<PopupInsufficient>(
+        &Screens(), [=](const Ref<PopupInsufficient>& popup) { popup->Set(currencyIdx, beforeAction); });
 }
 
 void PopupInsufficient::OnCreate() {

@@ -11,7 +11,8 @@ public:
     /// `Popup` is this class or `PopupPackageStarter`.
     template <class Popup>
     static void Open(Owner owner, int idx, Callback<> onClose = {}) {
-        Screens().OpenUI<Popup>(std::move(owner), [idx](const Ref<Popup>& popup) { popup->Set(idx); }, std::move(onClose));
+        Screens().OpenUI<Popup>(
+            std::move(owner), [idx](const Ref<Popup>& popup) { popup->Set(idx); }, std::move(onClose));
     }
 
     /// Closes again when the offer has run out.

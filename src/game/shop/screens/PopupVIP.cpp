@@ -6,7 +6,9 @@
 REGISTER_COMPONENT(PopupVIP)
 
 void PopupVIP::Open(Owner owner, Callback<> onClose) {
-    Screens().OpenUI<PopupVIP>(std::move(owner), [](const Ref<PopupVIP>& popup) { popup->Set(ShopSystem::ShopVipTableIdx); }, std::move(onClose));
+    Screens().OpenUI<PopupVIP>(
+        std::move(owner), [](const Ref<PopupVIP>& popup) { popup->Set(ShopSystem::ShopVipTableIdx); },
+        std::move(onClose));
 }
 
 void PopupVIP::Set(int _tableIdx) const {

@@ -58,7 +58,8 @@ void RewardGetting(const PackageGroupData& group, bool ispopup) {
 
         const Vec2 start{static_cast<float>(step * (i + 1)), ScreenSize.y / 2};
         root.WaitTimeAndCallback(static_cast<float>(i) * SecondsBetweenIcons, [=] {
-            ProjectUtility::PlayGoodsEffect(type, idx, amount, {.startPos = start, .ispopup = ispopup, .reward = false});
+            ProjectUtility::PlayGoodsEffect(type, idx, amount,
+                                            {.startPos = start, .ispopup = ispopup, .reward = false});
         });
     }
 }
@@ -125,7 +126,8 @@ void ShopComponentPackage::ShowRewards() const {
             continue;
         const int type = group.reward_type[i];
         const int idx = group.reward_idx[i];
-        const Sprite picture = type == RewardType::Manager ? ProjectUtility::GetRewardIconImg(type, idx) : Config::GetDynamicShop(group.reward_icon[i]);
+        const Sprite picture = type == RewardType::Manager ? ProjectUtility::GetRewardIconImg(type, idx)
+                                                           : Config::GetDynamicShop(group.reward_icon[i]);
         packageFrames[i]->Set(type, idx, SetBg(type, idx), group.reward_value[i], picture);
         names.push_back(ProjectUtility::GetRewardString(type, idx));
     }
@@ -142,7 +144,8 @@ void ShopComponentPackage::ChangeValue(int remainTime) {
 }
 
 void ShopComponentPackage::OnClickPurchase() {
-    const auto onSuccess = [offer = Offers::Find(Offers::Current(), packageIdx), group = GroupOf(rewardGroup), ispopup = bPopup, close = CloseAction] {
+    const auto onSuccess = [offer = Offers::Find(Offers::Current(), packageIdx), group = GroupOf(rewardGroup),
+                            ispopup = bPopup, close = CloseAction] {
         if (offer)
             offer->BuyPackage();
         RewardGetting(*group, ispopup);
@@ -150,7 +153,8 @@ void ShopComponentPackage::OnClickPurchase() {
         PopupShop::RefreshIfLoaded();
         close();
     };
-    GameRoot::Instance().ShopSystem->InappPurchase(Row()->product_id, packageIdx, location, onSuccess, [] { PopupToastmessage::Tell(Tr("str_purchase_failure")); });
+    GameRoot::Instance().ShopSystem->InappPurchase(Row()->product_id, packageIdx, location, onSuccess,
+                                                   [] { PopupToastmessage::Tell(Tr("str_purchase_failure")); });
 }
 
 bool ShopComponentPackageStarter::Set(int _packageidx, bool isPopup, Callback<> close) {

@@ -46,7 +46,8 @@ private:
     Ref<Text> PurchasePriceText;
     Ref<Node> TimeLimitObj;
     Ref<Text> TimeLimitText;
-    TEMPLATE_FIELDS(PackageName, PackageFrameImage, PackageFrameOutlineImage, packageFrames, PackageItemsName, SaleObj, SaleImg, SaleText, EfficiencyText, PurchaseBtn, PurchasePriceText, TimeLimitObj, TimeLimitText)
+    TEMPLATE_FIELDS(PackageName, PackageFrameImage, PackageFrameOutlineImage, packageFrames, PackageItemsName, SaleObj,
+                    SaleImg, SaleText, EfficiencyText, PurchaseBtn, PurchasePriceText, TimeLimitObj, TimeLimitText)
 };
 
 /// A package with a picture and a description.

@@ -37,7 +37,9 @@ void ShopComponentVip::Set(int _tableIdx) {
 
 void ShopComponentVip::OnPurchase() {
     if (const auto row = RowOf(tableIdx))
-        GameRoot::Instance().ShopSystem->InappPurchase(row->product_id, row->idx, location, {this, [this] { Set(tableIdx); }}, [] { PopupToastmessage::Tell(Tr("str_purchase_failure")); });
+        GameRoot::Instance().ShopSystem->InappPurchase(row->product_id, row->idx, location,
+                                                       {this, [this] { Set(tableIdx); }},
+                                                       [] { PopupToastmessage::Tell(Tr("str_purchase_failure")); });
 }
 
 void ShopContentsVip::Init() {

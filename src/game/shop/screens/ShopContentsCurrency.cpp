@@ -19,7 +19,9 @@ using Kestovan::ShopCurrencyData;
 
 namespace {
 
-constexpr int SectionOrder[] = {CurrencyID::Money, CurrencyID::EventMoney, CurrencyID::Material, CurrencyID::EventMaterial, CurrencyID::KorvatCoin, CurrencyID::KorvatRice, CurrencyID::EventKorvatRice, CurrencyID::Cash};
+constexpr int SectionOrder[] = {CurrencyID::Money,           CurrencyID::EventMoney, CurrencyID::Material,
+                                CurrencyID::EventMaterial,   CurrencyID::KorvatCoin, CurrencyID::KorvatRice,
+                                CurrencyID::EventKorvatRice, CurrencyID::Cash};
 
 std::vector<const ShopCurrencyData*> ProductsOf(int currency) {
     auto products = Kestovan::ShopCurrencyExtention::GetListByGameType();

@@ -7,11 +7,11 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Utility.h"
 #include "game/services/KsMaxProp.h"
+#include "game/shop/ShopSystem.h"
 #include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
-#include "game/shop/ShopSystem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Slider.h"
-#include "game/ui/UIBase.h"
 #include "game/shop/screens/VipBanner.h"
+#include "game/ui/UIBase.h"
 
 class Text;
 

@@ -9,12 +9,12 @@
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
 #include "game/services/KsMaxProp.h"
+#include "game/shop/ShopSystem.h"
 #include "game/stage/Absence.h"
 #include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/shop/ShopSystem.h"
 
 REGISTER_COMPONENT(PopupOfflineReward)
 

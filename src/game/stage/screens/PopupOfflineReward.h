@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
-#include "game/ui/UIBase.h"
 #include "game/shop/screens/VipBanner.h"
+#include "game/ui/UIBase.h"
 
 class Image;
 class Text;

@@ -8,6 +8,8 @@
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/managers/ManagerUtility.h"
+#include "game/quests/QuestSystem.h"
+#include "game/shop/ShopSystem.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -20,8 +22,6 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/quests/QuestSystem.h"
 
 REGISTER_COMPONENT(PopupStageClearReward)
 

@@ -5,13 +5,13 @@
 #include "engine/widgets/Button.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/island/OutGameSystem.h"
+#include "game/island/scene/OutGameIsland.h"
 #include "game/stage/screens/PopupStageSelect.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/OutGameSystem.h"
-#include "game/island/scene/OutGameIsland.h"
 
 REGISTER_COMPONENT(SelectStageItem)
 REGISTER_COMPONENT(SelectStageClearItem)

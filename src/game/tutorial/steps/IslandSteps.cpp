@@ -8,14 +8,14 @@
 #include "game/island/scene/OutGameMonumentCollider.h"
 #include "game/island/screens/OutGameMonumentReward.h"
 #include "game/island/screens/PopupCeoHouse.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/lumpets/screens/PopupLumpetShopSuccess.h"
 #include "game/quests/screens/PopupLumpetTalk.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/lumpets/screens/PopupLumpetInventory.h"
-#include "game/lumpets/screens/PopupLumpetShopSuccess.h"
 
 namespace {
 

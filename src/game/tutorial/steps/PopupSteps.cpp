@@ -5,6 +5,13 @@
 #include "game/island/MonumentModel.h"
 #include "game/island/screens/PopupCeoHouse.h"
 #include "game/island/screens/PopupMonument.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/lumpets/screens/PopupLumpetShopInfo.h"
+#include "game/managers/exchange/PopupManagerExchange.h"
+#include "game/managers/exchange/PopupManagerExchangeSelect.h"
+#include "game/managers/hire/PopupReviseHire.h"
+#include "game/managers/hire/seats/PopupHire.h"
+#include "game/managers/hire/seats/PopupHireinventory.h"
 #include "game/managers/placement/PopupManagerSituate.h"
 #include "game/managers/placement/PopupProduction.h"
 #include "game/managers/screens/PopupManagerLevelUp.h"
@@ -20,13 +27,6 @@
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupReward.h"
-#include "game/lumpets/screens/PopupLumpetInventory.h"
-#include "game/lumpets/screens/PopupLumpetShopInfo.h"
-#include "game/managers/exchange/PopupManagerExchange.h"
-#include "game/managers/exchange/PopupManagerExchangeSelect.h"
-#include "game/managers/hire/seats/PopupHireinventory.h"
-#include "game/managers/hire/seats/PopupHire.h"
-#include "game/managers/hire/PopupReviseHire.h"
 
 namespace {
 

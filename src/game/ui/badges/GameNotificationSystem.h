@@ -20,15 +20,37 @@ public:
     enum class NotificationType { Once, Passive };
     enum class HudBottomNotiTuto { Card = 1, Shop = 3 };
     enum class NotificationCategory {
-        FacilityManagerSlot, FacilityAdd, FacilityAddOnce, SlotAddOnce, ManagerLevelUp, Boost, ShopInCardPack,
-        HudBottomShopADCardPack, HudBottomShopCardkPack, ShopPackage, HudLeftVIP, ReviseHireCheck, ExchangeCheck,
-        FeverCoin, ShowCase, HudLeftPass, GachaManagerSlot, LumpetInventoryOpenable, LumpetUpgradable,
-        LumpetShopRefresh, LumpetShopUpgradable, History, LumpetEventUpgradable, TowerTicket, TowerShopRefresh,
+        FacilityManagerSlot,
+        FacilityAdd,
+        FacilityAddOnce,
+        SlotAddOnce,
+        ManagerLevelUp,
+        Boost,
+        ShopInCardPack,
+        HudBottomShopADCardPack,
+        HudBottomShopCardkPack,
+        ShopPackage,
+        HudLeftVIP,
+        ReviseHireCheck,
+        ExchangeCheck,
+        FeverCoin,
+        ShowCase,
+        HudLeftPass,
+        GachaManagerSlot,
+        LumpetInventoryOpenable,
+        LumpetUpgradable,
+        LumpetShopRefresh,
+        LumpetShopUpgradable,
+        History,
+        LumpetEventUpgradable,
+        TowerTicket,
+        TowerShopRefresh,
     };
-    friend ENUM_NAMES(NotificationCategory, FacilityManagerSlot, FacilityAdd, FacilityAddOnce, SlotAddOnce, ManagerLevelUp, Boost, ShopInCardPack,
-        HudBottomShopADCardPack, HudBottomShopCardkPack, ShopPackage, HudLeftVIP, ReviseHireCheck, ExchangeCheck,
-        FeverCoin, ShowCase, HudLeftPass, GachaManagerSlot, LumpetInventoryOpenable, LumpetUpgradable,
-        LumpetShopRefresh, LumpetShopUpgradable, History, LumpetEventUpgradable, TowerTicket, TowerShopRefresh)
+    friend ENUM_NAMES(NotificationCategory, FacilityManagerSlot, FacilityAdd, FacilityAddOnce, SlotAddOnce,
+                      ManagerLevelUp, Boost, ShopInCardPack, HudBottomShopADCardPack, HudBottomShopCardkPack,
+                      ShopPackage, HudLeftVIP, ReviseHireCheck, ExchangeCheck, FeverCoin, ShowCase, HudLeftPass,
+                      GachaManagerSlot, LumpetInventoryOpenable, LumpetUpgradable, LumpetShopRefresh,
+                      LumpetShopUpgradable, History, LumpetEventUpgradable, TowerTicket, TowerShopRefresh)
 
     static constexpr int NoTarget = -1;
 
@@ -51,7 +73,8 @@ public:
     /// The same, but it only ever switches on.
     void CheckChangeOnceNotification(NotificationCategory category, bool value, int targetIdx = NoTarget);
     /// Nothing when there is no such entry.
-    Shared<NotificationData> GetData(NotificationCategory category, int targetIdx = NoTarget, int targetSubIdx = NoTarget) const;
+    Shared<NotificationData> GetData(NotificationCategory category, int targetIdx = NoTarget,
+                                     int targetSubIdx = NoTarget) const;
     static bool IsPassive(NotificationCategory category);
 
     /// A seated manager who can level up lights the seat, and so does one who could take it while it is empty.
@@ -69,7 +92,8 @@ public:
     void ChangeHudBottomCardpackNoti(NotificationCategory /*category*/, int /*cardidx*/, int /*itemidx*/) {}
 
 private:
-    void Add(NotificationCategory category, NotificationType type, int targetIdx = NoTarget, int targetSubIdx = NoTarget);
+    void Add(NotificationCategory category, NotificationType type, int targetIdx = NoTarget,
+             int targetSubIdx = NoTarget);
     void AddSeats(FacilityData& facility, NotificationCategory category, int facilityIdx, int firstSlot);
     void WatchSources();
     template <class T>

@@ -2,21 +2,22 @@
 
 #include "game/core/GameRoot.h"
 #include "game/quests/AchievementSystem.h"
+#include "game/quests/screens/PopupAchievement.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HudOutGameTop.h"
 #include "game/ui/hud/HudRight.h"
-#include "game/quests/screens/PopupAchievement.h"
 
 Ref<AchievementBar> AchievementBar::Current() {
-if (GameRoot::Instance().CurGameType() == GameType::OutGame) return Screens().GetUI<HudOutGameTop>();
-return Screens().GetUI<HudRight>();
+    if (GameRoot::Instance().CurGameType() == GameType::OutGame)
+        return Screens().GetUI<HudOutGameTop>();
+    return Screens().GetUI<HudRight>();
 }
 
 void AchievementBar::OnCreate() {
     HUDBar::OnCreate();
     AchievementBtn->OnClick.Subscribe(this, [this] {
-Screens().OpenUI<PopupAchievement>(this, [](const Ref<PopupAchievement>& popup) { popup->Init(); });
-});
+        Screens().OpenUI<PopupAchievement>(this, [](const Ref<PopupAchievement>& popup) { popup->Init(); });
+    });
 }
 
 void AchievementBar::OnShowAfter() {
@@ -26,5 +27,5 @@ void AchievementBar::OnShowAfter() {
 
 void AchievementBar::CheckAchievementReddotOn() const {
     const AchievementSystem& achievements = *GameRoot::Instance().AchievementSystem;
-AchievementReddotOn(achievements.CheckDailyReddot() || achievements.CheckAchievementReddot());
+    AchievementReddotOn(achievements.CheckDailyReddot() || achievements.CheckAchievementReddot());
 }

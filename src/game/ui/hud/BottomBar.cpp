@@ -1,12 +1,12 @@
 #include "game/ui/hud/BottomBar.h"
 
-#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "engine/base/Format.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/managers/screens/PopupManagerInventory.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/stage/screens/PopupStageSelect.h"

@@ -4,6 +4,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
+#include "game/island/OutGameSystem.h"
 #include "game/skills/BoostSystem.h"
 #include "game/skills/screens/PopupBoost.h"
 #include "game/stage/InGameSystem.h"
@@ -13,7 +14,6 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/OutGameSystem.h"
 
 REGISTER_COMPONENT(HUDBottom)
 
@@ -41,7 +41,8 @@ void HUDBottom::OnCreate() {
         if (state == "Pressed" && normalizedTime >= 1)
             ShowBoost();
     });
-    root.UserData->mainData->KorvatCoin.Subscribe(this, [this](const BigInt&) { ShowIslandDot(GameRoot::Instance().OutGameSystem->CheckCeoHouseUpgrade()); });
+    root.UserData->mainData->KorvatCoin.Subscribe(
+        this, [this](const BigInt&) { ShowIslandDot(GameRoot::Instance().OutGameSystem->CheckCeoHouseUpgrade()); });
     if (root.CurGameType() == GameType::Event)
         eventBtn->SetActive(false);
 }

@@ -22,5 +22,6 @@ private:
     OptionalRef<Button> materialBtn;
     OptionalRef<Text> cashText;
     OptionalRef<Button> cashBtn;
-    TEMPLATE_FIELDS(korvatCoinText, korvatCoinBtn, ticketText, ticketBtn, eventTicketText, eventTicketBtn, moneyText, moneyBtn, materialText, materialBtn, cashText, cashBtn)
+    TEMPLATE_FIELDS(korvatCoinText, korvatCoinBtn, ticketText, ticketBtn, eventTicketText, eventTicketBtn, moneyText,
+                    moneyBtn, materialText, materialBtn, cashText, cashBtn)
 };

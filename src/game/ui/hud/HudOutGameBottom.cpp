@@ -6,13 +6,13 @@
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
 #include "game/island/OutGameSystem.h"
+#include "game/island/screens/PopupMonument.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/island/screens/PopupMonument.h"
 
 REGISTER_COMPONENT(HudOutGameBottom)
 
@@ -53,8 +53,10 @@ void HudOutGameBottom::OnCreate() {
     worldMapBtn->btn->OnClick.Subscribe(this, [this] { OnClickWorldMap(); });
     monumentImgInfoBtn->OnClick.Subscribe(this, [this] { OnClickMonumentImg(); });
     upgradeBtn->OnPressed = [] { GameRoot::Instance().OutGameSystem->Upgrade(); };
-    getMonumentRewardAllBtn->OnClick.Subscribe(this, [] { GameRoot::Instance().OutGameSystem->GetAllMonumentReward(); });
-    Monuments().GettableReward.Subscribe(this, [this](bool hasReward) { CheckAvailableGetMonumentRewardAll(hasReward); });
+    getMonumentRewardAllBtn->OnClick.Subscribe(this,
+                                               [] { GameRoot::Instance().OutGameSystem->GetAllMonumentReward(); });
+    Monuments().GettableReward.Subscribe(this,
+                                         [this](bool hasReward) { CheckAvailableGetMonumentRewardAll(hasReward); });
 }
 
 void HudOutGameBottom::RefreshText() {

@@ -4,7 +4,8 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 
-/// One reward of a list: its icon and amount, and perhaps a lock or a tick. "UI/Component/ItemReward" is the usual cell.
+/// One reward of a list: its icon and amount, and perhaps a lock or a tick. "UI/Component/ItemReward" is the usual
+/// cell.
 class ItemReward : public Component {
 public:
     /// "x30", or in the short form for the kinds of money: "x1.2a".

@@ -5,8 +5,14 @@
 /// Scrolls the tiled image of its node diagonally.
 class TileComponent : public Component {
 public:
-    enum class moveDir { LeftTop_To_RightBottom, RightTop_To_LeftBottom, LeftBottom_To_RightTop, RightBottom_To_LeftlTop };
-    friend ENUM_NAMES(moveDir, LeftTop_To_RightBottom, RightTop_To_LeftBottom, LeftBottom_To_RightTop, RightBottom_To_LeftlTop)
+    enum class moveDir {
+        LeftTop_To_RightBottom,
+        RightTop_To_LeftBottom,
+        LeftBottom_To_RightTop,
+        RightBottom_To_LeftlTop
+    };
+    friend ENUM_NAMES(moveDir, LeftTop_To_RightBottom, RightTop_To_LeftBottom, LeftBottom_To_RightTop,
+                      RightBottom_To_LeftlTop)
 
 private:
     void Update() override;
