@@ -1,7 +1,15 @@
 #include "playground/Playground.h"
 
+#include "engine/draw/Text.h"
+#include "engine/machine/SteppedClock.h"
 #include "engine/motion/ParticleSystem.h"
+#include "platform/Locations.h"
+#include "platform/OffscreenDisplay.h"
+#include "platform/SdlDisplay.h"
+#include "platform/SdlFonts.h"
 #include "support/WidgetTest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -58,6 +66,76 @@ TEST_F(PlaygroundTest, TheLumpetHopsAlongItsPath) {
     }
     EXPECT_GT(body.Position().x, start.x + 1);
     EXPECT_GT(highest - lowest, 0.2f);
+}
+
+/// The same scene really drawn, with real fonts. Its pictures are left in `shots/` of the test folder to be looked at.
+class PlaygroundPictureTest : public testing::Test {
+protected:
+    static constexpr float FrameSeconds = 1.0f / 60;
+    static constexpr int PixelsWide = 540;
+
+    void SetUp() override {
+        playground = Playground::Open();
+        StepSeconds(1);
+    }
+
+    void Step(int frames = 1) {
+        for (; frames > 0; --frames) {
+            clock.Advance(FrameSeconds);
+            engine.Step(FrameSeconds);
+        }
+    }
+    void StepSeconds(float seconds) { Step(RoundToInt(seconds / FrameSeconds)); }
+    void Tap(std::string_view path) {
+        const Vec2 middle = Input::CenterOf(*playground->GetNode().Find(path));
+        for (const InputEvent::Kind kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) {
+            Input::Post({kind, middle, 0});
+            Step();
+        }
+    }
+
+    /// Every text on show, each with what is wrong with it.
+    std::vector<std::string> BadTexts() const {
+        std::vector<std::string> bad;
+        for (const Ref<Text>& text : engine.Root().GetComponentsInChildren<Text>()) {
+            if (!text->IsRunning())
+                continue;
+            if (text->IsClipped())
+                bad.push_back(text->GetNode().Path() + " is clipped: " + text->GetText());
+            if (text->HasMissingGlyph())
+                bad.push_back(text->GetNode().Path() + " lacks a glyph: " + text->GetText());
+        }
+        return bad;
+    }
+
+    void Shoot(const std::string& name) {
+        std::filesystem::create_directories("shots");
+        engine.Draw();
+        EXPECT_TRUE(display.Opened().SavePng("shots/" + name));
+    }
+
+    SteppedClock clock{DateTime(2027, 1, 4, 12)};
+    SdlFonts fonts;
+    OffscreenDisplay display{PixelsWide};
+    Engine engine{{.clock = &clock,
+                   .fonts = &fonts,
+                   .display = &display,
+                   .content = Locations::Content(),
+                   .baked = Locations::Baked(),
+                   .seed = 1}};
+    Ref<Playground> playground;
+};
+
+TEST_F(PlaygroundPictureTest, EveryTextFitsInEachOfTheFourScriptsAndUnderThePopup) {
+    Tap("canvas/wordsTab");
+    EXPECT_THAT(BadTexts(), testing::IsEmpty());
+    Shoot("playground-words.png");
+
+    Tap("canvas/listTab");
+    Tap("canvas/openBtn");
+    StepSeconds(1);
+    EXPECT_THAT(BadTexts(), testing::IsEmpty());
+    Shoot("playground-popup.png");
 }
 
 } // namespace
