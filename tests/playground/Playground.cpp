@@ -79,6 +79,10 @@ Ref<Playground> Playground::Open() {
     return Assets::InstantiateNow("Playground/Scene", &Engine::Current().Scene())->GetComponent<Playground>();
 }
 
+std::filesystem::path Playground::PicturesFolder() {
+    return PLAYGROUND_PICTURES;
+}
+
 void Playground::OnStart() {
     listTab->OnValueChanged.Subscribe(this, [this](bool on) {
         list->SetActive(on);

@@ -5,6 +5,8 @@
 #include "engine/widgets/RecycleScrollRect.h"
 #include "engine/widgets/Toggle.h"
 
+#include <filesystem>
+
 /// Wires up a scene that uses a little of everything in the engine and the kit. What it shows is in `templates/`.
 class Playground : public Component {
 public:
@@ -12,6 +14,8 @@ public:
 
     /// Makes the scene in the running engine.
     static Ref<Playground> Open();
+    /// Where the tests leave their pictures of the scene, to be looked at.
+    static std::filesystem::path PicturesFolder();
 
     /// Each popup, once it is there.
     Signal<Ref<Node>> OnPopup;

@@ -68,7 +68,7 @@ TEST_F(PlaygroundTest, TheLumpetHopsAlongItsPath) {
     EXPECT_GT(highest - lowest, 0.2f);
 }
 
-/// The same scene really drawn, with real fonts. Its pictures are left in `shots/` of the test folder to be looked at.
+/// The same scene really drawn, with real fonts.
 class PlaygroundPictureTest : public testing::Test {
 protected:
     static constexpr float FrameSeconds = 1.0f / 60;
@@ -109,9 +109,9 @@ protected:
     }
 
     void Shoot(const std::string& name) {
-        std::filesystem::create_directories("shots");
+        std::filesystem::create_directories(Playground::PicturesFolder());
         engine.Draw();
-        EXPECT_TRUE(display.Opened().SavePng("shots/" + name));
+        EXPECT_TRUE(display.Opened().SavePng(Playground::PicturesFolder() / name));
     }
 
     SteppedClock clock{DateTime(2027, 1, 4, 12)};
