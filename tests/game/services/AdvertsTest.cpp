@@ -114,4 +114,17 @@ TEST_F(FlyingAdvertTest, CanBeHeldAndSentDownItsLastLeg) {
     EXPECT_LT(flyer->Position().y, 0);
 }
 
+TEST_F(FlyingAdvertTest, AHeldFlyerWaitsEvenWhereItsLegEnds) {
+    ASSERT_TRUE(
+        session.Machine().files.Write("remote-config.json", R"({"adfly_showup_time": 1, "adfly_flying_time": 0})"));
+    Play("stage 3\n until flyingAdvert");
+    const Ref<FlyAds> flyer = Find("flyingAdvert")->GetComponentInParents<FlyAds>();
+    flyer->Pause(true);
+    flyer->StartMove();
+    Play("wait 1\n expect shown flyingAdvert");
+
+    flyer->Pause(false);
+    Play("gone flyingAdvert 0.2");
+}
+
 } // namespace

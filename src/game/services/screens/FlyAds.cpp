@@ -58,8 +58,11 @@ void FlyAds::Fly(Vec2 target, float seconds, Callback<> onArrived) {
 
 Routine FlyAds::Leg(Vec2 target, float seconds, Callback<> onArrived) {
     const Vec2 start = Position();
-    for (float timer = 0; timer < seconds;) {
+    // A flyer that is held stays, even where its leg would end: its offer may be open.
+    for (float timer = 0;;) {
         co_await Wait::Until([this] { return !IsStop; });
+        if (timer >= seconds)
+            break;
         timer += Time::Delta();
         SetPosition(start + (target - start) * std::min(timer / seconds, 1.0f));
         co_await Wait::NextFrame();

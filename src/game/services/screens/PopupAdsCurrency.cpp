@@ -116,7 +116,9 @@ void PopupAdsCurrency::OnClickCash() {
 }
 
 void PopupAdsCurrency::TakeReward(const BigInt& amount) {
-    ProjectUtility::PlayGoodsEffect(rewardType, rewardIdx, amount, {.ispopup = true});
+    // The reward flies from where the advert is offered, whichever button took it. A VIP's button stands in its place.
+    const Ref<Button>& offer = AdsBtn->IsActiveSelf() ? AdsBtn : GetVipBtn;
+    ProjectUtility::PlayGoodsEffect(rewardType, rewardIdx, amount, {.startPos = offer->Position(), .ispopup = true});
     receiveReward = true;
     Hide();
     GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::GetAdFlyReward, 1);
