@@ -7,6 +7,8 @@
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/NavigatorSystem.h"
 #include "game/stage/StageLookups.h"
+#include "game/tables/FacilityTables.h"
+#include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/PanAndZoom.h"
 
@@ -54,8 +56,9 @@ void PageNavigator::Change() {
     }
     targetCollider = target->collider;
     targetTrans = target->position;
-    if (const Sprite picture = FacilityIcon(target->facilityIdx))
-        icon->SetSprite(picture);
+    // A facility that is not in the tables leaves the icon as it was; one without an icon clears it.
+    if (Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(target->facilityIdx))
+        icon->SetSprite(FacilityIcon(target->facilityIdx));
 }
 
 void PageNavigator::LateUpdate() {
