@@ -194,11 +194,14 @@ void InGameSystem::NewEventStage() {
     IUserDataMode& records = *Player().CurMode;
     const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx;
 
-    CurrentStage().SetStageIdx(Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx)->stage_idx);
+    const int stageIdx = Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx)->stage_idx;
+    CurrentStage().SetStageIdx(stageIdx);
+    GameRoot::Instance().QuestSystem->ClearStage(stageIdx);
+    AddFreshFacilities(stageIdx);
     records.EventData->RouletteData =
         std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 0, 0, 0);
     records.EventData->SetEventIdx(eventIdx);
-    SetUpStageRecords();
+    CurrentStage().Init(stageIdx);
 
     GameRoot::Instance().ShopSystem->CreateData();
     OfferStagePackages();
