@@ -41,6 +41,8 @@ void PopupBoost::OnCreate() {
     vipBtn->btn->OnClick.Subscribe(this, [] { OnClickVipAD(); });
     adBtn->btn->OnClick.Subscribe(this, [this] { OnClickAd(); });
     banner->OnRefreshVipCheck = {this, [this] { ShowOffers(true); }};
+    // Until the next tick tells the time left, the popup stands as at the start of a boost.
+    UpdateBoostTime(0);
 }
 
 void PopupBoost::OnShowBefore() {
