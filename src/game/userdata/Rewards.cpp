@@ -5,6 +5,7 @@
 #include "game/island/scene/OutGameMonument.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/tables/IslandTables.h"
+#include "game/tables/ShopExtentions.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -18,6 +19,8 @@ constexpr int NoneLeft = -1;
 constexpr int LastMainManagerIdx = 9999;
 constexpr int TowerTicketIdx = 1;
 constexpr int EventMonumentType = 3;
+constexpr int FirstCardPackIdx = 50000;
+constexpr int LastCardPackIdx = 59999;
 
 int SaturatedSum(int balance, const BigInt& amount) {
     return (amount + balance).ToInt();
@@ -95,6 +98,8 @@ void GrantLumpet(IUserDataMode& set, int idx, int count) {
 }
 
 void GrantItem(IUserDataMode& set, int idx, int count) {
+    const auto packs = Kestovan::ShopCardpackExtention::GetListByGameType();
+    const auto pack = std::ranges::find(packs, idx, &Kestovan::ShopCardpackData::price_idx);
     if (const auto item = set.FindItem(idx)) {
         AddSaturated(item->CountProperty, count);
         if (item->Count == NoneLeft)
@@ -102,6 +107,9 @@ void GrantItem(IUserDataMode& set, int idx, int count) {
     } else if (count >= 0) {
         set.ItemData.Add(std::make_shared<ItemData>(idx, count));
     }
+    if (idx >= FirstCardPackIdx && idx <= LastCardPackIdx && pack != packs.end())
+        Badges().ChangeHudBottomCardpackNoti(NotificationCategory::HudBottomShopCardkPack, (*pack)->random_card_idx,
+                                             idx);
 }
 
 void GrantEventMonument(UserDataSystem& user, int idx, int count) {

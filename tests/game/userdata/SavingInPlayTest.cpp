@@ -1,6 +1,7 @@
 // The user data in a running game, where a stage and the adverts answer it.
 
 #include "game/core/GameRoot.h"
+#include "game/events/EventSystem.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/SaveJson.h"
@@ -36,6 +37,22 @@ TEST_F(SavingInPlay, WalkersAreLeftOutOnlyByAStageThatHasRestoredThemAndHasNone)
 
     Play("automate 1000\n until walkers == 0 within 120");
     EXPECT_EQ(Saved("/ingamelumpets"), "");
+}
+
+TEST_F(SavingInPlay, AnEventStageNeverTakesTheMainStagesWalkersOutOfTheFile) {
+    Play("stage 2");
+    // A main stage's rows stand in for the event's.
+    Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,stage_idx\n7,3");
+    GameRoot::Instance().EventSystem->CurStartedEventIdx = 7;
+    GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Event);
+    User().mainData->InGameLumpetDatas = {{.lumpetIdx = 1, .value = 7}};
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(Saved("/ingamelumpets/0/value"), R"("7")") << frame;
+        session.Step();
+    }
+    Play("until stage-playable\n until walkers > 0");
+    EXPECT_EQ(Saved("/ingamelumpets/0/value"), R"("7")");
+    EXPECT_THAT(Saved("/eventdata/ingamelumpets"), testing::StartsWith("[{"));
 }
 
 TEST_F(SavingInPlay, AWalkerWhoseKindHasLeftTheTableStillDeliversItsMoney) {
