@@ -14,6 +14,8 @@ std::unique_ptr<MonumentModel> MakeModel(MonumentType type) {
     if (type == MonumentType::CeoHouse)
         return std::make_unique<CeoHouseModel>();
     // TODO(events): MonumentType::Event makes an EventMonumentModel
+    // TODO(events): the event monument's obtaining and each of its upgrades then call
+    // ProjectUtility::CheckHistory(HistoryUnLockType::LandMark, monumentIdx, level, onEnd)
     return std::make_unique<MonumentModel>();
 }
 

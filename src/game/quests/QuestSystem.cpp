@@ -135,9 +135,11 @@ void QuestSystem::Init() {
 void QuestSystem::Create() {
     disposables.Renew();
     const auto rows = RowsOf(Records().StageData->StageIdx);
-    if (Records().QuestData.size() != rows.size())
-        MatchRecordsToRows(rows);
+    const bool isFromAnotherTable = Records().QuestData.size() != rows.size();
+    // Slots are filled from the records as saved; a line that the table has lengthened since goes on at the next entry.
     NextQuest();
+    if (isFromAnotherTable)
+        MatchRecordsToRows(rows);
 
     for (const auto& quest : Records().QuestData)
         if (const auto row = Row(quest->QuestOrder))

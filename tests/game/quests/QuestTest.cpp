@@ -1,4 +1,5 @@
 #include "game/core/GameRoot.h"
+#include "game/quests/AchievementSystem.h"
 #include "game/quests/QuestProgress.h"
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/HUDQuest.h"
@@ -118,10 +119,14 @@ TEST_F(QuestTest, BoughtPacksCountForTheActiveQuestAndItsSlotCanClaimIt) {
 
 TEST_F(QuestTest, LeavingMoneyBehindIsNotSpending) {
     Play("stage 2\n grant 1 1 500\n grant 1 1 -100");
+    Kestovan::Tables::Instance()->set.Replace(
+        "Achievement", "idx,order,achievement_type,achievement_type_target_idx,achievement_type_count\n1,1,2,1,1000");
+    Root().AchievementSystem->Init();
     const auto spent = Watch(QuestKind::CurrencySpent, Config::CurrencyID::Money);
     Root().InGameSystem->CheatGoToGameStage(3);
     EXPECT_EQ(Records().Money.Get(), 0);
     EXPECT_EQ(spent->QvProperty.Get(), 0);
+    EXPECT_EQ(Root().AchievementSystem->GetProgress(1), 0);
 }
 
 TEST_F(QuestTest, ASaveFromAnotherTableIsFittedToThisOne) {
@@ -136,6 +141,9 @@ TEST_F(QuestTest, ASaveFromAnotherTableIsFittedToThisOne) {
     for (const auto& quest : Records().QuestData)
         orders.push_back(quest->QuestOrder);
     EXPECT_THAT(orders, ElementsAre(1, 2, 3, 4, 101, 201, 202, 102));
+    EXPECT_THAT(Records().QuestActiveOrders, ElementsAre(2, -1, 202));
+
+    Root().QuestSystem->Create();
     EXPECT_THAT(Records().QuestActiveOrders, ElementsAre(2, 102, 202));
 }
 
