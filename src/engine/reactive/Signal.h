@@ -7,6 +7,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,14 +21,18 @@ public:
     ~Signal() = default;
 
     void Subscribe(Owner owner, Callback<Args...> listener) const {
-        // A delivery under way keeps the list that it started with.
-        auto next = std::make_shared<Listeners>();
-        if (listeners)
-            for (const Listener& existing : *listeners)
-                if (existing.owner.IsAlive())
-                    next->push_back(existing);
-        next->push_back({std::move(owner), std::move(listener)});
-        listeners = std::move(next);
+        // A delivery under way keeps the list that it started with. Otherwise the list grows in place, and sheds the
+        // listeners whose owners are gone once it has doubled: pooled objects subscribe anew in every life.
+        if (!listeners || listeners.use_count() > 1 || listeners->size() >= shedAt) {
+            auto next = std::make_shared<Listeners>();
+            if (listeners)
+                for (const Listener& existing : *listeners)
+                    if (existing.owner.IsAlive())
+                        next->push_back(existing);
+            shedAt = std::max(MinShedAt, 2 * (next->size() + 1));
+            listeners = std::move(next);
+        }
+        listeners->push_back({std::move(owner), std::move(listener)});
     }
 
     void Emit(Args... args) const {
@@ -48,6 +53,8 @@ private:
         Callback<Args...> call;
     };
     using Listeners = std::vector<Listener>;
+    static constexpr size_t MinShedAt = 8;
 
-    mutable std::shared_ptr<const Listeners> listeners;
+    mutable std::shared_ptr<Listeners> listeners;
+    mutable size_t shedAt = MinShedAt;
 };

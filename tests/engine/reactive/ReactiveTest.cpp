@@ -64,6 +64,21 @@ TEST_F(ReactiveTest, ListenersEndedOrAddedDuringADeliveryMissIt) {
     EXPECT_THAT(notes, ElementsAre("kept", "kept", "added"));
 }
 
+TEST_F(ReactiveTest, ShortLivedListenersComeAndGoWhileTheOthersKeepTheirOrder) {
+    Signal<> signal;
+    signal.Subscribe(life, Note("first"));
+    for (int round = 0; round < 100; ++round) {
+        Lifetime brief;
+        signal.Subscribe(brief, Note("brief"));
+        if (round == 50)
+            signal.Subscribe(life, Note("middle"));
+    }
+    Lifetime last;
+    signal.Subscribe(last, Note("last"));
+    signal.Emit();
+    EXPECT_THAT(notes, ElementsAre("first", "middle", "last"));
+}
+
 TEST_F(ReactiveTest, AListenerMayThrowOrDestroyTheValueWithoutStoppingTheOthers) {
     ExpectedErrors log;
     auto doomed = std::make_unique<Reactive<int>>();
