@@ -35,6 +35,8 @@ void MonumentManager::Init() {
     CalcMonumentLevelSum();
 }
 
+// Production is counted twice a second, whatever the tunables say: "outgame_reddot_check_time" is kept in the table
+// with the others, but paces nothing.
 void MonumentManager::Update() {
     deltaTime += Time::Delta();
     if (deltaTime < checkTime)
