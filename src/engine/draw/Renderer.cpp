@@ -8,6 +8,8 @@
 #include "engine/draw/Filters.h"
 #include "engine/draw/Graphic.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float BlurredScale = 0.25f;
@@ -54,6 +56,22 @@ Sprite Renderer::Snapshot(const Node& root, const Camera& camera, bool blurred) 
         picture = Filters::Blurred(Filters::Resized(picture, RoundToInt(size.x), RoundToInt(size.y)), BlurRadius);
     }
     return sprites.Adopt(std::move(picture), ScreenSize);
+}
+
+Sprite Renderer::SquareSnapshot(const Node& root, const Camera& camera, int side) {
+    if (!display)
+        return {};
+    DrawList list;
+    Record(list, root, &camera, false);
+    const Bitmap picture = display->Capture(list);
+    const int edge = std::min(picture.width, picture.height);
+    const int left = (picture.width - edge) / 2;
+    const int top = (picture.height - edge) / 2;
+    Bitmap square(edge, edge);
+    for (int row = 0; row < edge; ++row)
+        std::copy_n(&picture.At(left, top + row), edge, &square.At(0, row));
+    return sprites.Adopt(Filters::Resized(square, side, side),
+                         Vec2{static_cast<float>(side), static_cast<float>(side)});
 }
 
 void Renderer::Record(DrawList& list, const Node& root, const Camera* camera, bool withScreen) {

@@ -23,6 +23,8 @@ public:
     void Draw(const Node& root);
     /// The world alone, as a sprite the size of the screen. None without a display.
     Sprite Snapshot(const Node& root, const Camera& camera, bool blurred);
+    /// The middle square of the world as `camera` sees it, `side` pixels across. None without a display.
+    Sprite SquareSnapshot(const Node& root, const Camera& camera, int side);
     /// The quads of the last `Draw`. Until the next, `Display::Draw` can replay them with no work by the engine.
     const DrawList& LastFrame() const { return drawn; }
     size_t TextureBytes() const;

@@ -102,6 +102,22 @@ TEST_F(RendererTest, ASnapshotHoldsTheWorldAloneAndCanBeBlurred) {
     EXPECT_GT(At(532, 1280).b, 0.2f);
 }
 
+TEST_F(RendererTest, ASquareSnapshotTakesTheMiddleOfTheViewUnstretched) {
+    const Ref<Camera> camera = AddCamera({});
+    const Ref<SpriteRenderer> middle = AddFlag({});
+    // In the view, though above the square.
+    const Ref<SpriteRenderer> high = AddFlag({0, 11});
+    const Sprite square = engine.GetRenderer().SquareSnapshot(engine.Root(), *camera, 100);
+    middle->SetActive(false);
+    high->SetActive(false);
+
+    AddSolid(screen, {540, 960}, {1080, 1080}, White)->SetSprite(square);
+    Draw();
+    EXPECT_THAT(At(476, 1050), Shows(Red));
+    EXPECT_THAT(At(604, 1050), Shows(Blue));
+    EXPECT_THAT(At(476, 1356), Shows(Black));
+}
+
 TEST_F(RendererTest, FillsShowTheirShare) {
     AddSolid(screen, {540, 960}, ScreenSize, Black);
     const Ref<Image> image = Add<Image>(screen, {500, 500}, {200, 200});

@@ -1,6 +1,11 @@
 #include "game/stage/screens/SubPopupCitySelect.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Text.h"
 #include "engine/widgets/Button.h"
 #include "game/core/ConfigAsset.h"
@@ -15,11 +20,21 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
-#include <fmt/format.h>
-
 REGISTER_COMPONENT(SubPopupCitySelect)
 
 namespace {
+
+/// Time for the popup to come in before the picture is taken.
+constexpr float SnapshotDelaySeconds = 0.1f;
+/// Half the side of the square that the camera sees, in world units.
+constexpr float SnapshotHalfSide = 2.5f;
+constexpr int SnapshotPixels = 1024;
+/// Far from the island, its walkers and its clouds.
+constexpr Vec2 Studio{-1000, -1000};
+
+Maybe<const Kestovan::CityListData> CityOf(int city) {
+    return Kestovan::Tables::GetTable<Kestovan::CityList>()->GetData(city);
+}
 
 void EnterChosenCity() {
     GameRoot& root = GameRoot::Instance();
@@ -41,18 +56,54 @@ void SubPopupCitySelect::OnCreate() {
 }
 
 void SubPopupCitySelect::Init(int city) {
+    subPopupBtn->SetActive(true);
     selectItemIdx = city;
-    const auto cityData = Kestovan::Tables::GetTable<Kestovan::CityList>()->GetData(city);
-    if (!cityData)
-        return;
+    if (const auto cityData = CityOf(city)) {
+        ShowCityColour();
+        nameTxt->SetText(Tr(cityData->city_name));
+        descTxt->SetText(Tr(cityData->city_desc));
+        for (const Ref<Image>& picture : rewardImgList)
+            picture->SetSprite(picture == rewardImgList.front() ? Config::GetStageRewardImg(cityData->reward_icon_0)
+                                                                : Sprite());
+    }
+    StartRoutine(WhileActive(), coSubPopupSnapShot());
+}
 
-    subPopupMask->color = Config::GetImageColor(cityData->stage_bg_color);
-    subPopupImage->SetSprite(Config::GetPopupBGImg(fmt::format("City{:02}", city)));
-    nameTxt->SetText(Tr(cityData->city_name));
-    descTxt->SetText(Tr(cityData->city_desc));
-    for (const Ref<Image>& picture : rewardImgList)
-        picture->SetSprite(picture == rewardImgList.front() ? Config::GetStageRewardImg(cityData->reward_icon_0)
-                                                            : Sprite());
+void SubPopupCitySelect::ShowCityColour() const {
+    if (const auto cityData = CityOf(selectItemIdx))
+        subPopupMask->color = Config::GetImageColor(cityData->stage_bg_color);
+}
+
+Routine SubPopupCitySelect::coSubPopupSnapShot() {
+    co_await Wait::Seconds(SnapshotDelaySeconds);
+    if (const auto cityData = CityOf(selectItemIdx))
+        Assets::Instantiate(cityData->stage_deco, nullptr, WhileActive(),
+                            [this](const Ref<Node>& deco) { OnCompletedDecoLoad(deco); });
+}
+
+void SubPopupCitySelect::OnCompletedDecoLoad(const Ref<Node>& deco) {
+    // The camera never runs: it only takes the one picture. It sees a square as tall as its view is wide.
+    const Ref<Node> tripod = Engine::Current().Root().AddChild("SnapshotCamera", false);
+    const Ref<Camera> camera = tripod->AddComponent<Camera>();
+    camera->size = SnapshotHalfSide * ScreenSize.y / ScreenSize.x;
+    // As though clear over the frame, which has the city's colour.
+    if (const auto cityData = CityOf(selectItemIdx))
+        camera->background = Config::GetImageColor(cityData->stage_bg_color);
+    tripod->SetPosition(Studio);
+    deco->SetPosition(Studio + positionOffset);
+    deco->SetScale(scaleOffset);
+
+    tex = Renderer::Current().SquareSnapshot(Engine::Current().Root(), *camera, SnapshotPixels);
+    subPopupImage->SetSprite(tex);
+    deco->Destroy();
+    tripod->Destroy();
+    ShowCityColour();
+}
+
+void SubPopupCitySelect::OnHideAfter() {
+    UIBase::OnHideAfter();
+    subPopupImage->SetSprite({});
+    tex = {};
 }
 
 void SubPopupCitySelect::OnClickSubPopupOk() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Routine.h"
 #include "game/ui/UIBase.h"
 
 class Image;
@@ -15,8 +17,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnHideAfter() override;
+    /// Poses the city's decoration before a camera of its own, once it has loaded.
+    Routine coSubPopupSnapShot();
+    void OnCompletedDecoLoad(const Ref<Node>& deco);
+    void ShowCityColour() const;
 
     int selectItemIdx = 0;
+    /// The preview, which the popup holds until it hides.
+    Sprite tex;
 
     Ref<Button> subPopupBtn;
     /// The city's postcard, and the frame in its colour.
@@ -26,5 +35,9 @@ private:
     Ref<Text> descTxt;
     /// A city has one reward, so only the first is filled.
     std::vector<Ref<Image>> rewardImgList;
-    TEMPLATE_FIELDS(subPopupBtn, subPopupImage, subPopupMask, nameTxt, descTxt, rewardImgList)
+    /// Where the decoration stands before the camera, and how large.
+    Vec2 positionOffset;
+    Vec2 scaleOffset{1, 1};
+    TEMPLATE_FIELDS(subPopupBtn, subPopupImage, subPopupMask, nameTxt, descTxt, rewardImgList, positionOffset,
+                    scaleOffset)
 };
