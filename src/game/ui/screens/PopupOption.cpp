@@ -84,7 +84,9 @@ void PopupOption::SetOptionPage(OPTION_TYPE page) {
         SetLang();
     if (const std::string_view title = TitleKey(page); !title.empty())
         TitleText->SetText(Tr(title));
-    langBtnLabel->SetKey(page == OPTION_TYPE::OPTION ? "str_popup_option_button_language" : "str_button_confirm");
+    const bool leadsToLanguages = page == OPTION_TYPE::OPTION;
+    langBtnLabel->SetKey(leadsToLanguages ? "str_popup_option_button_language" : "str_button_confirm");
+    langBtnIcon->SetSprite(leadsToLanguages ? languageIcon : returnIcon);
 }
 
 void PopupOption::OnClickBGM(bool isOn) {

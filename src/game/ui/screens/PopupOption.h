@@ -59,6 +59,10 @@ private:
     /// Leads from the options to the languages, and from any other page back.
     Ref<Button> LangBtn;
     Ref<LocalizeString> langBtnLabel;
+    Ref<Image> langBtnIcon;
+    /// The button's icon on the options page, where it leads to the languages, and on the others, where it leads back.
+    Sprite languageIcon;
+    Sprite returnIcon;
     /// In the order of `Config::Language`.
     std::vector<Ref<optionbtn>> langBtns;
     Ref<Button> DimCloseBtn;
@@ -66,7 +70,7 @@ private:
     /// Hidden until there is a time to show.
     Ref<Text> LastSaveTime_save;
     Ref<Text> versionText;
-    TEMPLATE_FIELDS(optionObjs, TitleText, BgmBtn, EffectBtn, SlowGraphicBtn, LangBtn, langBtnLabel, langBtns,
-                    DimCloseBtn, SaveDtBtn, LastSaveTime_save, versionText)
+    TEMPLATE_FIELDS(optionObjs, TitleText, BgmBtn, EffectBtn, SlowGraphicBtn, LangBtn, langBtnLabel, langBtnIcon,
+                    languageIcon, returnIcon, langBtns, DimCloseBtn, SaveDtBtn, LastSaveTime_save, versionText)
     TEMPLATE_ACTION(OnClickOther)
 };
