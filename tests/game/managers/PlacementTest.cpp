@@ -1,8 +1,11 @@
+#include "game/core/Utility.h"
 #include "game/managers/placement/AutomationPopups.h"
 #include "game/managers/placement/BuffPreview.h"
 #include "game/managers/placement/ItemCardEquip.h"
 #include "game/managers/placement/ManagerMarks.h"
 #include "game/managers/placement/PopupManagerSituate.h"
+#include "game/stage/StageLookups.h"
+#include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/ui/UISystem.h"
 #include "support/ManagerFixture.h"
 
@@ -75,6 +78,24 @@ TEST_F(PlacementTest, TheFiguresFollowTheCopyAndCountOnlyASetBonusOfSpeed) {
          "tap synergyBtn\n expect text synergyBuffTexts[1] contains \"25.9%\"");
     Play("back\n gone PopupManagerSituate");
     EXPECT_EQ(Placement::TeamOf(Record(Bakery)), Placement::EmptyTeam);
+}
+
+TEST_F(PlacementTest, TheNewsOfAChangeStaysOverItsFacilityWhileTheCameraMoves) {
+    for (const int manager : {1, 2, 3})
+        Own(manager);
+    OpenBakery();
+    Play("tap AutoEquipBtn\n tap ApplyBtn\n until PopupProduction/valueMessageImg\n wait 0.5");
+    const Ref<Node> message = Find({"PopupProduction/valueMessage"});
+    const Ref<Canvas> canvas = message->GetComponentInParents<Canvas>();
+    const auto overBakery = [&] {
+        return Kestovan::Utility::worldToUISpace(canvas, FacilityOnStage(Bakery)->GetNode().Position()).y;
+    };
+    const float before = overBakery();
+    EXPECT_NEAR(message->Position().y, before, 1);
+
+    Play("drag 540 900 540 1300\n wait 0.3");
+    ASSERT_GT(std::abs(overBakery() - before), 50) << "the camera did not move";
+    EXPECT_NEAR(message->Position().y, overBakery(), 1);
 }
 
 TEST_F(PlacementTest, AManagerIsTakenFromAnotherFacilityOnlyOnConfirmationAndApply) {
