@@ -66,11 +66,17 @@ class TutorialEntityMonumentRewardForceGet : public MonumentStep {
 };
 
 class TutorialEntityMonumentRewardStart : public MonumentStep {
-    void Act() override { Monuments().GetMonumentModel(idx)->SetTutorialWorkStart(); }
+    void Act() override {
+        if (const auto monument = Monuments().GetMonumentModel(idx))
+            monument->SetTutorialWorkStart();
+    }
 };
 
 class TutorialEntityMonumentRewardReset : public MonumentStep {
-    void Act() override { Monuments().GetMonumentModel(idx)->ResetTutorial(); }
+    void Act() override {
+        if (const auto monument = Monuments().GetMonumentModel(idx))
+            monument->ResetTutorial();
+    }
 };
 
 /// Collects the house's rice for a player who cannot pay for the first hire yet.
@@ -78,7 +84,7 @@ class TutorialEntityRiceCheck : public TutorialAction {
     void Act() override {
         const auto offer =
             Kestovan::Tables::GetTable<Kestovan::ShopLumpet>()->GetData(DefineValue("tutorial_lumpet_idx"));
-        if (GameRoot::Instance().UserData->mainData->Rice.Get() < offer->cost_value)
+        if (offer && GameRoot::Instance().UserData->mainData->Rice.Get() < offer->cost_value)
             PressBubble(MonumentModel::ceoHouseID);
     }
 };

@@ -163,7 +163,8 @@ class TutorialEntityDragDust : public TutorialEntity {
             if (const auto dust = found->GetComponent<Dust>())
                 dust->Delete();
         Done();
-        pageFever->TutorialMode(false);
+        if (pageFever)
+            pageFever->TutorialMode(false);
     }
 
     Ref<PageFever> pageFever;
