@@ -27,6 +27,7 @@ public:
 
     /// Follows the ticket count from now on.
     void Set(const Kestovan::ShopCardpackData& row);
+    void StopFollowing() { disposables.Renew(); }
 
     /// False, with nothing spent, when the gems fall short.
     bool OnClickOne() { return Buy(1); }

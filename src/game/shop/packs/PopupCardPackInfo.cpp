@@ -23,3 +23,9 @@ void PopupCardPackInfo::Set(int cardPackIdx) {
     sale->Set(*row);
     sale->OnInsufficientClosed = {this, [this] { Hide(); }};
 }
+
+void PopupCardPackInfo::OnHideAfter() {
+    UIBase::OnHideAfter();
+    // Shown again, it is given its pack again.
+    sale->StopFollowing();
+}

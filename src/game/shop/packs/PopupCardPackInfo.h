@@ -11,6 +11,8 @@ public:
     void Set(int cardPackIdx);
 
 private:
+    void OnHideAfter() override;
+
     Ref<Animator> packArt;
     Ref<Text> textTitle;
     Ref<Text> textNormalRate;
