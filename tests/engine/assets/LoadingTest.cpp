@@ -124,6 +124,18 @@ TEST_F(ObjectPoolTest, EveryRequestOfAnEmptyPoolIsServedInOrderFromBatchesOfFive
     EXPECT_THAT(sparesWhenReady, ElementsAre(2));
 }
 
+TEST_F(LoadingTest, APoolAskedBeforeItsFirstInstancesCameStillReportsThemReady) {
+    ObjectPool<Pebble> pool;
+    int readyWith = -1;
+    pool.Init("Pebble", nullptr, 3, [&] { readyWith = pool.SpareCount(); });
+    pool.Get(Receiver(1));
+    pool.Get(Receiver(2));
+    Step();
+    EXPECT_EQ(readyWith, 3);
+    EXPECT_THAT(served, ElementsAre(1, 2));
+    EXPECT_EQ(pool.SpareCount(), 1);
+}
+
 TEST_F(ObjectPoolTest, ClearingLeavesOnlyWhatWasHandedOut) {
     pool.Get(Receiver(1));
     pool.Clear();
