@@ -2,6 +2,7 @@
 
 #include "game/core/ConfigAsset.h"
 #include "game/managers/cards/ManagerCards.h"
+#include "game/tables/LocalizeExtention.h"
 
 REGISTER_COMPONENT(GachaCard)
 
@@ -52,6 +53,7 @@ void GachaCard::OpenCard() {
     btn->SetInteractable(false);
     itemcard->SetActive(true);
     itemcard->SetData(managerIdx);
+    textName->SetText(Tr(ManagerCards::Row(managerIdx)->name));
     anim->Play(LookOf(grade).turn);
     RareParticleEffect->SetActive(grade == Rare);
     UniqueParticleEffect->SetActive(grade == Unique);

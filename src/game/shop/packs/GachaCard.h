@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "game/managers/cards/ItemCard.h"
@@ -29,10 +30,11 @@ private:
     Ref<Button> btn;
     Ref<Image> BackbgImg;
     Ref<ItemCard> itemcard;
+    Ref<Text> textName;
     Ref<Node> RareParticleEffect;
     Ref<Node> UniqueParticleEffect;
     Ref<Node> BackRareCardEffect;
     Ref<Node> BackUniqueCardEffect;
-    TEMPLATE_FIELDS(anim, btn, BackbgImg, itemcard, RareParticleEffect, UniqueParticleEffect, BackRareCardEffect,
-                    BackUniqueCardEffect)
+    TEMPLATE_FIELDS(anim, btn, BackbgImg, itemcard, textName, RareParticleEffect, UniqueParticleEffect,
+                    BackRareCardEffect, BackUniqueCardEffect)
 };
