@@ -20,8 +20,10 @@ constexpr float ReadSeconds = 1;
 void DiceSkill::DoAction() {
     Skill::DoAction();
     const auto throwDie = [this] {
+        // The die lies in front of the Lumpet, whichever way it walks.
+        const float facing = targetLumpet->GetImgTrns()->Scale().x < 0 ? -1.0f : 1.0f;
         cachedEffect.Play<DiceEffect>(targetLumpet->Position(), UnitNode(),
-                                      [](const Ref<DiceEffect>& die) { die->GetNode().SetScale(1); });
+                                      [facing](const Ref<DiceEffect>& die) { die->GetNode().SetScale({facing, 1}); });
     };
     CastWith(throwDie)
         .Call([this] { Roll(); })
