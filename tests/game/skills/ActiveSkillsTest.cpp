@@ -1,3 +1,4 @@
+#include "engine/draw/SpriteRenderer.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
@@ -8,7 +9,9 @@
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/StageValues.h"
 #include "game/stage/facilities/InGameFacility.h"
+#include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/stage/facilities/InGameSlot.h"
+#include "game/stage/screens/InGameFacilityUI.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LumpetTables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -116,6 +119,21 @@ TEST_F(ActiveSkillsTest, TheDieMultipliesTheTakingsByTheNumberShown) {
         const std::string shown = Find<Text>("IconTextEffect/text")->GetText();
         EXPECT_EQ(Takings(), Wage() * (shown.back() - '0')) << shown;
     }
+}
+
+TEST_F(ActiveSkillsTest, TheDieAndItsSumKeepClearOfTheExitsPanel) {
+    Own(Lucky);
+    Send(Lucky);
+    const Rect panel = Stage().curInGameStage->FacilityEnd()->GetFacilityUI()->GetNode().WorldRect();
+    const auto isClear = [&](const Rect& shown) { return panel.Intersection(shown).IsEmpty(); };
+
+    Until(Shows<DiceEffect>);
+    session.Wait(1);
+    const Ref<SpriteRenderer> die = Find<SpriteRenderer>("DiceEffect/spinning");
+    EXPECT_TRUE(isClear(die->GetNode().LocalToWorld().Apply(die->LocalBounds())));
+    Until(Shows<IconTextEffect>);
+    session.Wait(0.5);
+    EXPECT_TRUE(isClear(Find("IconTextEffect/line")->WorldRect()));
 }
 
 TEST_F(ActiveSkillsTest, FoundMoneyGoesStraightToThePurse) {
