@@ -52,25 +52,62 @@ void Clear(SDL_Renderer* renderer, Pixel color) {
     SDL_RenderClear(renderer);
 }
 
+/// A texture that the display may still be drawing from when it is written to. A renderer that draws later than it
+/// is asked, as a software one does with its queue of frames, would otherwise make the write wait for all the frames
+/// queued before it. Such a write goes to a fresh texture instead, with a copy of all that was written before.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(TextureHandle handle, bool takesPremultiplied)
-        : texture(std::move(handle)), premultiplied(takesPremultiplied) {}
+    SdlTexture(SDL_Renderer* target, int textureWidth, int textureHeight, bool takesPremultiplied)
+        : renderer(target),
+          width(textureWidth),
+          height(textureHeight),
+          premultiplied(takesPremultiplied),
+          texture(CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height)) {}
 
     SDL_Texture* Handle() const { return texture.get(); }
+    void MarkDrawn() const { drawn = true; }
 
     void Write(int x, int y, const Bitmap& bitmap) override {
         std::vector<Pixel> straight;
         if (!premultiplied)
             std::ranges::transform(bitmap.pixels, std::back_inserter(straight), Straight);
-        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(Handle(), &area, (premultiplied ? bitmap.pixels : straight).data(),
-                          bitmap.width * PixelBytes);
+        const std::vector<Pixel>& pixels = premultiplied ? bitmap.pixels : straight;
+        const bool whole = x == 0 && y == 0 && bitmap.width == width && bitmap.height == height;
+
+        // A picture that fills the texture is written once, and is not worth a copy.
+        if (whole && copy.pixels.empty())
+            copied = false;
+        if (copied) {
+            if (copy.pixels.empty())
+                copy = Bitmap(width, height);
+            for (int row = 0; row < bitmap.height; ++row)
+                std::copy_n(&pixels[static_cast<size_t>(row) * bitmap.width], bitmap.width, &copy.At(x, y + row));
+        }
+
+        if (drawn && (whole || copied)) {
+            texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height);
+            drawn = false;
+            if (!whole)
+                return Upload({0, 0, width, height}, copy.pixels.data());
+        }
+        Upload({x, y, bitmap.width, bitmap.height}, pixels.data());
     }
 
 private:
-    TextureHandle texture;
+    void Upload(const SDL_Rect& area, const Pixel* pixels) {
+        SDL_UpdateTexture(Handle(), &area, pixels, area.w * PixelBytes);
+    }
+
+    SDL_Renderer* renderer;
+    int width;
+    int height;
     bool premultiplied;
+    TextureHandle texture;
+    /// Whether a frame drew from the texture since it was made.
+    mutable bool drawn = false;
+    /// Whether `copy` holds all that was written; made at the first write that fills only a part.
+    bool copied = true;
+    Bitmap copy;
 };
 
 } // namespace
@@ -118,8 +155,7 @@ std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file)
 }
 
 std::unique_ptr<Texture> SdlDisplay::MakeTexture(int width, int height) {
-    return std::make_unique<SdlTexture>(CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height),
-                                        premultiplied);
+    return std::make_unique<SdlTexture>(renderer, width, height, premultiplied);
 }
 
 void SdlDisplay::Draw(const DrawList& list) {
@@ -163,7 +199,10 @@ void SdlDisplay::Submit(const DrawList& list) {
         for (int corner = Count(indices) / 6 * 4; Count(indices) < indexCount; corner += 4)
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
 
-        SDL_Texture* const texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Handle() : nullptr;
+        const auto* const source = static_cast<const SdlTexture*>(batch.texture);
+        SDL_Texture* const texture = source ? source->Handle() : nullptr;
+        if (source)
+            source->MarkDrawn();
         const SDL_BlendMode mode = batch.blended ? blend : SDL_BLENDMODE_NONE;
         if (texture)
             SDL_SetTextureBlendMode(texture, mode);

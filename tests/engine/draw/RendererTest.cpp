@@ -231,6 +231,29 @@ TEST_F(RendererTest, TheAtlasKeepsWhatIsDrawnAndFreesTheRest) {
     EXPECT_FALSE(atlas.Find(key(399)));
 }
 
+TEST_F(RendererTest, PicturesAddedAfterAFrameLeaveTheEarlierOnesInPlace) {
+    const auto plain = [&](Pixel color) {
+        Bitmap pixels(40, 40);
+        std::ranges::fill(pixels.pixels, color);
+        return engine.GetRenderer().Sprites().Adopt(pixels, {40, 40});
+    };
+    const Ref<Image> flag = Add<Image>(screen, {300, 1000}, {200, 200});
+    flag->SetSprite(Flag());
+    Draw();
+
+    // Each frame brings a new picture into the page that the frames before it drew from.
+    const Pixel colors[] = {{0, 255, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
+    for (int i = 0; i < 3; ++i) {
+        Add<Image>(screen, {200 + 300.0f * i, 500}, {200, 200})->SetSprite(plain(colors[i]));
+        Draw();
+        EXPECT_THAT(At(250, 1000), Shows(Red));
+        EXPECT_THAT(At(350, 1000), Shows(Blue));
+    }
+    EXPECT_THAT(At(200, 500), Shows(Green));
+    EXPECT_THAT(At(500, 500), Shows(Black));
+    EXPECT_THAT(At(800, 500), Shows(White));
+}
+
 TEST_F(RendererTest, TheMouseIsMappedPastTheSideBars) {
     EXPECT_EQ(display.WindowToScreen(SideBar, 960), (Vec2{0, 0}));
     EXPECT_EQ(display.WindowToScreen(SideBar + 270, 240), (Vec2{540, 1440}));
