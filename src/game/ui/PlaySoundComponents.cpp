@@ -1,6 +1,9 @@
 #include "game/ui/PlaySoundComponents.h"
 
+#include "engine/Engine.h"
+#include "engine/base/ContentError.h"
 #include "engine/input/Input.h"
+#include "engine/machine/Machine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Toggle.h"
@@ -10,6 +13,17 @@ REGISTER_COMPONENT(PlaySoundAnimationKey)
 REGISTER_COMPONENT(PlaySoundButtonClick)
 REGISTER_COMPONENT(PlaySoundEnable)
 REGISTER_COMPONENT(PlaySoundTmpToggleClick)
+
+namespace {
+
+/// A key with no tune or effect behind it would be silent, and log an error at every play.
+void CheckSound(const std::string& key) {
+    const std::filesystem::path sounds = Engine::Current().GetMachine().content / "sound";
+    if (!exists(sounds / (key + ".sox")) && !exists(sounds / (key + ".abc")))
+        throw ContentError(fmt::format("there is no sound \"{}\"", key));
+}
+
+} // namespace
 
 void PlaySoundAnimationKey::PlaySound(const std::string& key) const {
     ::PlaySound(key);
@@ -28,6 +42,10 @@ void PlaySoundButtonClick::OnCreate() {
     }
 }
 
+void PlaySoundButtonClick::Check() const {
+    CheckSound(keySound);
+}
+
 void PlaySoundEnable::OnEnable() {
     if (BGM)
         SoundPlayer::Instance()->PlayBGM(keySound, false);
@@ -40,6 +58,14 @@ void PlaySoundEnable::OnDisable() {
         SoundPlayer::Instance()->RecoveryBGM();
 }
 
+void PlaySoundEnable::Check() const {
+    CheckSound(keySound);
+}
+
 void PlaySoundTmpToggleClick::OnCreate() {
     GetComponent<Dropdown>()->OnValueChanged.Subscribe(this, [this](int) { PlaySound(keySound); });
+}
+
+void PlaySoundTmpToggleClick::Check() const {
+    CheckSound(keySound);
 }

@@ -19,6 +19,7 @@ private:
 class PlaySoundButtonClick : public Component {
 private:
     void OnCreate() override;
+    void Check() const override;
 
     std::string keySound;
     TEMPLATE_FIELDS(keySound)
@@ -29,6 +30,7 @@ class PlaySoundEnable : public Component {
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Check() const override;
 
     std::string keySound;
     bool BGM = false;
@@ -39,6 +41,7 @@ private:
 class PlaySoundTmpToggleClick : public Component {
 private:
     void OnCreate() override;
+    void Check() const override;
 
     std::string keySound;
     TEMPLATE_FIELDS(keySound)

@@ -1,3 +1,4 @@
+#include "engine/assets/TemplateCheck.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Dropdown.h"
 #include "game/core/ConfigAsset.h"
@@ -5,6 +6,8 @@
 #include "game/ui/widgets/ColorSettings.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -68,6 +71,21 @@ TEST_F(SmallWidgetsTest, ADropDownAsksForItsSoundAtAChange) {
     sort->SetOptions({"a", "b"});
     Play("expect-error \"unheard\"");
     sort->SetValue(1);
+}
+
+TEST_F(SmallWidgetsTest, ContentChecksThatEverySoundKeyHasASound) {
+    Launch();
+    Assets::AddTemplate("Test/Heard", R"(<Node><Button sound="btn"/><Toggle sound="popup"/>
+        <Node component="PlaySoundEnable" keySound="bgm_island" BGM="true"/></Node>)");
+    Assets::AddTemplate("Test/Unheard",
+                        "<Node>\n<Button sound='bttn'/>\n<Node component='PlaySoundEnable' keySound='bgm_x'/>"
+                        "\n<Dropdown><With component='PlaySoundTmpToggleClick' keySound=''/></Dropdown></Node>");
+
+    std::set<std::string> problems = TemplateCheck::Run().problems;
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("Test/"); });
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(":2: there is no sound \"bttn\""),
+                                               testing::HasSubstr(":3: there is no sound \"bgm_x\""),
+                                               testing::HasSubstr(":4: there is no sound \"\"")));
 }
 
 TEST(ItemRewardTest, OnlyMoneyIsShortened) {
