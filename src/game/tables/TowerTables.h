@@ -34,10 +34,25 @@ struct TowerStageData {
 };
 struct TowerStage : Table<TowerStageData, &TowerStageData::stage, &TowerStageData::stage_order> {};
 
+/// What a battle must have done for a star; any other number is never met.
+enum class TowerConditionType {
+    None = 0,
+    /// Any win.
+    JustWin = 1,
+    /// At least the value of seconds left.
+    RemainTime = 2,
+    /// At least the value of Lumpets of that battle type in the team.
+    SissorCount = 3,
+    RockCount = 4,
+    PaperCount = 5,
+    Perfect = 6,
+};
+
 /// A way to earn a star.
 struct TowerConditionData {
     int idx = 0;
     std::string desc;
+    /// A `TowerConditionType`.
     int condition_type = 0;
     TABLE_COLUMNS(idx, desc, condition_type)
 };
@@ -113,6 +128,35 @@ struct TowerMonsterBallanceSkillData {
 };
 struct TowerMonsterBallanceSkill : Table<TowerMonsterBallanceSkillData, &TowerMonsterBallanceSkillData::idx> {};
 
+/// Whom a tower skill's effect falls on.
+enum class TowerSkillTarget {
+    None = 0,
+    Sissor = 1,
+    Rock = 2,
+    Paper = 3,
+    MySelf = 4,
+    All = 5,
+    RandomOne = 6,
+    SkillResult = 7,
+    RandomAll = 8,
+    RandomTwo = 9,
+};
+
+/// What a tower skill's effect does.
+enum class TowerSkillType {
+    None = 0,
+    LumpetPower = 1,
+    LimitTime = 2,
+    CoolTime = 3,
+    Monster = 4,
+    Absorb = 5,
+    CoolTimeStop = 106,
+    UseSkillStop = 107,
+    Freeze = 108,
+    AllStop = 109,
+    AllStop2 = 110,
+};
+
 /// A Lumpet's tower skill or a boss's debuff.
 struct TowerSkillData {
     int idx = 0;
@@ -121,6 +165,7 @@ struct TowerSkillData {
     std::string in_game_text;
     /// Above 0 it is used once a battle.
     int instant_type = 0;
+    /// `TowerSkillType`s, each with a `TowerSkillTarget` and an argument.
     std::vector<int> skill_effect_type;
     std::vector<int> target_type;
     int cooltime = 0;

@@ -1,7 +1,29 @@
 #include "game/tables/TowerTables.h"
 #include "game/tables/rules/ContentCheck.h"
 
+#include <algorithm>
+
 namespace Kestovan {
+
+namespace {
+
+bool IsCondition(int type) {
+    return type >= static_cast<int>(TowerConditionType::JustWin) &&
+           type <= static_cast<int>(TowerConditionType::Perfect);
+}
+
+bool IsTarget(int type) {
+    return type >= static_cast<int>(TowerSkillTarget::Sissor) && type <= static_cast<int>(TowerSkillTarget::RandomTwo);
+}
+
+bool IsEffect(int type) {
+    return (type >= static_cast<int>(TowerSkillType::LumpetPower) &&
+            type <= static_cast<int>(TowerSkillType::Absorb)) ||
+           (type >= static_cast<int>(TowerSkillType::CoolTimeStop) &&
+            type <= static_cast<int>(TowerSkillType::AllStop2));
+}
+
+} // namespace
 
 CONTENT_RULE(TowerStagesAreComplete) {
     for (const auto& [floor, stages] : check.Groups<TowerStage>(&TowerStageData::stage)) {
@@ -21,8 +43,10 @@ CONTENT_RULE(TowerStagesAreComplete) {
                       CardRewards::Opened);
         check.Rewards(stage, stage.reward_type, stage.reward_idx, stage.reward_value, CardRewards::Opened);
     }
-    for (const TowerConditionData& condition : check.Rows<TowerCondition>())
+    for (const TowerConditionData& condition : check.Rows<TowerCondition>()) {
         check.Text(condition, condition.desc);
+        check.Expect(condition, IsCondition(condition.condition_type), "the condition is one the tower knows");
+    }
     for (const TowerFloorRewardData& floor : check.Rows<TowerFloorReward>())
         check.Rewards(floor, floor.reward_type, floor.reward_idx, floor.reward_value, CardRewards::Opened);
 }
@@ -46,6 +70,9 @@ CONTENT_RULE(BossesAndTowerSkillsAreComplete) {
         const size_t effects = skill.skill_effect_type.size();
         check.Expect(skill, skill.target_type.size() == effects && skill.args.size() >= effects,
                      "each effect has a target and an argument");
+        check.Expect(skill, std::ranges::all_of(skill.skill_effect_type, IsEffect),
+                     "each effect is one the tower knows");
+        check.Expect(skill, std::ranges::all_of(skill.target_type, IsTarget), "each target is one the tower knows");
     }
 }
 
