@@ -163,6 +163,23 @@ TEST_F(PlacementTest, TheWarningJudgesTheTargetLevelAndUpgradesOnlyOnOk) {
     EXPECT_EQ(upgrades, 1);
 }
 
+TEST_F(PlacementTest, TheAlarmJudgesAGivenTeamInPlaceOfTheSeatsAndThenOffersNoWayThere) {
+    Replace("EventGacha", "level,auto_manager_buff_value\n1,15");
+    const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true, 1, 1, 5);
+    Records().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
+    Own(5);
+    const auto alarm = [](const std::optional<ManagerTeam>& team) {
+        Screens().OpenUI<PopupManagerAutoAlarm>(
+            &Screens(), [team](const auto& popup) { popup->SetData(Config::RouletteIdx, team); });
+    };
+
+    alarm(std::nullopt);
+    Play("until PopupManagerAutoAlarm/complete\n expect hidden PopupManagerAutoAlarm/normal\n expect shown GoBtnRoot\n "
+         "tap PopupManagerAutoAlarm/closeBtn\n gone PopupManagerAutoAlarm");
+    alarm(Placement::EmptyTeam);
+    Play("until PopupManagerAutoAlarm/normal\n expect hidden PopupManagerAutoAlarm/complete\n expect hidden GoBtnRoot");
+}
+
 TEST_F(PlacementTest, TheMarksAreTickedWhenMet) {
     Play("spawn UI/Managers/AutoMark\n spawn UI/Managers/BestMark\n wait 0.1");
     const Ref<Node> root = GameRoot::Instance().GetMainCanvasTR();
