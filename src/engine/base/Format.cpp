@@ -12,8 +12,9 @@ namespace {
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
     Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc{} || stop != end)
         return std::nullopt;
     return value;

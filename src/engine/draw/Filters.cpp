@@ -15,7 +15,8 @@ struct Mix {
         a += pixel.a * weight;
     }
     Pixel Result() const {
-        const auto byte = [](float sum) { return static_cast<uint8_t>(sum + 0.5f); };
+        // Halves round up: the sums are never negative.
+        const auto byte = [](float sum) { return static_cast<uint8_t>(std::floor(sum + 0.5f)); };
         return {byte(r), byte(g), byte(b), byte(a)};
     }
 };
@@ -51,7 +52,7 @@ namespace Filters {
 
 Pixel ToPixel(Color color) {
     const float alpha = Clamp01(color.a) * Full;
-    const auto byte = [&](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    const auto byte = [&](float channel) { return static_cast<uint8_t>(std::floor(Clamp01(channel) * alpha + 0.5f)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

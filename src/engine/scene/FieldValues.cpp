@@ -11,9 +11,9 @@ namespace {
 std::optional<Color> ParseHexColor(std::string_view digits) {
     constexpr size_t Opaque = 6, WithAlpha = 8;
     uint32_t bits = 0;
-    const char* const end = digits.data() + digits.size();
-    if ((digits.size() != Opaque && digits.size() != WithAlpha) ||
-        std::from_chars(digits.data(), end, bits, 16).ptr != end)
+    const char* const begin = digits.data();
+    const char* const end = begin + digits.size();
+    if ((digits.size() != Opaque && digits.size() != WithAlpha) || std::from_chars(begin, end, bits, 16).ptr != end)
         return std::nullopt;
     if (digits.size() == Opaque)
         bits = bits << 8 | 0xFF;

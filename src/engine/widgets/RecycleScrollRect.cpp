@@ -72,7 +72,8 @@ int RecycleScrollRect::PoolSize() const {
 }
 
 void RecycleScrollRect::SizeContent() const {
-    const auto lines = static_cast<float>((itemCount - 1) / PerLine() + 1);
+    const int wholeLines = (itemCount - 1) / PerLine() + 1;
+    const auto lines = static_cast<float>(wholeLines);
     Vec2 size = GetNode().Size();
     if (horizontal)
         size.x = static_cast<float>(3 * startWidthSpace) + slotWidth * lines;
@@ -162,7 +163,8 @@ void RecycleScrollRect::PlaceSlots() const {
 }
 
 Vec2 RecycleScrollRect::SlotPosition(int place) const {
-    const auto line = static_cast<float>(firstLine + place / PerLine());
+    const int wholeLine = firstLine + place / PerLine();
+    const auto line = static_cast<float>(wholeLine);
     const auto cell = static_cast<float>(place % PerLine());
     const Vec2 margin{static_cast<float>(startWidthSpace), static_cast<float>(startHeightSpace)};
     const Vec2 spare = Content()->Size() - Vec2{slotWidth, slotHeight} * static_cast<float>(PerLine());
