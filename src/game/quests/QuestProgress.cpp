@@ -171,12 +171,14 @@ struct Watch {
         const auto facility = Facility(object);
         if (floor == floors.end() || !facility)
             return;
-        facility->AutoProperty.Subscribe(owner, [*this, row = *floor](bool) {
-            if (!IsAutomated(row) || quest->QvProperty.Get() == 1)
-                return;
-            Set(1);
-            quest->Save();
-        });
+        // The floor's numbers are kept rather than its row, which a reload of the tables would free.
+        facility->AutoProperty.Subscribe(
+            owner, [*this, idx = (*floor)->facility_idx, number = (*floor)->facility_floor](bool) {
+                if (!ProjectUtility::IsAutoFacility(idx, number) || quest->QvProperty.Get() == 1)
+                    return;
+                Set(1);
+                quest->Save();
+            });
     }
 
     void RouletteSpins() const {
