@@ -189,6 +189,11 @@ struct MapCase {
     const char* playOn;
 };
 
+/// Names a case by its map in test listings.
+void PrintTo(const MapCase& map, std::ostream* out) {
+    *out << "map " << map.key;
+}
+
 struct OwnDataFolder {
     TemporaryFolder folder;
 };
