@@ -3,7 +3,6 @@
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"
-#include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/ManagerData.h"
 
@@ -18,24 +17,12 @@ void ItemCardInventory::OnCreate() {
 }
 
 bool ItemCardInventory::SetData(int _managerIdx, Callback<> _onLevelupCallback, bool OnlyCardInfo) {
-    managerIdx = _managerIdx;
-    disposables.Renew();
-    OnLevelUpRefresh = nullptr;
-
-    card->SetData(managerIdx);
     SetSelect(false);
-    if (imgProperty)
-        imgProperty->SetActive(true);
     Starbg_obj->SetActive(true);
-    imgFacilityProperty->GetNode().Parent()->SetActive(true);
-
-    const auto row = ManagerCards::Row(managerIdx);
+    const auto row = ShowManager(_managerIdx);
     if (!row)
         return false;
-    ManagerCards::ShowFacility(row->facility_idx, imgFacilityProperty, imgProperty);
     new_get_gem_price = row->buy_now_gem_price;
-    if (textName)
-        textName->SetText(Tr(row->name));
 
     const Shared<ManagerData> record = ManagerCards::Owned(managerIdx);
     if (lockObj && (record || !OnlyCardInfo))
@@ -46,20 +33,10 @@ bool ItemCardInventory::SetData(int _managerIdx, Callback<> _onLevelupCallback, 
     } else if (record->ManagerLvProperty.Get() >= row->max_level) {
         ShowFixed(record->ManagerLvProperty.Get(), "MAX", 1);
     } else {
-        OnLevelUpRefresh = std::move(_onLevelupCallback);
-        Follow(*record);
+        RefreshRedDot();
+        Follow(*record, std::move(_onLevelupCallback));
     }
     return static_cast<bool>(record);
-}
-
-void ItemCardInventory::Follow(const ManagerData& record) {
-    const int level = record.ManagerLvProperty.Get();
-    const int need = ManagerCards::CardsNeeded(record);
-
-    RefreshRedDot();
-    record.ManagerLvProperty.Subscribe(disposables, [this](int lv) { UpdateLv(lv); });
-    UpdateLv(level);
-    record.ManagerCntProperty.Subscribe(disposables, [this, need](int count) { UpdateSlider(count, need); });
 }
 
 void ItemCardInventory::ShowFixed(int level, std::string count, float share) const {
@@ -69,18 +46,6 @@ void ItemCardInventory::ShowFixed(int level, std::string count, float share) con
     sliderCnt->SetValue(share);
     lvUpPossible->SetActive(false);
     notiIcon->SetActive(false);
-}
-
-void ItemCardInventory::UpdateSlider(int cur, int max) const {
-    sliderCnt->SetValue(ManagerCards::Progress(cur, max));
-    textProgressCurLv->SetText(std::to_string(cur));
-    textProgressMaxLv->SetText(Format("/{0}", max));
-    lvUpPossible->SetActive(cur >= max);
-}
-
-void ItemCardInventory::UpdateLv(int lv) const {
-    textLv->SetText(std::to_string(lv));
-    OnLevelUpRefresh();
 }
 
 void ItemCardInventory::SetGachaCnt(int cnt) const {
