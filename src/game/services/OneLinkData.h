@@ -1,22 +1,12 @@
 #pragma once
 
-#include <string>
+#include "game/tables/ShopTables.h"
+
 #include <string_view>
 #include <vector>
 
-/// A banner for another of our games, from the remote configuration.
-struct OneLinkData {
-    /// Sorts the banners, and names this one in the record of rewards.
-    int order = 0;
-    std::string onelink_url;
-    /// Sprites of the OneLink atlas.
-    std::string banner_resource;
-    std::string banner_resource_small;
-    int reward_gem_count = 0;
-    /// Only 1 shows the banner.
-    int display_aos = 0;
-    int display_ios = 0;
-
+/// A banner for another of our games, from the remote configuration, in the shape of the shop's banner table.
+struct OneLinkData : Kestovan::InhouseBannerData {
     /// The banners to show, by ascending order. A text that is not a JSON array of rows has none.
     static std::vector<OneLinkData> Parse(std::string_view text);
     /// Those of the remote configuration.

@@ -102,13 +102,17 @@ struct ShopVipData {
 };
 struct ShopVip : Table<ShopVipData, &ShopVipData::idx> {};
 
-/// A cross-promotion banner; nothing reads it.
+/// A banner for another of our games. Nothing reads the table; the remote configuration sends its banners in this shape
+/// (`OneLinkData`).
 struct InhouseBannerData {
+    /// Sorts the banners, and names this one in the record of rewards.
     int order = 0;
     std::string onelink_url;
+    /// Sprites of the OneLink atlas.
     std::string banner_resource;
     std::string banner_resource_small;
     int reward_gem_count = 0;
+    /// Only 1 shows the banner.
     int display_aos = 0;
     int display_ios = 0;
     TABLE_COLUMNS(order, onelink_url, banner_resource, banner_resource_small, reward_gem_count, display_aos,
