@@ -184,7 +184,8 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
     case GameType::OutGame: OutGameSystem->ChangeOutGame(callBackAction); break;
     case GameType::MiniGame:
         // TODO(tower): MiniGameSystem->LoadMiniGame(MiniGameType::Tower, callBackAction);
-        return;
+        // Like no mode at all, the tower leaves the records' mode as it is.
+        [[fallthrough]];
     case GameType::None: return;
     }
 

@@ -65,7 +65,7 @@ private:
     /// Seconds between two supplies.
     int supplyInterval = 0;
     /// The banners for our other games.
-    std::vector<OneLinkData> _OneLinkData;
+    std::vector<OneLinkData> _OneLinkData; // NOLINT(bugprone-reserved-identifier): a member, so it clashes with nothing
     float deltaTime = 0;
     Ref<MonumentModel> targetModel;
 };

@@ -73,9 +73,12 @@ void FeverSystem::AddFeverGageByDust(Vec2 ScreenPos) {
 void FeverSystem::AddFeverGage() {
     if (GameRoot::Instance().TutorialSystem->IsActive(FeverTutorial)) {
         Gage() = feverMaxGage;
-    } else if ((Gage() += feverOneDustGageValue) > feverMaxGage) {
-        Gage() = feverMaxGage;
-        Player().Save();
+    } else {
+        Gage() += feverOneDustGageValue;
+        if (Gage() > feverMaxGage) {
+            Gage() = feverMaxGage;
+            Player().Save();
+        }
     }
     UpdateUI();
 }

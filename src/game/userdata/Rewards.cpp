@@ -164,7 +164,9 @@ void UserDataSystem::SetReward(int rewardType, int rewardIdx, const BigInt& rewa
         break;
     case RewardType::MiniGameGacha:
         // TODO(tower): ProjectUtility::TowerGacha(rewardIdx);
+        // The draw grants what it drew through this again; the capsule itself is never held.
+        [[fallthrough]];
+    default: // Cards, stage dolls and unknown types grant nothing.
         break;
-    default: break;
     }
 }

@@ -62,6 +62,7 @@ void PopupShop::Hide() {
     HUDAniBase::Hide();
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): a parameter, so the name clashes with nothing
 void PopupShop::SetDefaultOpenTab(ShopTab defaultTab, int _Sufficent) {
     defualtOption = defaultTab;
     Sufficient = _Sufficent;

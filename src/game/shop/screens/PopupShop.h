@@ -18,7 +18,7 @@ public:
     static void RefreshIfLoaded();
 
     /// For the next show only.
-    void SetDefaultOpenTab(ShopTab defaultTab, int _Sufficent);
+    void SetDefaultOpenTab(ShopTab defaultTab, int _Sufficent); // NOLINT(bugprone-reserved-identifier): a parameter
     void ForceTab(ShopTab tab) const;
     void RefreshCurrentTab() { ChangeTab(currentTab, true); }
     void ReOpenCloseBtn() const;
