@@ -44,6 +44,7 @@ void TweenAnimation::OnEnable() {
 
 void TweenAnimation::Play() {
     playing = loops == Tween::Endless || loopsDone < loops;
+    SetResting(!playing);
 }
 
 void TweenAnimation::Pause() {
@@ -53,6 +54,7 @@ void TweenAnimation::Pause() {
 void TweenAnimation::Restart() {
     Rewind();
     playing = true;
+    SetResting(false);
 }
 
 void TweenAnimation::Rewind() {
@@ -63,8 +65,9 @@ void TweenAnimation::Rewind() {
 }
 
 void TweenAnimation::Animate() {
+    // Most play once, when their node appears, and then wait for ever.
     if (!playing)
-        return;
+        return SetResting(true);
     elapsed += unscaled ? Time::UnscaledDelta() : Time::Delta();
     if (elapsed >= seconds)
         FinishLoop();

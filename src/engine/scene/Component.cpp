@@ -15,6 +15,11 @@ std::map<std::string_view, ComponentType>& Registry() {
 
 } // namespace
 
+Component::~Component() {
+    if (scheduler)
+        scheduler->Delist(*this);
+}
+
 void Component::SetEnabled(bool value) {
     enabled = value;
     if (node)
@@ -38,6 +43,11 @@ Component::Declared Component::DeclareAction(std::string_view name, Callback<con
     return {};
 }
 
+void Component::SetResting(bool value) {
+    if (std::exchange(resting, value) != value && scheduler)
+        scheduler->Rested(*this);
+}
+
 void Component::RunHook(void (Component::*hook)()) {
     Log::Guarded([this] { return node->Path(); }, [&] { (this->*hook)(); });
 }
@@ -56,6 +66,8 @@ void Component::SyncRunning() {
     running = wanted;
     if (running)
         Engine::Current().GetScheduler().Enlist(*this);
+    else if (scheduler)
+        scheduler->Stopped(*this);
     RunHook(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

@@ -11,6 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
+class Scheduler;
+
 /// Behaviour attached to a node. Its hooks run in this order:
 ///
 ///   OnCreate    once, inside the node's first activation (template fields are bound before that)
@@ -27,7 +29,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component();
 
     /// A class that sets this is written in a template as a child element that adds it to the parent's node.
     static constexpr bool AttachesToParent = false;
@@ -75,6 +77,10 @@ protected:
 
     Declared DeclareAction(std::string_view name, Callback<const std::string&> action);
 
+    /// A component that has nothing to do for a while rests: its per-frame hooks are skipped until it stops resting,
+    /// and then run in their usual order. It rests on while it is inactive.
+    void SetResting(bool value);
+
 private:
     friend class Node;
     friend class Scheduler;
@@ -106,8 +112,11 @@ private:
     bool created = false;
     bool started = false;
     bool running = false;
+    bool resting = false;
     bool wantsPhase[PhaseCount] = {true, true, true};
-    bool listedInPhase[PhaseCount] = {};
+    /// Its place in each phase's list, or -1, and the scheduler of those lists.
+    int phaseSlot[PhaseCount] = {-1, -1, -1};
+    Scheduler* scheduler = nullptr;
 };
 
 /// Lets a template call a method by name, from an animation event, a tween or a button (see `Node::Send`). The

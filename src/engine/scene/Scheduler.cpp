@@ -26,14 +26,49 @@ void Scheduler::BeginFrame(float seconds) {
     gameTime += delta;
 }
 
+Scheduler::~Scheduler() {
+    for (const PhaseList& list : phases)
+        for (const Listed& entry : list.listed)
+            if (entry.component)
+                entry.component->scheduler = nullptr;
+}
+
 void Scheduler::Enlist(Component& component) {
     if (!component.started) {
         awaitingStart.emplace_back(&component);
         return;
     }
+    component.scheduler = this;
+    for (int phase = 0; phase < Component::PhaseCount; ++phase) {
+        if (!component.wantsPhase[phase] || component.phaseSlot[phase] >= 0)
+            continue;
+        std::vector<Listed>& listed = phases[phase].listed;
+        component.phaseSlot[phase] = Count(listed);
+        listed.push_back({&component, component.resting});
+    }
+}
+
+void Scheduler::Stopped(Component& component) {
     for (int phase = 0; phase < Component::PhaseCount; ++phase)
-        if (component.wantsPhase[phase] && !std::exchange(component.listedInPhase[phase], true))
-            phases[phase].emplace_back(&component);
+        if (component.phaseSlot[phase] >= 0)
+            phases[phase].stopped.emplace_back(&component);
+}
+
+void Scheduler::Rested(const Component& component) {
+    for (int phase = 0; phase < Component::PhaseCount; ++phase)
+        if (const int slot = component.phaseSlot[phase]; slot >= 0)
+            phases[phase].listed[slot].resting = component.resting;
+}
+
+void Scheduler::Delist(Component& component) {
+    for (int phase = 0; phase < Component::PhaseCount; ++phase)
+        if (component.phaseSlot[phase] >= 0)
+            Leave(phases[phase], component, static_cast<Component::Phase>(phase));
+}
+
+void Scheduler::Leave(PhaseList& list, Component& component, Component::Phase phase) {
+    list.listed[std::exchange(component.phaseSlot[phase], -1)] = {};
+    ++list.holes;
 }
 
 void Scheduler::RunStartHooks() {
@@ -49,18 +84,36 @@ void Scheduler::RunStartHooks() {
 }
 
 void Scheduler::RunPhase(Component::Phase phase, void (Component::*hook)()) {
-    std::vector<Ref<Component>>& listed = phases[phase];
+    PhaseList& list = phases[phase];
     // Those that join during the pass wait for the next frame.
-    for (size_t i = 0, count = listed.size(); i < count; ++i)
-        if (Component* const component = listed[i].Get(); component && component->running)
-            component->RunHook(hook);
+    for (size_t i = 0, count = list.listed.size(); i < count; ++i) {
+        const Listed entry = list.listed[i];
+        if (!entry.component || entry.resting || !entry.component->running)
+            continue;
+        entry.component->RunHook(hook);
+        // A hook may destroy its own component, with the scene; the default hook asks to be left out.
+        if (list.listed[i].component == entry.component && !entry.component->wantsPhase[phase])
+            Leave(list, *entry.component, phase);
+    }
 
-    std::erase_if(listed, [phase](const Ref<Component>& component) {
-        if (!component)
-            return true;
-        component->listedInPhase[phase] = component->running && component->wantsPhase[phase];
-        return !component->listedInPhase[phase];
-    });
+    for (const Ref<Component>& component : std::exchange(list.stopped, {}))
+        if (component && !component->running && component->phaseSlot[phase] >= 0)
+            Leave(list, *component, phase);
+    if (list.holes > Count(list.listed) / 2)
+        Compact(list, phase);
+}
+
+/// Closes the holes, keeping the order.
+void Scheduler::Compact(PhaseList& list, Component::Phase phase) {
+    int kept = 0;
+    for (const Listed& entry : list.listed) {
+        if (!entry.component)
+            continue;
+        entry.component->phaseSlot[phase] = kept;
+        list.listed[kept++] = entry;
+    }
+    list.listed.resize(kept);
+    list.holes = 0;
 }
 
 void Scheduler::DestroyCondemned() {

@@ -12,6 +12,9 @@ class Clock;
 class Scheduler {
 public:
     explicit Scheduler(const Clock& machineClock);
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
 
     void BeginFrame(float seconds);
     void RunStartHooks();
@@ -22,8 +25,11 @@ public:
     void RunEndOfFrameRoutines() { ResumeDue(true); }
     void DestroyCondemned();
 
-    /// Called when a component starts running.
+    // What a component tells of itself: it starts running, stops, starts or stops resting, and is destroyed.
     void Enlist(Component& component);
+    void Stopped(Component& component);
+    void Rested(const Component& component);
+    void Delist(Component& component);
     void Condemn(Ref<Node> node) { condemned.push_back(std::move(node)); }
 
     /// With a `host`, the routine also ends when that node is deactivated.
@@ -55,7 +61,23 @@ private:
         bool IsLive() const { return owner.IsAlive() && hostActive.IsAlive() && !routine.frame.done(); }
     };
 
+    /// A component in a phase's order. The flag is the component's own, kept here so that a pass over a few thousand
+    /// resting ones visits nothing else.
+    struct Listed {
+        Component* component = nullptr;
+        bool resting = false;
+    };
+    struct PhaseList {
+        /// Those that leave make holes, so that the others keep their places until the list is compacted.
+        std::vector<Listed> listed;
+        int holes = 0;
+        /// Those that stopped running since the last pass. They leave at its end unless they run again by then.
+        std::vector<Ref<Component>> stopped;
+    };
+
     void RunPhase(Component::Phase phase, void (Component::*hook)());
+    void Leave(PhaseList& list, Component& component, Component::Phase phase);
+    void Compact(PhaseList& list, Component::Phase phase);
     void ResumeDue(bool endOfFrame);
     bool IsDue(const Task& task, bool endOfFrame) const;
     void Resume(Task& task);
@@ -64,7 +86,7 @@ private:
     double clockAtStart;
 
     std::vector<Ref<Component>> awaitingStart;
-    std::vector<Ref<Component>> phases[Component::PhaseCount];
+    PhaseList phases[Component::PhaseCount];
     std::vector<std::unique_ptr<Task>> tasks;
     Task* runningTask = nullptr;
     std::vector<Ref<Node>> condemned;

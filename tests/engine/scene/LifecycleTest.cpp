@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -24,6 +26,18 @@ struct Witness : Component {
     void LateUpdate() override { report("late"); }
     void OnDisable() override { report("disable"); }
     void OnDestroy() override { report("destroy"); }
+};
+
+/// Notes its name in each update, and may rest.
+struct Walker : Component {
+    std::vector<std::string>* seen = nullptr;
+    Callback<> onUpdate;
+
+    void Update() override {
+        seen->push_back(GetNode().Name());
+        onUpdate();
+    }
+    using Component::SetResting;
 };
 
 class LifecycleTest : public EngineTest {
@@ -151,6 +165,82 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     Step();
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("room/clumsy: slipped")));
     EXPECT_THAT(events, testing::IsSupersetOf({"next update", "clumsy late"}));
+}
+
+class UpdateOrderTest : public EngineTest {
+protected:
+    Ref<Walker> Add(const std::string& name, Node& parent) {
+        const Ref<Walker> walker = parent.AddChild(name)->AddComponent<Walker>();
+        walker->seen = &seen;
+        walker->onUpdate = {life, [] {}};
+        return walker;
+    }
+    std::vector<std::string> Frame() {
+        seen.clear();
+        Step();
+        return seen;
+    }
+
+    std::vector<std::string> seen;
+    Lifetime life;
+};
+
+TEST_F(UpdateOrderTest, ComponentsKeepTheirOrderWhileOthersRestLeaveAndReturn) {
+    std::map<std::string, Ref<Walker>> walkers;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        walkers[name] = Add(name, engine.Scene());
+    EXPECT_THAT(Frame(), ElementsAre("a", "b", "c", "d", "e", "f"));
+
+    walkers["b"]->SetResting(true);
+    walkers["e"]->SetResting(true);
+    walkers["c"]->SetActive(false);
+    walkers["c"]->SetActive(true);
+    walkers["f"]->GetNode().Destroy();
+    EXPECT_THAT(Frame(), ElementsAre("a", "c", "d", "f"));
+
+    // One woken by an earlier one in the same pass runs in its place; one stopped by an earlier one does not run,
+    // and comes back last.
+    walkers["a"]->onUpdate = {life, [&] {
+                                  walkers["e"]->SetResting(false);
+                                  walkers["d"]->SetActive(false);
+                              }};
+    Add("g", engine.Scene());
+    EXPECT_THAT(Frame(), ElementsAre("a", "c", "e", "g"));
+    walkers["a"]->onUpdate = {life, [] {}};
+    walkers["d"]->SetActive(true);
+    walkers["b"]->SetResting(false);
+    EXPECT_THAT(Frame(), ElementsAre("a", "b", "c", "e", "g", "d"));
+}
+
+TEST_F(UpdateOrderTest, MostLeavingAtOnceLeaveTheRestInOrder) {
+    std::vector<Ref<Walker>> walkers;
+    for (int index = 0; index < 20; ++index)
+        walkers.push_back(Add(std::to_string(index), engine.Scene()));
+    for (int index = 0; index < 20; ++index)
+        if (index % 5 != 0)
+            walkers[index]->GetNode().Destroy();
+    walkers[10]->SetResting(true);
+    Frame();
+
+    Add("new", engine.Scene());
+    walkers[10]->SetResting(false);
+    EXPECT_THAT(Frame(), ElementsAre("0", "5", "10", "15", "new"));
+    walkers[5]->SetResting(true);
+    EXPECT_THAT(Frame(), ElementsAre("0", "10", "15", "new"));
+    walkers[5]->SetResting(false);
+    EXPECT_THAT(Frame(), ElementsAre("0", "5", "10", "15", "new"));
+}
+
+TEST_F(UpdateOrderTest, AHookThatReplacesTheSceneEndsItsOwnComponentAndThePassGoesOn) {
+    Add("outside", engine.Root());
+    Ref<Walker> leaving = Add("leaving", engine.Scene());
+    Add("also gone", engine.Scene());
+    leaving->onUpdate = {life, [&] { engine.ReplaceScene(); }};
+    Add("last", engine.Root());
+
+    EXPECT_THAT(Frame(), ElementsAre("outside", "leaving", "last"));
+    EXPECT_FALSE(leaving);
+    EXPECT_THAT(Frame(), ElementsAre("outside", "last"));
 }
 
 } // namespace
