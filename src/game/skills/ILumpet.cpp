@@ -66,6 +66,8 @@ void ILumpet::AllocSkill(int skillIdx, const Ref<InGameLumpet>& unit) {
         return;
     if (auto skill = MakeSkill(static_cast<SkillType>(row->type))) {
         skill->Init(skillIdx, unit);
+        if (skill->Updates())
+            updating.push_back(skill.get());
         Skills.push_back(std::move(skill));
     }
 }
@@ -114,7 +116,7 @@ void ILumpet::ForceEnd() {
 }
 
 void ILumpet::UpdateSkill() {
-    for (const auto& skill : Skills)
+    for (Skill* const skill : updating)
         skill->OnUpdate();
 }
 

@@ -54,6 +54,8 @@ public:
     void EndSkill(SkillEndTrigger endTrigger);
     void ForceEnd();
     void UpdateSkill();
+    /// Whether `UpdateSkill` has anything to do.
+    bool Updates() const { return !updating.empty(); }
 
     /// Whether it has a `T` that is not locked.
     template <class T>
@@ -107,5 +109,7 @@ private:
     float buff_valueAddtive = 0;
     float buffRange = 0;
     std::vector<int> lumpetBuffList;
+    /// Those of `Skills` that update.
+    std::vector<Skill*> updating;
     Lifetime disposables;
 };

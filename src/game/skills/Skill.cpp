@@ -62,6 +62,6 @@ void Skill::NextAction() {
     if (!targetLumpet || ActionQueue.empty())
         return;
     const auto step = std::move(ActionQueue.front());
-    ActionQueue.pop_front();
+    ActionQueue.erase(ActionQueue.begin());
     targetLumpet->After(step(), {this, [this] { NextAction(); }});
 }

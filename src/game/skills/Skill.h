@@ -3,9 +3,9 @@
 #include "engine/base/Ref.h"
 #include "game/skills/SkillTypes.h"
 
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class InGameLumpet;
 namespace Kestovan {
@@ -32,6 +32,8 @@ public:
     bool Active(SkillTrigger trigger) override;
     void End(SkillEndTrigger /*endTrigger*/, bool /*forceEnd*/) override { activing = false; }
     void OnUpdate() override {}
+    /// Whether `OnUpdate` does anything: the host calls only those that do, once a frame.
+    virtual bool Updates() const { return false; }
     /// Drops whatever it has under way: nothing of it may reach the pooled walker's next life.
     virtual void Dispose() { EndLife(); }
 
@@ -61,7 +63,7 @@ protected:
     SkillType skillType = SkillType::None;
     Ref<InGameLumpet> targetLumpet;
     /// The steps of a closing act. Each gives the seconds until the next.
-    std::deque<std::function<float()>> ActionQueue;
+    std::vector<std::function<float()>> ActionQueue;
 
 private:
     void NextAction();

@@ -28,15 +28,16 @@ int NextVertex(const Vertices& vertices, float time) {
 
 } // namespace
 
-Vec2 InGamePath::GetPathByRatio(float ratio, EndOfPath rule) const {
+InGamePath::Place InGamePath::GetPlaceByRatio(float ratio, EndOfPath rule) const {
     const Vertices& vertices = mainPath->Vertices();
     const float time = WithinPath(ratio, rule);
     const int index = NextVertex(vertices, time);
     const Path::Vertex& next = vertices[index];
     const Path::Vertex& previous = vertices[std::max(index - 1, 0)];
     if (next.time == previous.time)
-        return previous.position;
-    return Lerp(previous.position, next.position, Clamp01((time - previous.time) / (next.time - previous.time)));
+        return {previous.position, index};
+    return {Lerp(previous.position, next.position, Clamp01((time - previous.time) / (next.time - previous.time))),
+            index};
 }
 
 int InGamePath::GetPathIdxAtRatio(float ratio, EndOfPath rule) const {

@@ -14,9 +14,15 @@ enum class EndOfPath {
 /// Tells walkers where they are. A ratio is the share of the path's length behind them, from 0 to 1.
 class InGamePath : public Component {
 public:
-    Vec2 GetPathByRatio(float ratio, EndOfPath rule) const;
+    Vec2 GetPathByRatio(float ratio, EndOfPath rule) const { return GetPlaceByRatio(ratio, rule).position; }
     /// The vertex that a walker at this ratio stands on or is heading to.
     int GetPathIdxAtRatio(float ratio, EndOfPath rule) const;
+    /// Both, for the price of one.
+    struct Place {
+        Vec2 position;
+        int nextIdx = 0;
+    };
+    Place GetPlaceByRatio(float ratio, EndOfPath rule) const;
     /// The ratio of a vertex; 0 past the last.
     float GetTimebyIdx(int index) const;
     /// The index of the vertex nearest to `point`; of equals, the first.

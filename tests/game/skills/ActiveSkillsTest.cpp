@@ -107,6 +107,10 @@ TEST_F(ActiveSkillsTest, ATwinEarnsAsMuchAgain) {
     Own(Echo);
     const Walker echo = Send(Echo);
     Until([&] { return echo->SubRoot->ChildCount() == 1; });
+    // It walks in its Lumpet's steps, a little behind.
+    const Ref<Node> twin = echo->SubRoot->Child(0);
+    Until([&] { return !twin || twin->Position() != echo->Position(); });
+    EXPECT_TRUE(twin);
     EXPECT_EQ(Takings(), Wage() * 2);
     EXPECT_FALSE(Shows<IconTextEffect>());
 }

@@ -12,6 +12,7 @@ class CopySkill : public ActiveSkill {
 public:
     void End(SkillEndTrigger endTrigger, bool forceEnd) override;
     void OnUpdate() override;
+    bool Updates() const override { return true; }
     void Dispose() override;
     void EarnMoney(const BigInt& money);
 

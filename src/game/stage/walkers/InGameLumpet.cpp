@@ -74,6 +74,7 @@ void InGameLumpet::BeginLife(const Ref<InGameStage>& stage, int lumpetIdx) {
 void InGameLumpet::Embody(const Callback<>& onLoaded) {
     lumpet = std::make_unique<ILumpet>(pickLumpetIdx, Ref(this));
     lumpet->RefreshSkillLevel();
+    SetResting(false);
     Assets::Instantiate(lumpet->LoadPath(), CharacterRoot, life, [this, onLoaded](const Ref<Node>& figure) {
         LoadCharactorInst = figure;
         curProductAni = figure->GetComponent<SpriteAnimation>();
@@ -116,6 +117,7 @@ void InGameLumpet::TutoKill() {
 void InGameLumpet::SetState(State next) {
     state = next;
     saveState.reset();
+    SetResting(false);
 }
 
 // What facilities and slots ask.

@@ -101,12 +101,38 @@ public:
     float DeltaTime() const { return deltaTime; }
     const Ref<Node>& GetImgTrns() const { return CharacterRoot; }
 
+private:
+    // What a step of its walk reads comes first and together, so that a crowd of walkers spans few cache lines.
+    std::unique_ptr<ILumpet> lumpet;
+    /// It does not move without a main path.
+    Ref<InGamePath> main_path;
+    Ref<InGamePath> sub_path;
+    Ref<InGamePath> end_path;
+    State state = State::Idle;
+    /// Its ratio on the main or exit path, and on the slot's.
+    float deltaTime = 0;
+    float subDeltaTime = 0;
+    /// The vertex that it walks to, and the two that it paces between.
+    int targetMainIdx = 0;
+    int targetMainIdxByWaitStart = 0;
+    int targetMainIdxByWaitEnd = 0;
+    /// Its sorting order on the lane and in a slot, behind the counter.
+    int laneOrder = 0;
+    int slotOrder = 0;
+    float feverValue = 1;
+    /// It paces towards the start of the line.
+    bool waitDirLeft = false;
+    /// It is on the exit path, and past the point where skills end.
+    bool EndMode = false;
+    bool SkillEnd = false;
+
+public:
+    /// Holds the figure, and is mirrored to face left.
+    Ref<Node> CharacterRoot;
     /// The money that it carries.
     BigInt Value;
     /// The order of the work floor that it is on or heading for.
     int FacilityOrder = 0;
-    /// Holds the figure, and is mirrored to face left.
-    Ref<Node> CharacterRoot;
     /// Holds what skills attach.
     Ref<Node> SubRoot;
 
@@ -170,11 +196,7 @@ private:
     /// The range circle of one who speeds up work, and of any other.
     Color workRangeColor;
     Color rangeColor;
-    /// Its sorting order on the lane and in a slot, behind the counter.
-    int laneOrder = 0;
-    int slotOrder = 0;
 
-    std::unique_ptr<ILumpet> lumpet;
     int pickLumpetIdx = 0;
     Ref<Node> LoadCharactorInst;
     Ref<SpriteAnimation> curProductAni;
@@ -182,33 +204,15 @@ private:
     Ref<InGameStage> ingameStage;
     Ref<InGameFacility> targetFacility;
     Ref<InGameSlot> occupancySlot;
-    /// It does not move without a main path.
-    Ref<InGamePath> main_path;
-    Ref<InGamePath> sub_path;
-    Ref<InGamePath> end_path;
 
-    State state = State::Idle;
     /// Set while it is paused.
     std::optional<State> saveState;
-    /// Its ratio on the main or exit path, and on the slot's.
-    float deltaTime = 0;
-    float subDeltaTime = 0;
     /// The seconds that it has stood at the exit, once it does.
     std::optional<float> waitDeltaTime;
-    /// The vertex that it walks to, and the two that it paces between.
-    int targetMainIdx = 0;
-    int targetMainIdxByWaitStart = 0;
-    int targetMainIdxByWaitEnd = 0;
-    /// It paces towards the start of the line.
-    bool waitDirLeft = false;
     /// It holds a place: `waitSlotRatio` of slot `FacilitySlotOrder`.
     bool checkWait = false;
     int FacilitySlotOrder = 0;
     float waitSlotRatio = 0;
-    /// It is on the exit path, and past the point where skills end.
-    bool EndMode = false;
-    bool SkillEnd = false;
-    float feverValue = 1;
     Callback<Ref<InGameLumpet>> OnArrivedWaitPoint;
 
     Lifetime life;

@@ -37,7 +37,8 @@ void InGameLumpet::Update() {
     case State::EndRun: return StepEndRun();
     case State::Idle:
     case State::Wait:
-    case State::WaitQueue: return;
+    // It stands still until it is given another state, so it needs no more frames unless a skill does.
+    case State::WaitQueue: return SetResting(!lumpet || !lumpet->Updates());
     }
 }
 
@@ -242,9 +243,10 @@ bool InGameLumpet::HandOverMoney() {
 
 /// Stands at its ratio of that path, and gives the vertex ahead.
 int InGameLumpet::WalkLane(const InGamePath& path) {
-    MoveTo(path.GetPathByRatio(deltaTime, EndOfPath::Stop));
+    const InGamePath::Place place = path.GetPlaceByRatio(deltaTime, EndOfPath::Stop);
+    MoveTo(place.position);
     GetNode().order = laneOrder;
-    return path.GetPathIdxAtRatio(deltaTime, EndOfPath::Stop);
+    return place.nextIdx;
 }
 
 void InGameLumpet::WalkSlotPath() {
@@ -258,12 +260,17 @@ void InGameLumpet::StandOnSlotPath(float ratio) {
     GetNode().order = RoundToInt(Lerp(static_cast<float>(laneOrder), static_cast<float>(slotOrder), ratio));
 }
 
+/// `Position` and `SetPosition`, with the placement of the stage above it worked out once.
 void InGameLumpet::MoveTo(Vec2 point) const {
-    const Vec2 from = Position();
+    Node& node = GetNode();
+    const Node* const parent = node.Parent().Get();
+    const Affine toWorld = parent ? parent->LocalToWorld() : Affine{};
+    const Vec2 local = node.LocalPosition() + node.Offset();
+    const Vec2 from = parent ? toWorld.Apply(local) : local;
     if (point == from)
         return;
     CharacterRoot->SetScale({point.x > from.x ? 1.0f : -1.0f, 1});
-    SetPosition(point);
+    node.SetLocalPosition((parent ? toWorld.Inverse().Apply(point) : point) - node.Offset());
 }
 
 /// The ratio that it covers this frame.
