@@ -12,6 +12,30 @@ namespace {
 
 constexpr int VariationPercent = 15;
 
+using Clips = SpriteAnimation::Clips;
+
+bool SameFrame(const SpriteAnimation::AniSpriteInfo& one, const SpriteAnimation::AniSpriteInfo& other) {
+    return one.sprite == other.sprite && one.frameTime == other.frameTime && one.offset == other.offset &&
+           one.scale == other.scale && one.rotation == other.rotation && one.ease == other.ease;
+}
+
+bool SameClip(const SpriteAnimation::AnimationInfo& one, const SpriteAnimation::AnimationInfo& other) {
+    return one.aniName == other.aniName && one.nextAniName == other.nextAniName && one.loop == other.loop &&
+           one.variation == other.variation && std::ranges::equal(one.list, other.list, SameFrame);
+}
+
+/// The copy of these clips that is in play, or a new one. A copy lasts while a figure plays it.
+std::shared_ptr<const Clips> Share(Clips clips) {
+    static std::vector<std::weak_ptr<const Clips>> inPlay;
+    std::erase_if(inPlay, [](const std::weak_ptr<const Clips>& copy) { return copy.expired(); });
+    for (const std::weak_ptr<const Clips>& copy : inPlay)
+        if (std::shared_ptr<const Clips> same = copy.lock(); std::ranges::equal(*same, clips, SameClip))
+            return same;
+    auto added = std::make_shared<const Clips>(std::move(clips));
+    inPlay.push_back(added);
+    return added;
+}
+
 } // namespace
 
 void SpriteAnimation::OnCreate() {
@@ -22,6 +46,14 @@ void SpriteAnimation::OnCreate() {
             clip.TotalPlayTime += frame.frameTime;
             frame.sectionTime = clip.TotalPlayTime;
         }
+    }
+    // A clip played before now goes on in the shared copy.
+    const std::string playing = CurAniName();
+    played = Share(std::exchange(infos, {}));
+    if (curInfo) {
+        curInfo = &*std::ranges::find(*played, playing, &AnimationInfo::aniName);
+        curSpriteInfo =
+            curInfo->list.empty() ? nullptr : &curInfo->list[std::min(playListSpriteIdx, Count(curInfo->list) - 1)];
     }
 }
 
@@ -42,7 +74,7 @@ void SpriteAnimation::Update() {
 }
 
 void SpriteAnimation::Play(std::string_view aniName) {
-    if (const auto clip = std::ranges::find(infos, aniName, &AnimationInfo::aniName); clip != infos.end()) {
+    if (const auto clip = std::ranges::find(Played(), aniName, &AnimationInfo::aniName); clip != Played().end()) {
         curInfo = &*clip;
         if (!clip->list.empty()) {
             ShowFrame(0);
@@ -56,6 +88,7 @@ void SpriteAnimation::Play(std::string_view aniName) {
 
 void SpriteAnimation::SetUIMode(bool value, const Ref<Image>& img) {
     UIMode = value;
+    pictureMayChange = true;
     if (img)
         uiImg = img;
     if (uiImg)
@@ -147,16 +180,21 @@ SpriteAnimation::Pose SpriteAnimation::CurrentPose() const {
 
 /// Takes the last pose off and puts this one on, so that the node keeps whatever placement others give it.
 void SpriteAnimation::Strike(const Pose& pose) {
-    if (Node* const node = posedNode.Get()) {
+    Node* node = posedNode.Get();
+    if (node) {
         node->SetOffset(node->Offset() - struck.offset);
         node->SetScale({node->Scale().x / struck.scale.x, node->Scale().y / struck.scale.y});
         node->SetRotation(node->Rotation() - struck.rotation);
     }
 
-    const Graphic* const picture = UIMode ? static_cast<Graphic*>(uiImg.Get()) : srenderer.Get();
-    Node* const node = picture ? &picture->GetNode() : nullptr;
-    if (posedNode != node)
-        posedNode = node;
+    // The picture changes only with the mode, so it is looked for again only then, or once its node is gone.
+    if (!node || pictureMayChange) {
+        const Graphic* const picture = UIMode ? static_cast<Graphic*>(uiImg.Get()) : srenderer.Get();
+        node = picture ? &picture->GetNode() : nullptr;
+        if (posedNode != node)
+            posedNode = node;
+        pictureMayChange = false;
+    }
     if (!node)
         return;
     struck = {pose.offset * node->Scale() / (UIMode ? 1 : PixelsPerUnit), pose.scale, pose.rotation};

@@ -4,6 +4,7 @@
 #include "engine/motion/Ease.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ public:
         Vec2 scale{1, 1};
         float rotation = 0;
     };
+
+    // A field added to these two must also be compared in SpriteAnimation.cpp, which lets figures share their clips.
 
     /// One frame.
     struct AniSpriteInfo : TemplateFields, Pose {
@@ -48,8 +51,12 @@ public:
         float TotalPlayTime = 0;
         TEMPLATE_FIELDS(aniName, nextAniName, loop, variation, list)
     };
+    using Clips = std::vector<AnimationInfo>;
 
-    std::vector<AnimationInfo> infos;
+    /// As the template gives them. Once the figure is created they move to `Played`, which figures with the same clips
+    /// share: a crowd then reads one copy, which stays in the cache.
+    Clips infos;
+    const Clips& Played() const { return played ? *played : infos; }
     OptionalRef<SpriteRenderer> srenderer;
     OptionalRef<Image> uiImg;
     bool UIMode = false;
@@ -89,6 +96,7 @@ private:
     TEMPLATE_FIELDS(infos, srenderer, uiImg, UIMode, OnAwakePlayAniName, IsRandomPlayer, shadow)
 
     Ref<Animator> managerAni;
+    std::shared_ptr<const Clips> played;
     Maybe<const AnimationInfo> curInfo;
     Maybe<const AniSpriteInfo> curSpriteInfo;
     int playListSpriteIdx = 0;
@@ -98,4 +106,5 @@ private:
     /// What has been added to the picture's node, in that node's units.
     Pose struck;
     Ref<Node> posedNode;
+    bool pictureMayChange = true;
 };

@@ -145,7 +145,8 @@ void CheckClips(const LumpetBasicData& lumpet, Problems& problems) {
     const Specimen specimen(lumpet.lumpit_prefab, problems);
     const Ref<SpriteAnimation> figure = specimen.Find<SpriteAnimation>();
     for (const std::string clip : {"Wait", "Run", "Lumpeting", "Skill", "Money"})
-        specimen.Expect(figure && std::ranges::count(figure->infos, clip, &SpriteAnimation::AnimationInfo::aniName) > 0,
+        specimen.Expect(figure &&
+                            std::ranges::count(figure->Played(), clip, &SpriteAnimation::AnimationInfo::aniName) > 0,
                         fmt::format("a Lumpet has the clip {}", clip));
 }
 
