@@ -64,8 +64,8 @@ void InGameLumpet::BeginLife(const Ref<InGameStage>& stage, int lumpetIdx) {
     checkWait = EndMode = SkillEnd = false;
 
     GetNode().SetScale(1);
-    GetNode().order = laneOrder;
-    CharacterRoot->SetScale(1);
+    GetNode().order = shownOrder = laneOrder;
+    CharacterRoot->SetScale(facing = 1);
     SubRoot->DestroyChildren();
     InitAni();
 }
@@ -236,9 +236,9 @@ void InGameLumpet::Resume() {
         targetFacility->WorkingChange();
 }
 
-void InGameLumpet::StandAt(Vec2 point) const {
+void InGameLumpet::StandAt(Vec2 point) {
     SetPosition(point);
-    GetNode().order = laneOrder;
+    SetOrder(laneOrder);
 }
 
 void InGameLumpet::Recovery(State next, float ratio) {

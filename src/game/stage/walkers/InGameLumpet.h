@@ -66,7 +66,7 @@ public:
     void Pause(bool extinction);
     void Resume();
     /// Steps out in front of the stalls, at that point of the world.
-    void StandAt(Vec2 point) const;
+    void StandAt(Vec2 point);
     /// Reappears in that state, at that ratio of the main path.
     void Recovery(State next, float ratio);
     /// Holds one effect, which follows it.
@@ -119,6 +119,9 @@ private:
     /// Its sorting order on the lane and in a slot, behind the counter.
     int laneOrder = 0;
     int slotOrder = 0;
+    /// What it last gave its node and its figure, which only it sets: a step that keeps them touches neither.
+    int shownOrder = 0;
+    float facing = 1;
     float feverValue = 1;
     /// It paces towards the start of the line.
     bool waitDirLeft = false;
@@ -189,7 +192,8 @@ private:
     int WalkLane(const InGamePath& path);
     void WalkSlotPath();
     void StandOnSlotPath(float ratio);
-    void MoveTo(Vec2 point) const;
+    void MoveTo(Vec2 point);
+    void SetOrder(int order);
 
     Ref<SpriteRenderer> RangeObj;
     Ref<SpeechBubble> bubble;

@@ -245,7 +245,7 @@ bool InGameLumpet::HandOverMoney() {
 int InGameLumpet::WalkLane(const InGamePath& path) {
     const InGamePath::Place place = path.GetPlaceByRatio(deltaTime, EndOfPath::Stop);
     MoveTo(place.position);
-    GetNode().order = laneOrder;
+    SetOrder(laneOrder);
     return place.nextIdx;
 }
 
@@ -257,11 +257,11 @@ void InGameLumpet::WalkSlotPath() {
 void InGameLumpet::StandOnSlotPath(float ratio) {
     MoveTo(sub_path->GetPathByRatio(ratio, EndOfPath::Stop));
     // The path leads away from the viewer.
-    GetNode().order = RoundToInt(Lerp(static_cast<float>(laneOrder), static_cast<float>(slotOrder), ratio));
+    SetOrder(RoundToInt(Lerp(static_cast<float>(laneOrder), static_cast<float>(slotOrder), ratio)));
 }
 
 /// `Position` and `SetPosition`, with the placement of the stage above it worked out once.
-void InGameLumpet::MoveTo(Vec2 point) const {
+void InGameLumpet::MoveTo(Vec2 point) {
     Node& node = GetNode();
     const Node* const parent = node.Parent().Get();
     const Affine toWorld = parent ? parent->LocalToWorld() : Affine{};
@@ -269,8 +269,14 @@ void InGameLumpet::MoveTo(Vec2 point) const {
     const Vec2 from = parent ? toWorld.Apply(local) : local;
     if (point == from)
         return;
-    CharacterRoot->SetScale({point.x > from.x ? 1.0f : -1.0f, 1});
+    if (const float towards = point.x > from.x ? 1.0f : -1.0f; std::exchange(facing, towards) != towards)
+        CharacterRoot->SetScale({towards, 1});
     node.SetLocalPosition((parent ? toWorld.Inverse().Apply(point) : point) - node.Offset());
+}
+
+void InGameLumpet::SetOrder(int order) {
+    if (std::exchange(shownOrder, order) != order)
+        GetNode().order = order;
 }
 
 /// The ratio that it covers this frame.
