@@ -93,8 +93,8 @@ private:
     void Init(int lumpetIdx, const Ref<InGameLumpet>& unit);
     void AllocSkill(int skillIdx, const Ref<InGameLumpet>& unit);
 
-    int idx = 0;
-    std::string loadPath;
+    /// Those of `Skills` that update, beside what a step of its walk reads.
+    std::vector<Skill*> updating;
     /// Its own, with its passive skills; the value additive is that of the whole roster.
     float moveSpeed = 0;
     float slotSpeed = 0;
@@ -108,8 +108,8 @@ private:
     float buff_slotSpeed = 0;
     float buff_valueAddtive = 0;
     float buffRange = 0;
+    int idx = 0;
+    std::string loadPath;
     std::vector<int> lumpetBuffList;
-    /// Those of `Skills` that update.
-    std::vector<Skill*> updating;
     Lifetime disposables;
 };

@@ -53,17 +53,30 @@ public:
     };
     using Clips = std::vector<AnimationInfo>;
 
+private:
+    // What a frame of play reads comes first and together, so that a crowd of figures spans few cache lines.
+    Maybe<const AnimationInfo> curInfo;
+    Maybe<const AniSpriteInfo> curSpriteInfo;
+    int playListSpriteIdx = 0;
+    /// Seconds into the clip.
+    float deltaTime = 0;
+    /// What has been added to the picture's node, in that node's units.
+    Pose struck;
+    Ref<Node> posedNode;
+    bool pictureMayChange = true;
+
+public:
+    bool UIMode = false;
+    bool isPlay = false;
     /// As the template gives them. Once the figure is created they move to `Played`, which figures with the same clips
     /// share: a crowd then reads one copy, which stays in the cache.
     Clips infos;
     const Clips& Played() const { return played ? *played : infos; }
     OptionalRef<SpriteRenderer> srenderer;
     OptionalRef<Image> uiImg;
-    bool UIMode = false;
     std::string OnAwakePlayAniName;
     /// Whether looping clips wander into their variations.
     bool IsRandomPlayer = true;
-    bool isPlay = false;
 
     /// Shows the clip's first frame. An unknown name only restarts the current clip's clock.
     void Play(std::string_view aniName);
@@ -97,14 +110,4 @@ private:
 
     Ref<Animator> managerAni;
     std::shared_ptr<const Clips> played;
-    Maybe<const AnimationInfo> curInfo;
-    Maybe<const AniSpriteInfo> curSpriteInfo;
-    int playListSpriteIdx = 0;
-    /// Seconds into the clip.
-    float deltaTime = 0;
-
-    /// What has been added to the picture's node, in that node's units.
-    Pose struck;
-    Ref<Node> posedNode;
-    bool pictureMayChange = true;
 };
