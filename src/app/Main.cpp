@@ -29,7 +29,7 @@ void Play(const Options& options) {
 
     Engine engine(machine.Parts(std::random_device()()));
     StartGame({});
-    machine.Run(engine, [] { return GameStartFailure().has_value(); });
+    machine.Run(engine, [] { return GameStartFailure().has_value(); }, IsGameStarting);
     if (const auto failure = GameStartFailure())
         throw StartFailure(*failure);
 }

@@ -17,6 +17,8 @@ constexpr double LongestFrameSeconds = 0.25;
 constexpr double WakeEarlySeconds = 0.002;
 /// Signals do not wake a wait for events, so it is cut into pieces.
 constexpr int MinimisedWaitMilliseconds = 200;
+/// Between the steps of a start-up, which may be waiting on the network.
+constexpr double StartingStepSeconds = 0.001;
 
 void SetIcon(SDL_Window* window) {
     const std::filesystem::path file = Locations::Baked() / "art/Kit/AppIcon.png";
@@ -54,7 +56,7 @@ Machine DesktopMachine::Parts(uint64_t seed) {
     };
 }
 
-void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver) {
+void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver, const std::function<bool()>& isStarting) {
     SDL_ShowWindow(window.Get());
     lastFrameAt = nextFrameAt = clock.Seconds();
     while (!device.IsExiting()) {
@@ -62,10 +64,16 @@ void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver) {
         if (engine.IsPaused() ? SDL_WaitEventTimeout(&event, MinimisedWaitMilliseconds) : SDL_PollEvent(&event)) {
             Handle(event, engine);
         } else if (!engine.IsPaused()) {
-            RunFrame(engine);
+            Step(engine);
+            const bool starting = isStarting && isStarting();
+            const bool onBeat = clock.Seconds() >= nextFrameAt;
+            if (!starting || onBeat)
+                Show(engine);
             if (isOver && isOver())
                 break;
-            WaitForNextFrame();
+            const double untilBeat = !starting || onBeat ? NextBeat() : 0;
+            const double pause = starting ? StartingStepSeconds : untilBeat - WakeEarlySeconds;
+            std::this_thread::sleep_for(std::chrono::duration<double>(pause));
         }
     }
     engine.SetPaused(true);
@@ -91,15 +99,18 @@ void DesktopMachine::SetMinimised(bool minimised, Engine& engine) {
     lastFrameAt = nextFrameAt = clock.Seconds();
 }
 
-void DesktopMachine::RunFrame(Engine& engine) {
+void DesktopMachine::Step(Engine& engine) {
     const double now = clock.Seconds();
     engine.Step(static_cast<float>(std::min(now - std::exchange(lastFrameAt, now), LongestFrameSeconds)));
+}
+
+void DesktopMachine::Show(Engine& engine) {
     engine.Draw();
     display.Present();
 }
 
-void DesktopMachine::WaitForNextFrame() {
+double DesktopMachine::NextBeat() {
     const double now = clock.Seconds();
     nextFrameAt = std::max(now, nextFrameAt + 1.0 / std::max(1, device.FrameRate()));
-    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now - WakeEarlySeconds));
+    return nextFrameAt - now;
 }

@@ -28,7 +28,10 @@ public:
 
     /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, the device is told to exit, or `isOver`
     /// says so after a frame. The engine is paused while the window is minimised, and at the end.
-    void Run(Engine& engine, const std::function<bool()>& isOver = {});
+    ///
+    /// While `isStarting` holds, the engine steps as soon as it can and is drawn only on the display's beat, so that a
+    /// start-up that needs many frames is not held to the frame rate. The frame after which it stops holding is drawn.
+    void Run(Engine& engine, const std::function<bool()>& isOver = {}, const std::function<bool()>& isStarting = {});
 
     SystemClock clock;
     DataFolder files;
@@ -38,8 +41,10 @@ public:
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void SetMinimised(bool minimised, Engine& engine);
-    void RunFrame(Engine& engine);
-    void WaitForNextFrame();
+    void Step(Engine& engine);
+    void Show(Engine& engine);
+    /// Moves the beat on, and returns the seconds until it.
+    double NextBeat();
 
     CurlHttpClient http;
     SdlWindow window;

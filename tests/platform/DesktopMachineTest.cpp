@@ -73,4 +73,25 @@ TEST_F(DesktopMachineTest, TheLeftButtonIsAFingerAndEscapeIsBack) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(DesktopMachineTest, AStartingGameStepsWithoutWaitingForTheBeatAndThenKeepsIt) {
+    constexpr int StartingSteps = 30;
+    constexpr int LaterFrames = 7;
+    using Clock = std::chrono::steady_clock;
+    int steps = 0;
+    Clock::time_point startedAt = Clock::now();
+    Clock::time_point startEndedAt;
+    machine.Run(
+        engine,
+        [&] {
+            if (++steps == StartingSteps)
+                startEndedAt = Clock::now();
+            return steps == StartingSteps + LaterFrames;
+        },
+        [&] { return steps < StartingSteps - 1; });
+    const auto seconds = [](Clock::duration span) { return std::chrono::duration<double>(span).count(); };
+    // At the display's beat the start would take half a second.
+    EXPECT_LT(seconds(startEndedAt - startedAt), 0.25);
+    EXPECT_GT(seconds(Clock::now() - startEndedAt), (LaterFrames - 1) / 60.0);
+}
+
 } // namespace

@@ -62,8 +62,15 @@ public:
     }
 
     GameOptions options;
+    bool started = false;
     /// A load of the root's template has been started.
     bool InitTry = false;
+    /// The first game type's scene change has finished.
+    bool firstSceneEntered = false;
+    /// Later loads do not take the first screen down again.
+    bool firstScreenUp = false;
+    /// The start-up ended on a message that the player cannot get past.
+    bool stopped = false;
     std::optional<std::string> failure;
 };
 
@@ -71,11 +78,25 @@ public:
 
 void StartGame(GameOptions options) {
     Launch::Current().options = options;
+    Launch::Current().started = true;
     Launch::Current().LoadOrFail([] { Assets::InstantiateNow("Main", &Engine::Current().ReplaceScene()); });
 }
 
 bool IsGameReady() {
     return GameRoot::LoadComplete();
+}
+
+bool IsFirstScreenUp() {
+    Launch& launch = Launch::Current();
+    if (launch.firstScreenUp || !IsGameReady() || !launch.firstSceneEntered || !Engine::Current().Loads().IsEmpty())
+        return launch.firstScreenUp;
+    const Ref<::Loading>& curtain = GameRoot::Instance().Loading;
+    return launch.firstScreenUp = !curtain || curtain->IsLifted();
+}
+
+bool IsGameStarting() {
+    const Launch& launch = Launch::Current();
+    return launch.started && !launch.failure && !launch.stopped && !IsFirstScreenUp();
 }
 
 std::optional<std::string> GameStartFailure() {
@@ -140,6 +161,7 @@ Routine GameRoot::LoadGameData() {
     co_await KsRemoteProp::FetchRemote();
 
     if (ForceUpdateByAppVersion()) {
+        Launch::Current().stopped = true;
         ShowUpdateMessage();
         co_return;
     }
@@ -216,6 +238,7 @@ void GameRoot::EnterFirstGameType() {
         AchievementSystem->Init();
         if (isInFirstStage)
             AchievementSystem->ResetForIngame();
+        Launch::Current().firstSceneEntered = true;
     });
 }
 

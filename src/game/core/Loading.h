@@ -11,6 +11,8 @@ public:
     /// `worldTranslate` draws the whole curtain; without it there is only the spinner.
     void Show(bool worldTranslate);
     void Hide(bool Immediately);
+    /// Hidden, or fading away.
+    bool IsLifted() const { return !IsActive() || hideAni; }
     /// Makes the opened event's artwork, once.
     void InitEventSprite();
 

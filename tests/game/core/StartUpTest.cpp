@@ -1,9 +1,12 @@
+#include "engine/assets/LoadQueue.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "game/core/Game.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Version.h"
+#include "game/stage/InGameSystem.h"
+#include "game/stage/InGameTycoon.h"
 #include "game/userdata/UserDataSystem.h"
 #include "platform/CurlHttpClient.h"
 #include "support/ContentCopy.h"
@@ -70,6 +73,33 @@ TEST_F(StartUpTest, AServerThatNeverAnswersDoesNotHoldTheStart) {
     EXPECT_EQ(Today(), DeviceDay);
 }
 
+TEST_F(StartUpTest, TheFirstScreenStandsOnceItsSceneIsBuiltAndNothingIsLoading) {
+    // A new player's is the prologue over the island; one who left the first stage comes back to it.
+    for (const std::string_view before : {"", "stage 1\n quit"}) {
+        Play(before);
+        session.Boot();
+        int frame = 0;
+        int readyAt = -1;
+        bool startingAllAlong = true;
+        for (; frame < 600 && !IsFirstScreenUp(); ++frame) {
+            startingAllAlong = startingAllAlong && IsGameStarting();
+            if (readyAt < 0 && IsGameReady())
+                readyAt = frame;
+            session.Step(1 / 60.f);
+        }
+        ASSERT_TRUE(IsFirstScreenUp()) << before;
+        EXPECT_TRUE(startingAllAlong) << before;
+        EXPECT_FALSE(IsGameStarting()) << before;
+        EXPECT_TRUE(readyAt >= 0 && readyAt < frame) << before;
+        EXPECT_TRUE(Engine::Current().Loads().IsEmpty()) << before;
+        if (before.empty())
+            EXPECT_TRUE(Find("PageStageStartNew")) << before;
+        else
+            EXPECT_TRUE(GameRoot::Instance().InGameSystem->GetInGame<InGameTycoon>()->IsReady()) << before;
+        session.Quit();
+    }
+}
+
 TEST_F(StartUpTest, AForcedUpdateStopsAtItsMessageInTheDevicesLanguage) {
     session.Machine().device.language = "tw";
     Play(R"(write-file remote-config.json "{\"force_update_version\": 1000000}"
@@ -82,6 +112,8 @@ TEST_F(StartUpTest, AForcedUpdateStopsAtItsMessageInTheDevicesLanguage) {
             expect text PopupMessage/textMessage == tr str_context_update
             expect hidden PopupMessage/closeBtn)");
     EXPECT_FALSE(IsGameReady());
+    // The window may wait for the display's beat again.
+    EXPECT_FALSE(IsGameStarting());
     session.Quit();
     EXPECT_FALSE(session.Machine().files.Exists("Master.dat"));
 }

@@ -1,5 +1,5 @@
-// The game on a player's machine, in an offscreen window, up to its first frame after start-up. It then stops itself,
-// to be measured. The argument is the data folder.
+// The game on a player's machine, in an offscreen window, up to the first frame that shows its first screen. It then
+// stops itself, to be measured. The argument is the data folder.
 
 #include "engine/Engine.h"
 #include "game/core/Game.h"
@@ -14,10 +14,13 @@ int main(int argc, char** argv) {
     machine.device.settings.Set(Settings::TimeUrl, "");
     Engine engine(machine.Parts(1));
     StartGame();
-    machine.Run(engine, [] {
-        if (IsGameReady())
-            std::raise(SIGSTOP);
-        return IsGameReady() || GameStartFailure();
-    });
+    machine.Run(
+        engine,
+        [] {
+            if (IsFirstScreenUp())
+                std::raise(SIGSTOP);
+            return IsFirstScreenUp() || GameStartFailure();
+        },
+        IsGameStarting);
     return 1;
 }
