@@ -144,8 +144,11 @@ Vec2 SdlDisplay::WindowToScreen(float x, float y) const {
 }
 
 std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file) const {
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), PixelFormat, 0) : nullptr, SDL_FreeSurface);
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    // The baked pictures come in this order already, and converting them would only copy them.
+    if (surface && (surface->format->format != PixelFormat || surface->pitch != surface->w * PixelBytes ||
+                    SDL_MUSTLOCK(surface.get())))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     if (!surface)
         return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);

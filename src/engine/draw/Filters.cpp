@@ -100,11 +100,27 @@ Bitmap Spread(const Bitmap& source, float radius, Color color) {
         for (int x = -margin; x <= margin; ++x)
             reach.push_back(RoundToInt((radius - std::hypot(x, y)) * Full));
 
+    // A solid pixel amid solid ones adds nothing to a place that its neighbour on the way there does not add as well,
+    // since the reach only falls with the distance. Only its own place needs it.
+    const auto isInside = [&](int x, int y) {
+        if (x == 0 || y == 0 || x == source.width - 1 || y == source.height - 1)
+            return false;
+        for (int row = y - 1; row <= y + 1; ++row)
+            for (int column = x - 1; column <= x + 1; ++column)
+                if (source.At(column, row).a != Full)
+                    return false;
+        return true;
+    };
+
     // A pixel's alpha tells how far across it the edge lies, which keeps the grown edge smooth.
     Bitmap spread(source.width + 2 * margin, source.height + 2 * margin);
     for (int y = 0; y < source.height; ++y) {
         for (int x = 0; x < source.width; ++x) {
             const int alpha = source.At(x, y).a;
+            if (alpha == Full && isInside(x, y)) {
+                spread.At(x + margin, y + margin).a = Full;
+                continue;
+            }
             for (int row = 0; alpha >= FaintestAlpha && row < side; ++row) {
                 Pixel* const target = &spread.At(x, y + row);
                 for (int column = 0; column < side; ++column)

@@ -20,8 +20,12 @@ int PixelsFor(float length) {
 Bitmap Load(const Display& display, const SpriteData& data, int width, int height) {
     if (data.file.empty())
         return Filters::Resized(data.pixels, width, height);
-    if (const std::optional<Bitmap> picture = display.LoadPicture(data.file))
+    if (std::optional<Bitmap> picture = display.LoadPicture(data.file)) {
+        // Many pictures are baked at the size at which they are drawn, and a big one takes long to copy.
+        if (picture->width == width && picture->height == height)
+            return std::move(*picture);
         return Filters::Resized(*picture, width, height);
+    }
     Log::Error("{}: the picture of the sprite {} is missing or damaged; build again", data.file.string(), data.key);
     return {};
 }
