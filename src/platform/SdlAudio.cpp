@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -26,15 +30,51 @@ constexpr Uint64 ShortestRepeatMilliseconds = 35;
 constexpr const char* SoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
                                       "/usr/share/soundfonts/default.sf2"};
 
+// Linux's sound library writes its complaints straight to the terminal, a line for each step of a search that
+// failed. Where the game finds that library, it keeps them instead: when the device does not open, the first says
+// why in the game's warning and the rest are the same failure's steps; afterwards they go to the log as information.
+std::mutex libraryLinesMutex;
+std::vector<std::string> libraryLines;
+
+void KeepLibraryLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
+                     ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    const std::lock_guard lock(libraryLinesMutex);
+    libraryLines.emplace_back(text.data());
+}
+
+std::vector<std::string> TakeLibraryLines() {
+    const std::lock_guard lock(libraryLinesMutex);
+    return std::exchange(libraryLines, {});
+}
+
+/// SDL loads the library when it opens a device, and then shares this one, which stays loaded.
+void KeepSoundLibraryLines() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&KeepLibraryLine);
+}
+
 } // namespace
 
 /// The open device and what is loaded into it. Only the worker touches it.
 class SdlAudio::Mixer {
 public:
     explicit Mixer(const fs::path& soundFont) {
+        // The search for devices on the way here tries every name it knows, which the library keeps to itself too.
+        TakeLibraryLines();
         open = Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) == 0;
         if (!open) {
-            Complain("The game runs without sound");
+            const std::vector<std::string> lines = TakeLibraryLines();
+            Complain("The game runs without sound", lines.empty() ? "" : " (" + lines.front() + ")");
             return;
         }
         Mix_AllocateChannels(EffectChannels);
@@ -109,7 +149,9 @@ private:
         Uint64 freeAt = 0;
     };
 
-    void Complain(const std::string& what) { problems.push_back(what + ": " + SDL_GetError()); }
+    void Complain(const std::string& what, const std::string& why = "") {
+        problems.push_back(what + ": " + SDL_GetError() + why);
+    }
 
     bool open = false;
     bool hasSoundFont = false;
@@ -126,6 +168,7 @@ fs::path SdlAudio::FindSoundFont() {
 }
 
 SdlAudio::SdlAudio(fs::path soundFont) {
+    KeepSoundLibraryLines();
     // SDL's subsystems share their bookkeeping, so this one starts on the same thread as the others.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("The game runs without sound: {}", SDL_GetError());
@@ -210,6 +253,7 @@ void SdlAudio::Serve(const fs::path& soundFont) {
     while (true) {
         std::unique_lock lock(mutex);
         std::ranges::copy(std::exchange(mixer.problems, {}), std::back_inserter(problems));
+        std::ranges::copy(TakeLibraryLines(), std::back_inserter(libraryNotes));
         busy = !requests.empty();
         changed.notify_all();
         changed.wait(lock, [this] { return closing || !requests.empty(); });
@@ -228,4 +272,6 @@ void SdlAudio::ReportProblems() {
     const std::lock_guard lock(mutex);
     for (const std::string& problem : std::exchange(problems, {}))
         Log::Warning("{}", problem);
+    for (const std::string& line : std::exchange(libraryNotes, {}))
+        Log::Info("sound library: {}", line);
 }

@@ -13,7 +13,8 @@
 
 /// Sound through SDL's mixer. Opening the device and starting the synthesiser for a tune take several frames' time,
 /// so requests are carried out in order on a thread of their own. Without a device it is silent, and without a sound
-/// font it plays only effects; either is one warning.
+/// font it plays only effects; either is one warning, and what the sound library said about it is in that warning or
+/// logged as information.
 class SdlAudio : public AudioDevice {
 public:
     /// The first General MIDI sound font installed; empty when there is none.
@@ -45,6 +46,8 @@ private:
     std::condition_variable changed;
     std::deque<Request> requests;
     std::vector<std::string> problems;
+    /// What the sound library said on the way, taken by the worker and logged as information.
+    std::vector<std::string> libraryNotes;
     bool busy = false;
     bool closing = false;
     std::thread worker;
