@@ -71,3 +71,11 @@ Vec2 InGamePath::GetPathFirst() const {
 Vec2 InGamePath::GetPathLast() const {
     return mainPath->Vertices().back().position;
 }
+
+float InGamePath::Length() const {
+    const Vertices& vertices = mainPath->Vertices();
+    float length = 0;
+    for (size_t index = 1; index < vertices.size(); ++index)
+        length += (vertices[index].position - vertices[index - 1].position).Length();
+    return length;
+}

@@ -33,6 +33,8 @@ public:
     Vec2 GetPathIndex(int index) const;
     Vec2 GetPathFirst() const;
     Vec2 GetPathLast() const;
+    /// In world units.
+    float Length() const;
 
     Vec2 GetPathByTime(float time, EndOfPath rule) const { return GetPathByRatio(GetPathRatioByTime(time), rule); }
     int GetPathIdxAtTime(float time, EndOfPath rule) const { return GetPathIdxAtRatio(GetPathRatioByTime(time), rule); }

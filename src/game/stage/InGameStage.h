@@ -45,6 +45,7 @@ public:
     float GetSumCameraMinY(int floor) const;
     /// How many the layout has room for.
     int WorkFloorCount() const { return Count(SlotPathList); }
+    const std::vector<Ref<InGamePath>>& SlotPathsOf(int order) const { return SlotPathList.at(order).paths; }
 
     const Ref<InGameFacilityStart>& FacilityStart() const { return facilityStart; }
     const Ref<InGameFacilityEnd>& FacilityEnd() const { return facilityEnd; }

@@ -13,8 +13,15 @@ namespace {
 class TemplateRulesTest : public EngineTest {
 protected:
     static void Spoil(const std::string& key, std::string_view sound, std::string_view faulty) {
+        Spoil(key, {{sound, faulty}});
+    }
+    static void Spoil(const std::string& key,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> soundAndFaulty) {
         std::ifstream file(Locations::Content() / "templates" / (key + ".xml"));
-        Assets::AddTemplate(key, ReplaceAll(std::string(std::istreambuf_iterator<char>(file), {}), sound, faulty));
+        std::string markup(std::istreambuf_iterator<char>(file), {});
+        for (const auto& [sound, faulty] : soundAndFaulty)
+            markup = ReplaceAll(markup, sound, faulty);
+        Assets::AddTemplate(key, markup);
     }
 
     Kestovan::TableSet tables{Locations::Content()};
@@ -29,22 +36,26 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
     Spoil("Config", "Default_Red", "Default_Black");
     Spoil("GameRoot", "30000", "30001");
     Spoil("Kit/LumpetFigure", R"(aniName="Money")", R"(aniName="Coins")");
-    Spoil("Stage/FacilityEnd", R"(id="SkillEndPoint" pos=")", R"(id="SkillEndPoint" pos="9)");
+    Spoil("Stage/FacilityEnd", {{R"(id="SkillEndPoint" pos=")", R"(id="SkillEndPoint" pos="9)"},
+                                {R"(points="0 0 | 31 0")", R"(points="0 0 | 36 0")"}});
+    // A fifth longer: walkers would hurry through the slots.
+    Spoil("Stage/Layout", R"(points="-0.45 0 |)", R"(points="-1.45 0 |)");
     Spoil("InGameTycoon", R"(useBounds="true")", "");
     Spoil("UI/Popup/Shop", R"(reverse="true")", "");
     Spoil("UI/Page/HUDOutGameTop", R"(normalOrder="99")", R"(normalOrder="5000")");
     Spoil("UI/Page/PageStageStartNew", R"(<Node id="view")", R"(<Node id="view" active="false")");
     Spoil("Kit/Tutorial", R"(blocksTaps="true")", "");
     Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="99"><TutorialEntityGiveItem itemType="1"/></Tutorial>)");
-    tables.Replace("StageSet", "stage,scene_path\n12,Stage/Floors2");
+    tables.Replace("StageSet", "stage,scene_path\n11,Stage/Floors6\n12,Stage/Floors2");
     tables.Replace("MonumentList", "building_idx\n777");
     tables.Replace("IslandSector", "sector\n77");
 
     const auto problems = Kestovan::CheckTemplateRules(tables);
-    for (const char* problem : {"stands twice", "is a page", "not a popup", "sets DontCloseInteraction",
-                                "below order 30001", "the clip Money", "exit's path", "keeps to its bounds",
-                                "gems on top", "over the island's bars", "turns on \"view\"", "blocks taps",
-                                "a tutorial has a step that waits", "stage 12 needs room", "monument 777", "sector 77"})
+    for (const char* problem :
+         {"stands twice", "is a page", "not a popup", "sets DontCloseInteraction", "below order 30001",
+          "the clip Money", "exit's path", "keeps to its bounds", "gems on top", "over the island's bars",
+          "turns on \"view\"", "blocks taps", "a tutorial has a step that waits", "stage 12 needs room",
+          "a slot's path on floor 6 is 1/31.7", "the exit path of stage 11 is 1/4.3", "monument 777", "sector 77"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
 }
 

@@ -28,6 +28,11 @@ public:
     /// The numbers are saved.
     enum class State { Idle, Run, EndRun, Wait, EnterSlot, OutSlot, WaitFacility, WaitQueue, GotoWait };
 
+    /// Speed is a share of the main path each second, so the shorter paths are walked that many times faster: for
+    /// an even pace a slot's path is this share of the main path's length, and so is the exit's.
+    static constexpr float SlotPathPace = 40;
+    static constexpr float ExitPathPace = 5;
+
     InGameLumpet();
     ~InGameLumpet() override;
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Speed is a share of the main path each second, so the shorter paths are walked that many times faster.
-constexpr float SlotPathPace = 40;
-constexpr float ExitPathPace = 5;
 constexpr float WaitLinePace = 0.1f;
 constexpr float HandOverSeconds = 0.4f;
 

@@ -15,6 +15,7 @@
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/screens/PageStageStartNew.h"
+#include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
@@ -150,16 +151,44 @@ void CheckClips(const LumpetBasicData& lumpet, Problems& problems) {
                         fmt::format("a Lumpet has the clip {}", clip));
 }
 
+/// A walker's speed is a share of the main path, so a shorter path keeps its pace at its own share of that length.
+/// A tenth either way does not show.
+void CheckPace(const Specimen& specimen, const InGamePath& path, float mainLength, float pace, std::string_view what) {
+    constexpr float Tolerance = 0.1f;
+    const float share = mainLength / path.Length();
+    specimen.Expect(std::abs(share / pace - 1) <= Tolerance,
+                    fmt::format("{} is 1/{:.1f} of the main path, not about 1/{:g}", what, share, pace));
+}
+
 void CheckFloors(const TableSet& tables, const StageSetData& stage, Problems& problems) {
-    const auto isWork = [&](const FacilityStageData& floor) {
+    const auto isType = [&](const FacilityStageData& floor, int type) {
         const auto facility = tables.Get<FacilityBasic>()->GetData(floor.facility_idx);
-        return floor.stage == stage.stage && facility && facility->facility_type == Config::FacilityType::Manufacture;
+        return floor.stage == stage.stage && facility && facility->facility_type == type;
+    };
+    const auto isWork = [&](const FacilityStageData& floor) {
+        return isType(floor, Config::FacilityType::Manufacture);
     };
     const int floors = Count(tables.Get<FacilityStage>()->Where(isWork));
     const Specimen specimen(stage.scene_path, problems);
     const Ref<InGameStage> layout = specimen.Find<InGameStage>();
-    specimen.Expect(layout && layout->WorkFloorCount() >= floors,
-                    fmt::format("stage {} needs room for {} work floors", stage.stage, floors));
+    if (!specimen.Expect(layout && layout->WorkFloorCount() >= floors,
+                         fmt::format("stage {} needs room for {} work floors", stage.stage, floors)) ||
+        !layout->MainPath)
+        return;
+
+    const float mainLength = layout->MainPath->Length();
+    for (int order = 0; order < layout->WorkFloorCount(); ++order)
+        for (const Ref<InGamePath>& path : layout->SlotPathsOf(order))
+            CheckPace(specimen, *path, mainLength, InGameLumpet::SlotPathPace,
+                      fmt::format("a slot's path on floor {}", order + 1));
+    const auto isExit = [&](const FacilityStageData& floor) { return isType(floor, Config::FacilityType::Exit); };
+    for (const FacilityStageData* const row : tables.Get<FacilityStage>()->Where(isExit)) {
+        const Specimen exit(tables.Get<FacilityBasic>()->GetData(row->facility_idx)->resource_facility_prefab,
+                            problems);
+        if (const Ref<InGamePath> path = exit.Find<InGamePath>())
+            CheckPace(exit, *path, mainLength, InGameLumpet::ExitPathPace,
+                      fmt::format("the exit path of stage {}", stage.stage));
+    }
 }
 
 void CheckExitPath(const FacilityBasicData& exit, Problems& problems) {
