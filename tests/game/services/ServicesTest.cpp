@@ -3,6 +3,7 @@
 #include "game/core/GameRoot.h"
 #include "game/services/KsLog.h"
 #include "game/services/OneLinkData.h"
+#include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -83,7 +84,8 @@ TEST_F(ServicesTest, APauseSchedulesTheRemindersThatHaveSomethingToWaitFor) {
     EXPECT_EQ(RemindersOfAPause()[3], 30);
 
     seats.clear();
-    Play("stage 6");
+    Play(fmt::format("stage {}",
+                     Kestovan::Tables::GetTable<Kestovan::ContentsOpen>()->GetData("fever")->condition_stage));
     EXPECT_EQ(RemindersOfAPause()[5],
               DefineValue("fever_object_appear_cooltime") * DefineValue("fever_object_max_count"));
 }
