@@ -24,6 +24,7 @@
 #include "game/stage/Absence.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/NavigatorSystem.h"
+#include "game/stage/StageValues.h"
 #include "game/stage/screens/PopupOfflineReward.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
@@ -133,7 +134,9 @@ void GameRoot::OnBackKey() {
         UISystem->ClosePopupBackBtn();
         return;
     }
-    PopupMessage::Ask(this, Tr("str_exit_game_title"), Tr("str_exit_game_desc"), [this] { Quit(); });
+    PopupMessage::Ask(
+        this, Tr("str_exit_game_title"), Tr("str_exit_game_desc"), [this] { Quit(); }, {},
+        ProjectUtility::GetRunStage());
 }
 
 void GameRoot::Quit() {

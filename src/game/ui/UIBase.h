@@ -80,6 +80,9 @@ public:
     /// Ends a hide that is under way, hooks and all.
     void FinishHide();
 
+    /// The stage that its last opener named, the event stage's when it opened over one; -1 when it named none.
+    int TargetEventStage = -1;
+
     /// Each runs once and is cleared.
     Callback<> OnUIShowBefore;
     Callback<> OnUIShowAfter;

@@ -21,7 +21,7 @@ constexpr float DiscardSeconds = 3;
 
 } // namespace
 
-void UISystem::Open(const ScreenType& type, const Opening& opening, int targetEventStage) {
+void UISystem::Open(const ScreenType& type, const Opening& opening) {
     if (cachedUIs.Contains(type.name)) {
         if (Cached(type.name))
             ShowScreen(type.name, opening);
@@ -29,7 +29,7 @@ void UISystem::Open(const ScreenType& type, const Opening& opening, int targetEv
     }
 
     const std::string eventPath =
-        targetEventStage >= FirstEventStage ? Format(type.eventPath.Path, targetEventStage) : "";
+        opening.targetEventStage >= FirstEventStage ? Format(type.eventPath.Path, opening.targetEventStage) : "";
     const UIPathAttribute path = eventPath.empty() ? type.path : UIPathAttribute{eventPath};
     if (path.Path.empty()) {
         Log::Error("UIBase::OpenUI don't find UIPathAttribute. plz attach them");
@@ -60,6 +60,7 @@ void UISystem::ShowScreen(std::string_view name, const Opening& opening) {
         return;
     }
     screen->FinishHide();
+    screen->TargetEventStage = opening.targetEventStage;
 
     if (!screen->IsActiveSelf())
         LockScreen->SetActive(true);

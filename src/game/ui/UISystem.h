@@ -58,16 +58,17 @@ public:
     // Screens.
 
     /// `OnLoad` runs after every show and `OnClose` as the hide starts, each only while `owner` lives. An opening made
-    /// while the type is still loading is dropped. Only a type with a `UIEventPath` reads `targetEventStage`.
+    /// while the type is still loading is dropped. Openers that may run on an event stage name the stage being played
+    /// (`ProjectUtility::GetRunStage`) as `targetEventStage`; only a type with a `UIEventPath` loads by it.
     template <class T>
     void OpenUI(Owner owner, Callback<Ref<T>> OnLoad, Callback<> OnClose = {}, bool caching = true,
                 int targetEventStage = -1) {
         const auto onShown = [OnLoad](const Ref<UIBase>& screen) { OnLoad(screen.As<T>()); };
-        Open(ScreenType::Of<T>(), {std::move(owner), onShown, std::move(OnClose), caching}, targetEventStage);
+        Open(ScreenType::Of<T>(), {std::move(owner), onShown, std::move(OnClose), caching, targetEventStage});
     }
     template <class T>
-    void OpenUI() {
-        Open(ScreenType::Of<T>(), {this}, -1);
+    void OpenUI(int targetEventStage = -1) {
+        Open(ScreenType::Of<T>(), {.owner = this, .targetEventStage = targetEventStage});
     }
 
     /// The loaded screen, shown or not; else nothing.
@@ -174,6 +175,7 @@ private:
         Callback<Ref<UIBase>> OnLoad;
         Callback<> OnClose;
         bool caching = true;
+        int targetEventStage = -1;
     };
 
     struct Holder {
@@ -184,7 +186,7 @@ private:
     Ref<UIBase> Cached(std::string_view name) const { return cachedUIs.ValueOr(name); }
     Ref<Node> HolderOf(std::string_view name) const { return cachedIngameUITrans.ValueOr(name).node; }
 
-    void Open(const ScreenType& type, const Opening& opening, int targetEventStage);
+    void Open(const ScreenType& type, const Opening& opening);
     void LoadScreen(const ScreenType& type, const UIPathAttribute& path, const Callback<>& onLoaded);
     void ShowScreen(std::string_view name, const Opening& opening);
     void PlacePage(const Ref<UIBase>& page, const Callback<>& onClose);

@@ -11,6 +11,7 @@
 #include "game/managers/placement/ItemCardEquip.h"
 #include "game/managers/placement/ManagerBatchComponent.h"
 #include "game/managers/placement/PopupManagerChange.h"
+#include "game/stage/StageValues.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
@@ -51,8 +52,9 @@ PopupManagerSituate::PopupManagerSituate() {
 
 void PopupManagerSituate::Open(const Ref<InGameFacilityBase>& facility) {
     if (facility && Placement::RecordOf(facility->FacilityIndex))
-        Screens().OpenUI<PopupManagerSituate>(facility,
-                                              [facility](const auto& popup) { popup->SetFacility(facility); });
+        Screens().OpenUI<PopupManagerSituate>(
+            facility, [facility](const auto& popup) { popup->SetFacility(facility); }, {}, true,
+            ProjectUtility::GetRunStage());
 }
 
 void PopupManagerSituate::OnCreate() {

@@ -9,6 +9,7 @@
 #include "game/managers/screens/PopupManagerLevelUp.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/stage/StageLookups.h"
+#include "game/stage/StageValues.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ShopTables.h"
@@ -154,10 +155,13 @@ void PopupManagerUpgrade::OnClickUpgrade() {
     if (MaxLv)
         return;
     if (User().CurMode->Material.Get() < upgradePrice || haveManagerCnt < haveManagerCntMax) {
-        Screens().OpenUI<PopupInsufficientMaterial>(this, [this](const Ref<PopupInsufficientMaterial>& popup) {
-            popup->SetData(managerIdx, std::max(0, haveManagerCntMax - haveManagerCnt),
-                           std::max(0, upgradePrice - User().CurMode->Material.Get()));
-        });
+        Screens().OpenUI<PopupInsufficientMaterial>(
+            this,
+            [this](const Ref<PopupInsufficientMaterial>& popup) {
+                popup->SetData(managerIdx, std::max(0, haveManagerCntMax - haveManagerCnt),
+                               std::max(0, upgradePrice - User().CurMode->Material.Get()));
+            },
+            {}, true, ProjectUtility::GetRunStage());
         return;
     }
     if (!ManagerCards::Owned(managerIdx))

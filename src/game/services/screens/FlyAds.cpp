@@ -4,6 +4,7 @@
 #include "game/core/GameRoot.h"
 #include "game/services/FlyADSystem.h"
 #include "game/services/screens/PopupAdsCurrency.h"
+#include "game/stage/StageValues.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 
@@ -77,5 +78,7 @@ void FlyAds::Close() {
 }
 
 void FlyAds::OnClick() {
-    Screens().OpenUI<PopupAdsCurrency>(this, [this](const Ref<PopupAdsCurrency>& popup) { popup->Set(this); });
+    Screens().OpenUI<PopupAdsCurrency>(
+        this, [this](const Ref<PopupAdsCurrency>& popup) { popup->Set(this); }, {}, true,
+        ProjectUtility::GetRunStage());
 }

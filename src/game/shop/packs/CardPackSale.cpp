@@ -6,6 +6,7 @@
 #include "game/services/KsAnalyticsProp.h"
 #include "game/shop/packs/PopupGacha.h"
 #include "game/shop/screens/PopupInsufficient.h"
+#include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
@@ -97,7 +98,8 @@ bool CardPackSale::Buy(int count) {
     const int gems = pack->gem_price * count;
     if (!withTickets && User().Cash.Get() < gems) {
         Screens().OpenUI<PopupInsufficient>(
-            this, [](const Ref<PopupInsufficient>& popup) { popup->Set(CurrencyID::Cash); }, OnInsufficientClosed);
+            this, [](const Ref<PopupInsufficient>& popup) { popup->Set(CurrencyID::Cash); }, OnInsufficientClosed, true,
+            ProjectUtility::GetRunStage());
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/ProjectUtility.h"
 #include "game/shop/screens/PopupShop.h"
+#include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 
@@ -9,7 +10,8 @@ REGISTER_COMPONENT(PopupInsufficient)
 
 void PopupInsufficient::Open(int currencyIdx, const Callback<>& beforeAction) {
     Screens().OpenUI<PopupInsufficient>(
-        &Screens(), [=](const Ref<PopupInsufficient>& popup) { popup->Set(currencyIdx, beforeAction); });
+        &Screens(), [=](const Ref<PopupInsufficient>& popup) { popup->Set(currencyIdx, beforeAction); }, {}, true,
+        ProjectUtility::GetRunStage());
 }
 
 void PopupInsufficient::OnCreate() {

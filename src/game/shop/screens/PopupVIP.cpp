@@ -1,6 +1,7 @@
 #include "game/shop/screens/PopupVIP.h"
 
 #include "game/shop/ShopSystem.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(PopupVIP)
@@ -8,7 +9,7 @@ REGISTER_COMPONENT(PopupVIP)
 void PopupVIP::Open(Owner owner, Callback<> onClose) {
     Screens().OpenUI<PopupVIP>(
         std::move(owner), [](const Ref<PopupVIP>& popup) { popup->Set(ShopSystem::ShopVipTableIdx); },
-        std::move(onClose));
+        std::move(onClose), true, ProjectUtility::GetRunStage());
 }
 
 void PopupVIP::Set(int _tableIdx) const {

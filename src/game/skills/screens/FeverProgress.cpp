@@ -8,6 +8,7 @@
 #include "game/core/Utility.h"
 #include "game/skills/FeverSystem.h"
 #include "game/skills/screens/PopupFever.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ void FeverProgress::SetValueText(int count) const {
 
 void FeverProgress::OnClickFever() {
     if (!Fever().GetFeverCoin())
-        Screens().OpenUI<PopupFever>();
+        Screens().OpenUI<PopupFever>(ProjectUtility::GetRunStage());
 }
 
 void FeverProgress::Update() {

@@ -167,7 +167,7 @@ void InGameFacilityEnd::OnClickExchange() {
 }
 
 void InGameFacilityEnd::OnClickRoulette() {
-    // TODO(events): Screens().OpenUI<PopupEventRoulette>();
+    // TODO(events): Screens().OpenUI<PopupEventRoulette>(), for the `stage_idx` of the event set's EventDate row
 }
 
 void InGameFacilityEnd::OnClickOneLink() {

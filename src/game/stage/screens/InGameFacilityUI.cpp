@@ -23,6 +23,7 @@
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/StageLookups.h"
+#include "game/stage/StageValues.h"
 #include "game/stage/effects/ClickFacilityEffect.h"
 #include "game/stage/effects/ReceiveAniEvent_Facility.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
@@ -306,9 +307,12 @@ void InGameFacilityUI::OnClickUpgrade() {
         return;
     if (!UpgradeEndsAutomation())
         return ApplyUpgrade();
-    Screens().OpenUI<PopupManagerAutomation>(this, [this](const Ref<PopupManagerAutomation>& popup) {
-        popup->Show(facilityIdx, level, {this, [this] { ApplyUpgrade(); }});
-    });
+    Screens().OpenUI<PopupManagerAutomation>(
+        this,
+        [this](const Ref<PopupManagerAutomation>& popup) {
+            popup->Show(facilityIdx, level, {this, [this] { ApplyUpgrade(); }});
+        },
+        {}, true, ProjectUtility::GetRunStage());
 }
 
 bool InGameFacilityUI::CanBuy() const {
@@ -344,7 +348,8 @@ void InGameFacilityUI::ApplyUpgrade() {
 
 void InGameFacilityUI::OnClickAuto() {
     Screens().OpenUI<PopupManagerAutoAlarm>(
-        this, [this](const Ref<PopupManagerAutoAlarm>& popup) { popup->SetData(facilityIdx); });
+        this, [this](const Ref<PopupManagerAutoAlarm>& popup) { popup->SetData(facilityIdx); }, {}, true,
+        ProjectUtility::GetRunStage());
 }
 
 void InGameFacilityUI::OnClickManager() {

@@ -49,7 +49,7 @@ void PopupOfflineReward::Offer(const Absence& absence, const Callback<>& onClose
         fill(open);
         return;
     }
-    Screens().OpenUI<PopupOfflineReward>(&Screens(), fill, onClose);
+    Screens().OpenUI<PopupOfflineReward>(&Screens(), fill, onClose, true, ProjectUtility::GetRunStage());
 }
 
 void PopupOfflineReward::OnCreate() {

@@ -1,6 +1,7 @@
 #include "game/ui/hud/HUD.h"
 
 #include "game/core/GameRoot.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
 #include "game/ui/screens/PopupOption.h"
@@ -12,7 +13,7 @@ using Config::CurrencyID;
 
 void HUD::OnCreate() {
     HUDBar::OnCreate();
-    MenuBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(); });
+    MenuBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(ProjectUtility::GetRunStage()); });
     moreBtn->OnClick.Subscribe(this, [this] { menuObj->Set(); });
     Counters::LeadToShop(moneyBtn, CurrencyID::Money);
     Counters::LeadToShop(materialBtn, CurrencyID::Material);

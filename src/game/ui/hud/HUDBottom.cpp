@@ -9,6 +9,7 @@
 #include "game/skills/screens/PopupBoost.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/InGameTycoon.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -87,7 +88,7 @@ void HUDBottom::ShowIslandDot(bool value) const {
 
 void HUDBottom::OnClickBoost() const {
     BoostAni->Play("Pressed");
-    Screens().OpenUI<PopupBoost>();
+    Screens().OpenUI<PopupBoost>(ProjectUtility::GetRunStage());
 }
 
 void HUDBottom::OnClickOutgame() {

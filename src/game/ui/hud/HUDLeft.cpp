@@ -5,6 +5,7 @@
 #include "game/shop/ShopSystem.h"
 #include "game/shop/screens/PopupVIP.h"
 #include "game/skills/screens/PopupBoost.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/PackageData.h"
 
@@ -47,9 +48,9 @@ void HUDLeft::ClickVip() {
 }
 
 void HUDLeft::ClickBoost() {
-    Screens().OpenUI<PopupBoost>();
+    Screens().OpenUI<PopupBoost>(ProjectUtility::GetRunStage());
 }
 
 void HUDLeft::ClickPass() {
-    // TODO(events): Screens().OpenUI<PopupEventPremiumPass>();
+    // TODO(events): Screens().OpenUI<PopupEventPremiumPass>(ProjectUtility::GetRunStage());
 }

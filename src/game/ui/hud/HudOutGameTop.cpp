@@ -1,6 +1,7 @@
 #include "game/ui/hud/HudOutGameTop.h"
 
 #include "game/core/GameRoot.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
 #include "game/ui/screens/PopupOption.h"
@@ -12,7 +13,7 @@ using Config::CurrencyID;
 
 void HudOutGameTop::OnCreate() {
     AchievementBar::OnCreate();
-    menuBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(); });
+    menuBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(ProjectUtility::GetRunStage()); });
     Counters::LeadToShop(korvatCoinBtn, CurrencyID::KorvatCoin);
     Counters::LeadToShop(ticketBtn, CurrencyID::KorvatRice);
     Counters::LeadToShop(cashBtn, CurrencyID::Cash);

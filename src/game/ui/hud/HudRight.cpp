@@ -12,7 +12,8 @@ REGISTER_COMPONENT(HudRight)
 void HudRight::OnCreate() {
     AchievementBar::OnCreate();
     HistoryBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupHistory>(); });
-    // TODO(events): EventPassBtn opens PopupEventPremiumPass, with UnlockPass() as its close callback
+    // TODO(events): EventPassBtn opens PopupEventPremiumPass for ProjectUtility::GetRunStage(), with UnlockPass() as
+    // its close callback
     HistoryBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::history));
     AchievementBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::achievement));
 }

@@ -4,6 +4,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/managers/hire/PopupReviseHire.h"
+#include "game/stage/StageValues.h"
 #include "game/stage/screens/PopupWorldmap.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -12,7 +13,7 @@
 REGISTER_COMPONENT(PopupMenu)
 
 void PopupMenu::OnCreate() {
-    Setting_btn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(); });
+    Setting_btn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupOption>(ProjectUtility::GetRunStage()); });
     Exchange_btn->OnClick.Subscribe(this, [this] { OnClickExchange(); });
     Candidates_btn->OnClick.Subscribe(this, [this] { OnClickCandidates(); });
     ShowCase_btn->OnClick.Subscribe(this, [this] { OnClickShowCase(); });
@@ -39,7 +40,8 @@ void PopupMenu::OnClickExchange() {
 
 void PopupMenu::OnClickCandidates() {
     Badges().ChangeOnceNotification(NotificationCategory::ReviseHireCheck, false);
-    Screens().OpenUI<PopupReviseHire>(this, [](const Ref<PopupReviseHire>& popup) { popup->Set(); });
+    Screens().OpenUI<PopupReviseHire>(
+        this, [](const Ref<PopupReviseHire>& popup) { popup->Set(); }, {}, true, ProjectUtility::GetRunStage());
 }
 
 void PopupMenu::OnClickShowCase() {

@@ -12,10 +12,11 @@ void PopupMessage::Tell(const std::string& title, const std::string& message) {
 }
 
 void PopupMessage::Ask(const Owner& owner, const std::string& title, const std::string& message,
-                       const Callback<>& onYes, const Callback<>& onNo) {
-    Screens().OpenUI<PopupMessage>(owner, [=](const Ref<PopupMessage>& popup) {
+                       const Callback<>& onYes, const Callback<>& onNo, int targetEventStage) {
+    const auto fill = [=](const Ref<PopupMessage>& popup) {
         popup->Show(title, message, Type::TWO_BTN, {owner, onYes}, {owner, onNo});
-    });
+    };
+    Screens().OpenUI<PopupMessage>(owner, fill, {}, true, targetEventStage);
 }
 
 void PopupMessage::OnCreate() {

@@ -15,7 +15,7 @@ public:
     /// Open the popup for its two everyday uses.
     static void Tell(const std::string& title, const std::string& message);
     static void Ask(const Owner& owner, const std::string& title, const std::string& message, const Callback<>& onYes,
-                    const Callback<>& onNo = {});
+                    const Callback<>& onNo = {}, int targetEventStage = -1);
 
     using UIBase::Show;
     /// Without `clickHide` the opener closes it. `otherBtn` confirms with a button of another colour.
