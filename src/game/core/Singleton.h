@@ -31,6 +31,9 @@ protected:
     static inline Ref<T> instance;
 
 private:
+    friend T;
+    Singleton() = default;
+
     static T& Adopt() {
         Node& root = Engine::Current().Root();
         const Ref<Node> named = root.Find(TypeName<T>());
@@ -64,6 +67,9 @@ public:
     }
 
 private:
+    friend T;
+    SingletonScriptableObject() = default;
+
     static inline Ref<T> s_Instance;
 };
 
