@@ -90,11 +90,12 @@ TEST_F(LifecycleTest, WhatALateUpdateMakesIsLaidOutBeforeTheEndOfFrameRoutines) 
             row = Assets::InstantiateNow("Pair", nullptr);
     })->SetActive(true);
     float apart = 0;
-    const auto measure = [&]() -> Routine {
+    // A coroutine outlives what it captures, so it is handed pointers to what it reads and writes.
+    const auto measure = [](const Ref<Node>* pair, float* gap) -> Routine {
         co_await Wait::EndOfFrame();
-        apart = row->Child(1)->Position().x - row->Child(0)->Position().x;
+        *gap = (*pair)->Child(1)->Position().x - (*pair)->Child(0)->Position().x;
     };
-    StartRoutine(life, measure());
+    StartRoutine(life, measure(&row, &apart));
 
     Step();
     EXPECT_EQ(apart, 40);

@@ -44,7 +44,8 @@ public:
             while (made < moves) {
                 MakeMove();
                 Rest();
-                if (++made % MovesBetweenReturns == 0 || made == moves)
+                ++made;
+                if (made % MovesBetweenReturns == 0 || made == moves)
                     ReturnToPlay();
             }
         } catch (const Failure& failure) {
@@ -75,9 +76,11 @@ private:
             Move{150, &Monkey::FollowTutorial},
         };
         int roll = random.Exclusive(0, 1000);
-        for (const Move& move : Moves)
-            if ((roll -= move.perMille) < 0)
+        for (const Move& move : Moves) {
+            roll -= move.perMille;
+            if (roll < 0)
                 return (this->*move.make)();
+        }
         TapSomething();
     }
 
