@@ -25,8 +25,13 @@ void Canvas::OnCreate() {
 }
 
 bool Canvas::IsScreenCanvas(const Node& node) {
-    const Ref<Canvas> canvas = node.GetComponent<Canvas>();
-    return canvas && canvas->space == Space::Screen;
+    // Drawing asks this of every node in every frame. A canvas has no subclasses, so its exact type will do, which
+    // costs much less than a cast of every component.
+    const auto isScreenCanvas = [](const std::unique_ptr<Component>& component) {
+        const Component& kind = *component;
+        return typeid(kind) == typeid(Canvas) && static_cast<const Canvas&>(kind).space == Space::Screen;
+    };
+    return std::ranges::any_of(node.Components(), isScreenCanvas);
 }
 
 bool Canvas::IsOnScreen(const Node& node) {

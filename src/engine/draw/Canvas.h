@@ -4,7 +4,7 @@
 
 /// The top of a tree of widgets, whose lengths are pixels. A screen canvas covers the screen and is drawn over the
 /// world; a world canvas is scaled to `PixelsPerUnit` and is part of the world.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     enum class Space { Screen, World };
     friend ENUM_NAMES(Space, Screen, World)

@@ -18,6 +18,7 @@ public:
     /// Stops taps within the node's rectangle, as a panel or a dimmer does. Buttons and lists do so by themselves.
     bool blocksTaps = false;
 
+    const Graphic* AsGraphic() const final { return this; }
     /// Draws in the node's local space.
     virtual void Paint(Painter& painter) const = 0;
     /// The size that its content asks for, given the width it may take (infinite when that is free too).

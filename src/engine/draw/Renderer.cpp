@@ -20,6 +20,24 @@ Rect Rounded(const Rect& rect) {
     return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
 }
 
+constexpr uint64_t ItemBits = 31;
+
+/// Where an item comes in the frame, as a number that sorts as the rank and then the item's index would: the same
+/// order as comparing the three one by one, in a fraction of the time.
+uint64_t Placing(bool onScreen, int order, int item) {
+    // Flipping the sign bit puts negative orders first.
+    const uint64_t unsignedOrder = static_cast<uint32_t>(order) ^ 0x8000'0000u;
+    return uint64_t{onScreen} << 63 | unsignedOrder << ItemBits | static_cast<uint32_t>(item);
+}
+
+int ItemOf(uint64_t placing) {
+    return static_cast<int>(placing & ((uint64_t{1} << ItemBits) - 1));
+}
+
+bool IsOnScreen(uint64_t placing) {
+    return placing >> 63 != 0;
+}
+
 } // namespace
 
 Renderer::Renderer(const Machine& machine)
@@ -80,18 +98,18 @@ void Renderer::Record(DrawList& list, const Node& root, const Camera* camera, bo
     screenView = {{frameSize.x / ScreenSize.x, 0}, {0, -frameSize.y / ScreenSize.y}, {0, frameSize.y}};
 
     items.clear();
-    ranks.clear();
+    placings.clear();
     Gather(root, {.view = camera ? screenView * camera->Projection() : Affine{}, .clip = {{}, frameSize}}, {});
-    std::ranges::sort(ranks);
+    std::ranges::sort(placings);
 
     list.background = camera ? Filters::ToPixel(camera->background) : DrawList::Ink;
     list.vertices.clear();
     list.batches.clear();
     Painter painter(list, *atlas, frameSize);
-    for (const Rank& rank : ranks) {
-        if (rank.onScreen ? !withScreen : !camera)
+    for (const uint64_t placing : placings) {
+        if (IsOnScreen(placing) ? !withScreen : !camera)
             continue;
-        const Item& item = items[rank.item];
+        const Item& item = items[ItemOf(placing)];
         painter.Begin(item.state);
         Log::Guarded([&] { return item.graphic->GetNode().Path(); }, [&] { item.graphic->Paint(painter); });
     }
@@ -116,11 +134,10 @@ void Renderer::Gather(const Node& node, Painter::State state, Rank rank) {
     }
 
     for (const auto& component : node.Components()) {
-        const auto* const graphic = component->IsRunning() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
+        const Graphic* const graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
         if (!graphic)
             continue;
-        rank.item = Count(items);
-        ranks.push_back(rank);
+        placings.push_back(Placing(rank.onScreen, rank.order, Count(items)));
         items.push_back({graphic, state});
     }
     for (const auto& child : node.ChildNodes())

@@ -41,13 +41,10 @@ private:
         Painter::State state;
     };
 
-    /// Where an item comes in the frame.
+    /// What decides where the items of a subtree come in the frame: screen after world, then the sorting order.
     struct Rank {
         bool onScreen = false;
         int order = 0;
-        int item = 0;
-
-        auto operator<=>(const Rank&) const = default;
     };
 
     void Record(DrawList& list, const Node& root, const Camera* camera, bool withScreen);
@@ -63,6 +60,7 @@ private:
     Vec2 frameSize;
     Affine screenView;
     std::vector<Item> items;
-    std::vector<Rank> ranks;
+    /// Each item's rank and then its index, as one number to sort by: see `Placing`.
+    std::vector<uint64_t> placings;
     DrawList drawn;
 };

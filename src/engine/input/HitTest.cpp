@@ -19,7 +19,7 @@ bool StopsTaps(const Node& node) {
     return std::ranges::any_of(node.Components(), [](const std::unique_ptr<Component>& component) {
         if (!component->IsRunning())
             return false;
-        const auto* const graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* const graphic = component->AsGraphic();
         return graphic ? graphic->blocksTaps : dynamic_cast<const PointerTarget*>(component.get()) != nullptr;
     });
 }
@@ -38,7 +38,7 @@ struct Search {
     void Visit(Node& node, const Affine& parentToWorld, Depth depth) {
         if (!node.IsActive() || !node.takesTaps || node.Scale().x == 0 || node.Scale().y == 0)
             return;
-        if (const Ref<Canvas> canvas = node.GetComponent<Canvas>(); canvas && canvas->space == Canvas::Space::Screen)
+        if (Canvas::IsScreenCanvas(node))
             depth.onScreen = true;
         depth.order = node.order.value_or(depth.order);
 

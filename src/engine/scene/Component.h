@@ -24,6 +24,8 @@ class Scheduler;
 ///
 /// When a subtree is activated, all of it is created, children before parents, and then all of it is enabled, again
 /// children first: a hook finds the pieces below it ready. A hook that throws is logged and the frame goes on.
+class Graphic;
+
 class Component : public Mortal, public TemplateFields {
 public:
     Component() = default;
@@ -63,6 +65,10 @@ public:
     void StartRoutine(Owner owner, Routine routine) const;
     /// Runs `action` after `seconds` of game time, unless the node is deactivated first.
     void After(float seconds, Callback<> action) const;
+
+    /// The component as what is drawn, or null. Drawing and taps ask every component of the tree each frame, which a
+    /// cast would make costly.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
 
     /// Throws a `ContentError` for a mistake in its template that binding the fields does not show. `check-content`
     /// calls it on a bound instance that has never been active.

@@ -44,6 +44,11 @@ TEST_F(RendererTest, DrawsTheWorldFirstThenByOrderThenByTheTree) {
     second->GetNode().SetOpacity(0.5f);
     Draw();
     EXPECT_THAT(At(530, 960), Shows(Color{1, 0.5f, 0.5f}));
+
+    // Below zero too, a later node goes under the earlier ones.
+    AddSolid(screen, {540, 960}, {50, 50}, Blue)->GetNode().order = -1;
+    Draw();
+    EXPECT_THAT(At(530, 960), Shows(Color{0.5f, 0.5f, 1}));
 }
 
 TEST_F(RendererTest, NestedClipsCutAndWhatTheyHideIsNotDrawn) {
