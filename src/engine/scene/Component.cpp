@@ -48,6 +48,12 @@ void Component::SetResting(bool value) {
         scheduler->Rested(*this);
 }
 
+void Component::LeavePhase(Phase phase) {
+    wantsPhase[phase] = false;
+    if (scheduler)
+        scheduler->Left(*this, phase);
+}
+
 void Component::RunHook(void (Component::*hook)()) {
     Log::Guarded([this] { return node->Path(); }, [&] { (this->*hook)(); });
 }

@@ -97,10 +97,11 @@ private:
 
     // Most components override none of these. The default takes the component off that phase's list, so an idle
     // widget costs nothing per frame; they are private so that no override calls one by mistake.
-    virtual void Update() { wantsPhase[UpdatePhase] = false; }
+    virtual void Update() { LeavePhase(UpdatePhase); }
     /// After routines and tweens: for animators and particles.
-    virtual void Animate() { wantsPhase[AnimatePhase] = false; }
-    virtual void LateUpdate() { wantsPhase[LatePhase] = false; }
+    virtual void Animate() { LeavePhase(AnimatePhase); }
+    virtual void LateUpdate() { LeavePhase(LatePhase); }
+    void LeavePhase(Phase phase);
 
     void RunHook(void (Component::*hook)());
     void Create();

@@ -40,18 +40,30 @@ void Scheduler::Enlist(Component& component) {
     }
     component.scheduler = this;
     for (int phase = 0; phase < Component::PhaseCount; ++phase) {
-        if (!component.wantsPhase[phase] || component.phaseSlot[phase] >= 0)
+        if (!component.wantsPhase[phase])
             continue;
         std::vector<Listed>& listed = phases[phase].listed;
+        if (const int slot = component.phaseSlot[phase]; slot >= 0) {
+            listed[slot].running = true;
+            continue;
+        }
         component.phaseSlot[phase] = Count(listed);
-        listed.push_back({&component, component.resting});
+        listed.push_back({&component, component.resting, true});
     }
 }
 
 void Scheduler::Stopped(Component& component) {
-    for (int phase = 0; phase < Component::PhaseCount; ++phase)
-        if (component.phaseSlot[phase] >= 0)
+    for (int phase = 0; phase < Component::PhaseCount; ++phase) {
+        if (const int slot = component.phaseSlot[phase]; slot >= 0) {
+            phases[phase].listed[slot].running = false;
             phases[phase].stopped.emplace_back(&component);
+        }
+    }
+}
+
+void Scheduler::Left(Component& component, Component::Phase phase) {
+    if (component.phaseSlot[phase] >= 0)
+        Leave(phases[phase], component, phase);
 }
 
 void Scheduler::Rested(const Component& component) {
@@ -86,15 +98,9 @@ void Scheduler::RunStartHooks() {
 void Scheduler::RunPhase(Component::Phase phase, void (Component::*hook)()) {
     PhaseList& list = phases[phase];
     // Those that join during the pass wait for the next frame.
-    for (size_t i = 0, count = list.listed.size(); i < count; ++i) {
-        const Listed entry = list.listed[i];
-        if (!entry.component || entry.resting || !entry.component->running)
-            continue;
-        entry.component->RunHook(hook);
-        // A hook may destroy its own component, with the scene; the default hook asks to be left out.
-        if (list.listed[i].component == entry.component && !entry.component->wantsPhase[phase])
-            Leave(list, *entry.component, phase);
-    }
+    for (size_t i = 0, count = list.listed.size(); i < count; ++i)
+        if (const Listed entry = list.listed[i]; entry.component && entry.running && !entry.resting)
+            entry.component->RunHook(hook);
 
     for (const Ref<Component>& component : std::exchange(list.stopped, {}))
         if (component && !component->running && component->phaseSlot[phase] >= 0)

@@ -25,10 +25,12 @@ public:
     void RunEndOfFrameRoutines() { ResumeDue(true); }
     void DestroyCondemned();
 
-    // What a component tells of itself: it starts running, stops, starts or stops resting, and is destroyed.
+    // What a component tells of itself: it starts running, stops, starts or stops resting, has no hook for a phase,
+    // and is destroyed.
     void Enlist(Component& component);
     void Stopped(Component& component);
     void Rested(const Component& component);
+    void Left(Component& component, Component::Phase phase);
     void Delist(Component& component);
     void Condemn(Ref<Node> node) { condemned.push_back(std::move(node)); }
 
@@ -61,11 +63,12 @@ private:
         bool IsLive() const { return owner.IsAlive() && hostActive.IsAlive() && !routine.frame.done(); }
     };
 
-    /// A component in a phase's order. The flag is the component's own, kept here so that a pass over a few thousand
-    /// resting ones visits nothing else.
+    /// A component in a phase's order. The flags are the component's own, kept here so that a pass visits only the
+    /// hooks that it calls.
     struct Listed {
         Component* component = nullptr;
         bool resting = false;
+        bool running = false;
     };
     struct PhaseList {
         /// Those that leave make holes, so that the others keep their places until the list is compacted.
