@@ -2,6 +2,10 @@
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
+# Rewrites each baked picture in a form that decodes about twice as fast (tools/repack/Main.cpp).
+add_executable(repack ${PROJECT_SOURCE_DIR}/tools/repack/Main.cpp)
+target_link_libraries(repack PRIVATE PkgConfig::SDL ZLIB::ZLIB)
+
 block()
   set(folder ${PROJECT_SOURCE_DIR}/content/art)
   set(script ${CMAKE_CURRENT_LIST_DIR}/BakeSprite.cmake)
@@ -11,8 +15,8 @@ block()
     set(picture ${CMAKE_BINARY_DIR}/baked/art/${key}.png)
     add_custom_command(
       OUTPUT ${picture}
-      COMMAND ${CMAKE_COMMAND} -DCONVERT=${RSVG_CONVERT} -DFROM=${folder}/${drawing} -DTO=${picture} -P ${script}
-      DEPENDS ${folder}/${drawing} ${script}
+      COMMAND ${CMAKE_COMMAND} -DCONVERT=${RSVG_CONVERT} -DREPACK=$<TARGET_FILE:repack> -DFROM=${folder}/${drawing} -DTO=${picture} -P ${script}
+      DEPENDS ${folder}/${drawing} ${script} repack
       COMMENT "Baking ${key}"
       VERBATIM)
     list(APPEND pictures ${picture})

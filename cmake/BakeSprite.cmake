@@ -1,4 +1,4 @@
-# Run as a script: turns the drawing FROM into the picture TO with the program CONVERT.
+# Run as a script: turns the drawing FROM into the picture TO with the program CONVERT, then rewrites it with REPACK.
 
 file(READ ${FROM} drawing)
 set(density 1)
@@ -12,4 +12,9 @@ execute_process(COMMAND ${CONVERT} --zoom=${density} --output=${TO} ${FROM} RESU
 if(failed)
   file(REMOVE ${TO})
   message(FATAL_ERROR "${FROM} cannot be baked: ${reason}")
+endif()
+execute_process(COMMAND ${REPACK} ${TO} RESULT_VARIABLE failed ERROR_VARIABLE reason)
+if(failed)
+  file(REMOVE ${TO})
+  message(FATAL_ERROR "${FROM} cannot be repacked: ${reason}")
 endif()
