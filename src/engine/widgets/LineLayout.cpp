@@ -1,5 +1,6 @@
 #include "engine/widgets/LineLayout.h"
 
+#include "engine/draw/Text.h"
 #include "engine/widgets/Measure.h"
 
 REGISTER_COMPONENT(Row)
@@ -11,6 +12,12 @@ constexpr int SqueezeBisections = 20;
 
 Axis Across(Axis axis) {
     return axis == Axis::X ? Axis::Y : Axis::X;
+}
+
+/// The ink that a text as wide as its letters keeps beside them for its outline, or 0 when it is not such a text.
+float OutlineBeside(const Node& node, float width) {
+    const Ref<Text> text = node.GetComponent<Text>();
+    return text && width > 0 && node.layout.width == Sizing::Auto && !LayoutGroup::Of(node) ? text->outline : 0;
 }
 
 } // namespace
@@ -48,10 +55,12 @@ void LineLayout::Arrange() const {
     const Spread spread = SpreadOut(justify, Along(axis, room) - Length(items), Count(items));
     Vec2 corner;
     Along(axis, corner) = spread.lead;
-    for (const Item& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         Along(across, corner) = Lead(align, Along(across, room - item.OuterSize()));
         Place(*item.node, corner, item.size);
-        Along(axis, corner) += Along(axis, item.OuterSize()) + gap + spread.extraGap;
+        if (i + 1 < items.size())
+            Along(axis, corner) += Along(axis, item.OuterSize()) + Spacing(item, items[i + 1]) + spread.extraGap;
     }
 }
 
@@ -123,10 +132,23 @@ void LineLayout::Squeeze(std::vector<Item>& items, float room) const {
         items[i].size.x = capped(i, fits);
 }
 
+float LineLayout::Spacing(const Item& before, const Item& after) const {
+    if (axis != Axis::X)
+        return gap;
+    // Two texts side by side, a count and its need say, lay their outlines over each other, so that their letters
+    // follow as in one text and only `gap` stands between them.
+    const float left = OutlineBeside(*before.node, before.size.x);
+    const float right = OutlineBeside(*after.node, after.size.x);
+    return left > 0 && right > 0 ? gap - left - right : gap;
+}
+
 float LineLayout::Length(const std::vector<Item>& items) const {
-    float length = gap * static_cast<float>(std::max(Count(items) - 1, 0));
-    for (const Item& item : items)
-        length += Along(axis, item.OuterSize());
+    float length = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        length += Along(axis, items[i].OuterSize());
+        if (i > 0)
+            length += Spacing(items[i - 1], items[i]);
+    }
     return length;
 }
 

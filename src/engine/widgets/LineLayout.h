@@ -36,6 +36,8 @@ private:
     bool Shares(const Node& child) const;
     void ShareOut(std::vector<Item>& items, float room) const;
     void Squeeze(std::vector<Item>& items, float room) const;
+    /// From the end of one child to the start of the next.
+    float Spacing(const Item& before, const Item& after) const;
     float Length(const std::vector<Item>& items) const;
     /// The size of the whole line, with the padding.
     Vec2 Extent(const std::vector<Item>& items) const;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Layout.h"
 
 #include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
 #include "support/WidgetTest.h"
 
 namespace {
@@ -85,6 +86,25 @@ TEST_F(LayoutTest, PlacesChildrenInOnePassAndKeepsThemThere) {
         Step();
         EXPECT_EQ(Boxes(), boxes);
     }
+}
+
+TEST_F(LayoutTest, TextsSideBySideReadAsOneText) {
+    Show(R"(<Column><Text id="whole" literal="12/34" fontSize="40" outline="6"/>
+              <Row id="split"><Text literal="12/" fontSize="40" outline="6"/><Text literal="34" fontSize="40" outline="6"/></Row>
+              <Row id="spaced" gap="10"><Text literal="12/" fontSize="40" outline="6"/><Text literal="34" fontSize="40" outline="6"/></Row>
+              <Row id="apart"><Text literal="12/" fontSize="40" outline="6"/><Node size="10"/><Text literal="" outline="6"/>
+                <Text literal="34" fontSize="40" outline="6"/></Row>
+              <Column id="stacked"><Text literal="12/" fontSize="40" outline="6"/><Text literal="34" fontSize="40" outline="6"/></Column>
+              <Text id="first" literal="12/" fontSize="40" outline="6"/><Text id="second" literal="34" fontSize="40" outline="6"/></Column>)");
+    const float whole = NodeAt("whole").Size().x;
+    const float first = NodeAt("first").Size().x;
+    const float second = NodeAt("second").Size().x;
+    // Each text rounds its width up by itself.
+    EXPECT_NEAR(NodeAt("split").Size().x, whole, 1);
+    EXPECT_NEAR(NodeAt("spaced").Size().x, whole + 10, 1);
+    // Beside anything else, an empty text too, a text keeps the room of its outline.
+    EXPECT_EQ(NodeAt("apart").Size().x, first + 10 + second);
+    EXPECT_EQ(NodeAt("stacked").Size().y, NodeAt("first").Size().y + NodeAt("second").Size().y);
 }
 
 TEST_F(LayoutTest, PicturesKeepTheirShapeUnlessSlicedOrBackdrops) {

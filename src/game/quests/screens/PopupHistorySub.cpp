@@ -20,7 +20,7 @@ void PopupHistorySub::Set(MainCategory category) const {
     const int page = static_cast<int>(category);
     const HistoryBook::Tally tally = HistoryBook::TallyOf(page);
     textProgressCur->SetText(std::to_string(tally.unlocked));
-    textProgressMax->SetText(Format("/ {0}", tally.total));
+    textProgressMax->SetText(Format("/{0}", tally.total));
     progress->SetValue(tally.Share());
     if (const auto heading = HistoryBook::Heading(page))
         textTitle->SetText(Tr(heading->type_name));
