@@ -3,6 +3,8 @@
 #include "drive/Target.h"
 #include "engine/Engine.h"
 #include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/TweenAnimation.h"
 
 #include <fmt/core.h>
 
@@ -10,12 +12,32 @@ namespace Drive {
 
 namespace {
 
-std::string_view FaultOf(const Text& text) {
+/// On a screen 1080 wide, as the look asks.
+constexpr float SmallestReadable = 24;
+/// For rounding.
+constexpr float Tolerance = 0.5f;
+
+/// Something above it grows or shrinks it for a moment.
+bool IsPassing(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent().Get()) {
+        const Ref<Animator> animator = above->GetComponent<Animator>();
+        const Ref<TweenAnimation> tween = above->GetComponent<TweenAnimation>();
+        if ((animator && animator->IsPassing()) || (tween && tween->IsPlaying() && tween->Scales()))
+            return true;
+    }
+    return false;
+}
+
+std::string FaultOf(const Text& text) {
     if (text.GetText().find("empty!!") != std::string::npos)
         return "has no translation";
     if (text.HasMissingGlyph())
         return "lacks a glyph";
-    return text.IsClipped() ? "is clipped" : "";
+    if (text.IsClipped())
+        return "is clipped";
+    if (const float size = text.ScreenFontSize(); size < SmallestReadable - Tolerance && !IsPassing(text.GetNode()))
+        return fmt::format("is too small to read ({:.1f} px)", size);
+    return "";
 }
 
 } // namespace
@@ -26,7 +48,7 @@ std::vector<std::string> FindBadTexts() {
     for (const Ref<Text>& text : Engine::Current().Root().GetComponentsInChildren<Text>()) {
         if (!text->IsRunning() || !IsVisible(text->GetNode()))
             continue;
-        if (const std::string_view fault = FaultOf(*text); !fault.empty())
+        if (const std::string fault = FaultOf(*text); !fault.empty())
             problems.push_back(fmt::format("{} {}: \"{}\"", text->GetNode().Path(), fault, text->GetText()));
     }
     return problems;

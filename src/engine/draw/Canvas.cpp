@@ -45,3 +45,7 @@ Rect Canvas::ScreenRect(const Node& node) {
 Vec2 Canvas::ScreenPosition(const Node& node) {
     return LocalToScreen(node).origin;
 }
+
+float Canvas::ScreenScale(const Node& node) {
+    return LocalToScreen(node).yAxis.Length();
+}

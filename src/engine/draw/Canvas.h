@@ -17,6 +17,8 @@ public:
     /// The node's rectangle and position on the screen, through the main camera when it is in the world.
     static Rect ScreenRect(const Node& node);
     static Vec2 ScreenPosition(const Node& node);
+    /// How many pixels of the screen one of the node's own lengths takes, upright.
+    static float ScreenScale(const Node& node);
 
 private:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "engine/draw/Text.h"
 
 #include "engine/draw/Atlas.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/Characters.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/TextLayout.h"
@@ -78,6 +79,10 @@ bool Text::IsClipped() const {
 
 bool Text::HasMissingGlyph() const {
     return std::ranges::any_of(Measured().layout.Letters(), [](const auto& letter) { return letter.glyph.missing; });
+}
+
+float Text::ScreenFontSize() const {
+    return Fitted().fontSize * Canvas::ScreenScale(GetNode());
 }
 
 Vec2 Text::PreferredSize(float width) const {

@@ -39,6 +39,8 @@ public:
     /// It does not fit its rectangle even at `minFontSize`.
     bool IsClipped() const;
     bool HasMissingGlyph() const;
+    /// The size of its letters on the screen, in pixels, once fitted to its rectangle and seen through the camera.
+    float ScreenFontSize() const;
 
     void Paint(Painter& painter) const override;
     Vec2 PreferredSize(float width) const override;

@@ -42,6 +42,14 @@ float Animator::NormalizedTime() const {
     return graph.states.empty() ? 0 : static_cast<float>(at.seconds / graph.states[at.state].Period());
 }
 
+bool Animator::IsPassing() const {
+    const Playhead at = Upcoming();
+    if (at.state == None)
+        return false;
+    const State& state = graph.states[at.state];
+    return !state.loop && state.seconds > 0 && at.seconds < state.Period();
+}
+
 float Animator::Duration(std::string_view state) const {
     const int index = graph.IndexOf(state);
     return index == None ? 0 : graph.states[index].seconds;

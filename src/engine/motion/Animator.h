@@ -42,6 +42,8 @@ public:
     bool HasState(std::string_view state) const;
     const std::string& CurrentState() const;
     float NormalizedTime() const;
+    /// Part-way through a state that ends, as a popup or a bubble is while it comes in or goes.
+    bool IsPassing() const;
     float Duration(std::string_view state) const;
 
     /// A trigger stays set until a transition takes it.

@@ -25,6 +25,7 @@ public:
     /// Back to the start, paused.
     void Rewind();
     bool IsPlaying() const { return playing; }
+    bool Scales() const { return property == AnimatedProperty::Kind::Scale; }
 
     /// An end of the move, which a template may leave to the node's own value.
     struct End {
