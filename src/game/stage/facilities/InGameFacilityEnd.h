@@ -28,6 +28,8 @@ public:
 
     /// A tap on the waiting crane.
     void Play();
+    /// The card exchange, at one end of the exit: which one turns with the floors.
+    const Ref<Node>& ExchangeBooth() const { return exchangeObj; }
     /// Does nothing until the claws have loaded.
     void ChangeState(State next);
     State CurState() const { return state; }

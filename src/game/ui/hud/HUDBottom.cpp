@@ -1,5 +1,7 @@
 #include "game/ui/hud/HUDBottom.h"
 
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
@@ -7,9 +9,11 @@
 #include "game/island/OutGameSystem.h"
 #include "game/skills/BoostSystem.h"
 #include "game/skills/screens/PopupBoost.h"
+#include "game/stage/InGameStage.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/StageValues.h"
+#include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -19,6 +23,14 @@
 REGISTER_COMPONENT(HUDBottom)
 
 namespace {
+
+/// Puts the node in the same place from the other side of its parent.
+void Mirror(Node& node) {
+    const Rect anchors = node.Anchors();
+    node.SetAnchors({{1 - anchors.max.x, anchors.min.y}, {1 - anchors.min.x, anchors.max.y}});
+    node.SetPivot({1 - node.Pivot().x, node.Pivot().y});
+    node.SetAnchoredPosition({-node.AnchoredPosition().x, node.AnchoredPosition().y});
+}
 
 /// Offline earnings count from here.
 void StampLeavingTime() {
@@ -65,6 +77,18 @@ void HUDBottom::OnShowBefore() {
     const bool isCleared = root.UserData->mainData->StageClearFlag.Get();
     GotoIngameBtn->SetInteractable(!isCleared);
     EventGoToIngameLock->SetActive(isCleared);
+}
+
+void HUDBottom::Update() {
+    // The exchange booth stands low at one side of the screen and passes under whatever is there as the camera moves;
+    // the rich visitor's button keeps to the other side.
+    const Ref<InGameTycoon> tycoon = InGameTycoon::Current();
+    if (!tycoon || !tycoon->curInGameStage || !tycoon->curInGameStage->FacilityEnd())
+        return;
+    const Ref<Node>& booth = tycoon->curInGameStage->FacilityEnd()->ExchangeBooth();
+    const bool boothOnLeft = Canvas::ScreenPosition(*booth).x < ScreenSize.x / 2;
+    if (const bool buttonOnLeft = Ozrik_btn->GetNode().Anchors().min.x < 0.5f; boothOnLeft == buttonOnLeft)
+        Mirror(Ozrik_btn->GetNode());
 }
 
 void HUDBottom::UnlockInven() const {

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Update() override;
     void ShowBoost() const;
     void ShowIslandDot(bool value) const;
     void OnClickBoost() const;
