@@ -140,6 +140,32 @@ TEST_F(ActiveSkillsTest, TheDieAndItsSumKeepClearOfTheExitsPanel) {
     EXPECT_TRUE(isClear(Find("IconTextEffect/line")->WorldRect()));
 }
 
+TEST_F(ActiveSkillsTest, TheWordsOfASkillAtTheExitKeepClearOfItsPanel) {
+    Own(Lucky);
+    // The exit is mirrored on the second floor.
+    for (const int floors : {1, 2}) {
+        SCOPED_TRACE(fmt::format("{} floors", floors));
+        Play(fmt::format("floors {}", floors));
+        Automate();
+        for (int order = 1; order < floors; ++order)
+            Stage().curInGameStage->GetFacility(order)->SetAuto(true);
+        const Walker lucky = Send(Lucky);
+        const Rect panel = Stage().curInGameStage->FacilityEnd()->GetFacilityUI()->GetNode().WorldRect();
+        const Ref<Node> plate = lucky->GetNode().Find("bubble/balloon/plate");
+        int framesSpoken = 0;
+        int framesOverPanel = 0;
+        Until([&] {
+            if (plate->IsActive() && !plate->WorldRect().IsEmpty()) {
+                ++framesSpoken;
+                framesOverPanel += panel.Intersection(plate->WorldRect()).IsEmpty() ? 0 : 1;
+            }
+            return Stage().ActiveProducts().empty();
+        });
+        EXPECT_GT(framesSpoken, 0);
+        EXPECT_EQ(framesOverPanel, 0);
+    }
+}
+
 TEST_F(ActiveSkillsTest, FoundMoneyGoesStraightToThePurse) {
     const int seconds = Own(Goldie).args[0] = 600;
     const BigInt before = Records().Money.Get();
