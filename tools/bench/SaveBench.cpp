@@ -1,4 +1,5 @@
-// The cost of saving a late game, against writing, syncing and renaming as many bytes. The game also syncs the folder.
+// The cost of saving a late game, against writing, syncing and renaming as many bytes. The game also encodes the save;
+// it syncs the folder only at the first write after a load, which is made before the benchmark starts.
 
 #include "drive/Script.h"
 #include "drive/Session.h"

@@ -15,6 +15,7 @@ constexpr int NewGame = -1;
 constexpr int Old = 1;
 constexpr int New = 2;
 constexpr int Later = 3;
+constexpr int Latest = 4;
 
 std::string Game(int gems) {
     PlayerProgress progress;
@@ -31,9 +32,10 @@ int NextStart(MemoryFileSystem& files) {
 }
 
 /// Runs `steps` on a folder that holds `save` with each of its file operations failing in turn: alone, and with all
-/// that follow it as in a crash; then with each kind of power cut or none. `steps` gives what the next start may load.
+/// that follow it as in a crash; then with each kind of power cut or none. `steps` gives what the next start may load,
+/// told whether the power will be cut.
 void ForEveryFailure(const std::string& save,
-                     const std::function<testing::Matcher<int>(MemoryFileSystem&, SaveStore&)>& steps) {
+                     const std::function<testing::Matcher<int>(MemoryFileSystem&, SaveStore&, bool cut)>& steps) {
     enum class Power { Stays, Cut, CutKeepingNames };
     for (const int count : {1, MemoryFileSystem::Forever})
         for (const Power power : {Power::Stays, Power::Cut, Power::CutKeepingNames})
@@ -43,7 +45,7 @@ void ForEveryFailure(const std::string& save,
                 files.Put(SaveStore::SaveName, save);
                 SaveStore store(files);
                 files.Fail(step, count);
-                const testing::Matcher<int> allowed = steps(files, store);
+                const testing::Matcher<int> allowed = steps(files, store, power != Power::Stays);
 
                 files.StopFailing();
                 if (power != Power::Stays)
@@ -59,7 +61,7 @@ void ForEveryFailure(const std::string& save,
 } // namespace
 
 TEST(SaveStore, AFailureAnywhereInASaveLeavesTheOldGameOrTheNew) {
-    ForEveryFailure(Game(Old), [](MemoryFileSystem&, SaveStore& store) -> testing::Matcher<int> {
+    ForEveryFailure(Game(Old), [](MemoryFileSystem&, SaveStore& store, bool) -> testing::Matcher<int> {
         store.Load();
         if (store.Write(Game(New)))
             return New;
@@ -67,8 +69,66 @@ TEST(SaveStore, AFailureAnywhereInASaveLeavesTheOldGameOrTheNew) {
     });
 }
 
+TEST(SaveStore, AFailureAnywhereInALaterSaveLeavesTheOldGameOrTheNew) {
+    ForEveryFailure(Game(Old), [](MemoryFileSystem&, SaveStore& store, bool cut) -> testing::Matcher<int> {
+        store.Load();
+        const bool first = store.Write(Game(New));
+        const bool second = store.Write(Game(Later));
+        // The second write of a run leaves the folder unsynced: a power cut right after it may take it back.
+        if (first && second && cut)
+            return AnyOf(New, Later);
+        if (second)
+            return Later;
+        if (first)
+            return AnyOf(New, Later);
+        return AnyOf(Old, New, Later);
+    });
+}
+
+TEST(SaveStore, AWriteWhereANameComesOrGoesOutlastsAPowerCut) {
+    // Each brings the folder and the store to the write.
+    const std::vector<std::pair<std::string, std::function<void(MemoryFileSystem&, SaveStore&)>>> cases = {
+        {"a new game", [](MemoryFileSystem&, SaveStore& store) { store.Load(); }},
+        {"the first write of a run",
+         [](MemoryFileSystem& files, SaveStore& store) {
+             files.Put(SaveStore::SaveName, Game(Old));
+             store.Load();
+         }},
+        {"a damaged save put aside",
+         [](MemoryFileSystem& files, SaveStore& store) {
+             files.Put(SaveStore::SaveName, "damaged");
+             files.Put(SaveStore::KeptName, Game(Old));
+             store.Load();
+         }},
+        {"a damaged save put aside by a later load",
+         [](MemoryFileSystem& files, SaveStore& store) {
+             store.Load();
+             ASSERT_TRUE(store.Write(Game(Old)));
+             files.Put(SaveStore::SaveName, "damaged");
+             store.Load();
+         }},
+        {"a restore file that is spent",
+         [](MemoryFileSystem&, SaveStore& store) {
+             store.Load();
+             ASSERT_TRUE(store.Write(Game(Old)));
+             ASSERT_TRUE(store.WriteRestore(Game(Later)));
+             ASSERT_TRUE(store.Load().restored);
+         }},
+    };
+    for (const auto& [name, bringToTheWrite] : cases) {
+        SCOPED_TRACE(name);
+        MemoryFileSystem files;
+        SaveStore store(files);
+        bringToTheWrite(files, store);
+        ASSERT_TRUE(store.Write(Game(New)));
+        files.CutPower();
+        EXPECT_EQ(NextStart(files), New);
+        EXPECT_FALSE(files.Exists(SaveStore::RestoreName));
+    }
+}
+
 TEST(SaveStore, AFailureAnywhereInARestoreLeavesTheOldGameOrTheNew) {
-    ForEveryFailure(Game(Old), [](MemoryFileSystem&, SaveStore& store) -> testing::Matcher<int> {
+    ForEveryFailure(Game(Old), [](MemoryFileSystem&, SaveStore& store, bool) -> testing::Matcher<int> {
         store.Load();
         if (!store.WriteRestore(Game(New)))
             return AnyOf(Old, New);
@@ -79,23 +139,27 @@ TEST(SaveStore, AFailureAnywhereInARestoreLeavesTheOldGameOrTheNew) {
 }
 
 TEST(SaveStore, ARestoreFileNeverOutranksALaterSave) {
-    ForEveryFailure(Game(Old), [](MemoryFileSystem& files, SaveStore& store) -> testing::Matcher<int> {
+    ForEveryFailure(Game(Old), [](MemoryFileSystem& files, SaveStore& store, bool cut) -> testing::Matcher<int> {
         store.Load();
+        bool written = false;
         if (store.WriteRestore(Game(New))) {
             // Otherwise the disk could not even be read, and the download still waits.
             if (!store.Load().restored)
                 return New;
-            std::ignore = store.Write(Game(New));
+            written = store.Write(Game(Later));
         }
         files.StopFailing();
-        EXPECT_TRUE(store.Write(Game(Later)));
+        EXPECT_TRUE(store.Write(Game(Latest)));
         EXPECT_FALSE(files.Exists(SaveStore::RestoreName));
-        return Later;
+        // A power cut may take back the last write, but never the restored game.
+        if (written && cut)
+            return AnyOf(Later, Latest);
+        return Latest;
     });
 }
 
 TEST(SaveStore, AFailureAnywhereInARecoveryLosesNeitherTheDamagedFileNorTheKeptCopy) {
-    ForEveryFailure("damaged", [](MemoryFileSystem& files, SaveStore& store) -> testing::Matcher<int> {
+    ForEveryFailure("damaged", [](MemoryFileSystem& files, SaveStore& store, bool) -> testing::Matcher<int> {
         files.Put(SaveStore::KeptName, Game(Old));
         store.Load();
         const bool written = store.Write(Game(New));

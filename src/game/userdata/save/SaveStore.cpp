@@ -14,6 +14,8 @@ std::string AsideName(const std::string& name, int number) {
 } // namespace
 
 SaveStore::Loaded SaveStore::Load() {
+    // A load may put the save aside, and the run before may have ended before it had synced the folder.
+    saveIsOnDisk = false;
     Loaded loaded;
     if (files.Exists(RestoreName) && !restoreIsSpent) {
         loaded.save = LoadFile(RestoreName);
@@ -49,8 +51,16 @@ bool SaveStore::Write(std::string_view bytes) {
     if (saveAwaitsSetAside && !SetAside(SaveName))
         return false;
     saveAwaitsSetAside = false;
+    // Once the save's name is on the disk, replacing the file needs no sync of the folder to leave the old game or
+    // the new (see `ReplaceExisting`): that sync would only make sure that a power cut right after the write brings
+    // back the new one. The folder is synced where a name may come or go: at the first write after a load, which is
+    // the first of a new game or the one after the save was put aside, and before a spent restore file is removed,
+    // since that removal must not reach the disk before the rename of the save that replaces it.
+    const bool replaced =
+        saveIsOnDisk && !restoreIsSpent ? files.ReplaceExisting(SaveName, bytes) : files.Replace(SaveName, bytes);
     // In this order: until the save is safe, the restore file is the only copy of a restored game.
-    return files.Replace(SaveName, bytes) && RemoveSpentRestore();
+    saveIsOnDisk = replaced && RemoveSpentRestore();
+    return saveIsOnDisk;
 }
 
 bool SaveStore::WriteRestore(const std::string& bytes) {

@@ -29,7 +29,8 @@ public:
     explicit SaveStore(FileSystem& fileSystem) : files(fileSystem) {}
 
     Loaded Load();
-    /// True once these bytes are what the next start will load.
+    /// True once these bytes are what the next start will load. After a power cut in the moments that follow, it
+    /// may still load those of the write before, when that one succeeded since the last load.
     [[nodiscard]] bool Write(std::string_view bytes);
     /// Refuses bytes that are not a sound save.
     [[nodiscard]] bool WriteRestore(const std::string& bytes);
@@ -46,4 +47,7 @@ private:
     bool saveAwaitsSetAside = false;
     /// A restore file that may be on disk must not be loaded again.
     bool restoreIsSpent = false;
+    /// The save's name is on the disk: a write since the last load synced the folder, and every write since has
+    /// succeeded.
+    bool saveIsOnDisk = false;
 };
