@@ -1,5 +1,7 @@
 #include "engine/draw/Filters.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int Full = 255;
@@ -21,26 +23,58 @@ struct Mix {
     }
 };
 
+/// A pixel's four channels as floats, worked on together. Each lane does the same arithmetic, in the same order, as a
+/// single float would, so the sums come out to the bit the same.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBytes = uint8_t __attribute__((vector_size(4)));
+using LaneInts = int32_t __attribute__((vector_size(16)));
+
+Lanes ToLanes(const Pixel& pixel) {
+    LaneBytes bytes;
+    std::memcpy(&bytes, &pixel, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+Pixel ToPixel(Lanes sum) {
+    // Halves round up. The sums are never negative, so cutting off the fraction takes the floor.
+    const LaneBytes bytes = __builtin_convertvector(__builtin_convertvector(sum + 0.5f, LaneInts), LaneBytes);
+    Pixel pixel;
+    std::memcpy(&pixel, &bytes, sizeof pixel);
+    return pixel;
+}
+
 /// Makes rows of `width` pixels, each the average of the old ones within `reach` of its place, and lays them down as
 /// columns: doing it twice filters both ways and turns the picture back.
 Bitmap AverageAndTurn(const Bitmap& source, int width, double reach) {
-    Bitmap turned(source.height, width);
-    const double step = static_cast<double>(source.width) / width;
+    // Where each new pixel's old ones start, and the weights of as many of them as it takes.
+    std::vector<int> firsts(width);
+    std::vector<size_t> ends(width);
     std::vector<float> weights;
+    const double step = static_cast<double>(source.width) / width;
     for (int x = 0; x < width; ++x) {
         const double from = std::max(0.0, x * step - reach);
         const double to = std::min<double>(source.width, (x + 1) * step + reach);
-        const int first = static_cast<int>(from);
-        weights.clear();
-        for (int column = first; column < to; ++column)
+        firsts[x] = static_cast<int>(from);
+        for (int column = firsts[x]; column < to; ++column)
             weights.push_back((std::min(to, column + 1.0) - std::max<double>(from, column)) / (to - from));
+        ends[x] = weights.size();
+    }
 
-        for (int y = 0; y < source.height; ++y) {
-            const Pixel* pixel = &source.At(first, y);
-            Mix mix;
-            for (const float weight : weights)
-                mix.Add(*pixel++, weight);
-            turned.At(y, x) = mix.Result();
+    // A band of old rows is read while it is in the cache, and each new column is written a cache line at a time.
+    constexpr int Band = 16;
+    Bitmap turned(source.height, width);
+    for (int top = 0; top < source.height; top += Band) {
+        const int bottom = std::min(source.height, top + Band);
+        for (int x = 0; x < width; ++x) {
+            const float* const first = weights.data() + (x == 0 ? 0 : ends[x - 1]);
+            const float* const last = weights.data() + ends[x];
+            for (int y = top; y < bottom; ++y) {
+                const Pixel* pixel = &source.At(firsts[x], y);
+                Lanes sum{};
+                for (const float* weight = first; weight != last; ++weight)
+                    sum += ToLanes(*pixel++) * *weight;
+                turned.At(y, x) = ToPixel(sum);
+            }
         }
     }
     return turned;
