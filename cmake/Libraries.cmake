@@ -1,7 +1,9 @@
 # Third-party libraries. tools/setup installs them all.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# The sound's thread loads the mixer itself (see SdlAudio.h), so only its headers are used here.
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 find_package(CLI11 REQUIRED)

@@ -1,11 +1,14 @@
 #include "platform/CurlHttpClient.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 #include <curl/curl.h>
 
 #include <atomic>
 #include <thread>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -16,36 +19,63 @@ size_t RefuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*co
     return 0;
 }
 
-HttpResponse ReadResponse(CURL* transfer) {
-    long status = 0;
-    curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse response{.status = static_cast<int>(status)};
-
-    curl_header* header = nullptr;
-    while ((header = curl_easy_nextheader(transfer, CURLH_HEADER, -1, header))) {
-        std::string name = header->name;
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        response.headers[name] = header->value;
-    }
-    return response;
+/// Looks `name` up in the loaded library.
+template <class Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
 }
 
 } // namespace
 
+/// What the client calls in the transfer library.
+struct CurlHttpClient::Calls {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_nextheader) easyNextheader = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+
+    bool Find(void* library) {
+        return ::Find(library, "curl_global_init", globalInit) &&
+               ::Find(library, "curl_global_cleanup", globalCleanup) && ::Find(library, "curl_easy_init", easyInit) &&
+               ::Find(library, "curl_easy_setopt", easySetopt) && ::Find(library, "curl_easy_getinfo", easyGetinfo) &&
+               ::Find(library, "curl_easy_nextheader", easyNextheader) &&
+               ::Find(library, "curl_easy_cleanup", easyCleanup) && ::Find(library, "curl_multi_init", multiInit) &&
+               ::Find(library, "curl_multi_add_handle", multiAddHandle) &&
+               ::Find(library, "curl_multi_remove_handle", multiRemoveHandle) &&
+               ::Find(library, "curl_multi_perform", multiPerform) && ::Find(library, "curl_multi_poll", multiPoll) &&
+               ::Find(library, "curl_multi_wakeup", multiWakeup) &&
+               ::Find(library, "curl_multi_info_read", multiInfoRead) &&
+               ::Find(library, "curl_multi_cleanup", multiCleanup);
+    }
+};
+
 class CurlHttpClient::Request {
 public:
-    Request(const std::string& url, float timeoutSeconds, std::promise<HttpResponse> answer) {
-        curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+    Request(const Calls& curl, const std::string& url, float timeoutSeconds, std::promise<HttpResponse> answer)
+        : curl(curl) {
+        curl.easySetopt(transfer, CURLOPT_URL, url.c_str());
+        curl.easySetopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easySetopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easySetopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
         // To libcurl 0 means no limit.
-        curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
-        curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
+        curl.easySetopt(transfer, CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up waits for a name lookup that hangs, and with it the closing of the game.
-        curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, RefuseBody);
-        curl_multi_add_handle(waiter, transfer);
+        curl.easySetopt(transfer, CURLOPT_QUICK_EXIT, 1L);
+        curl.easySetopt(transfer, CURLOPT_WRITEFUNCTION, RefuseBody);
+        curl.multiAddHandle(waiter, transfer);
 
         worker = std::thread([this, answer = std::move(answer)]() mutable {
             answer.set_value(Perform());
@@ -55,11 +85,11 @@ public:
 
     ~Request() {
         abandoned = true;
-        curl_multi_wakeup(waiter);
+        curl.multiWakeup(waiter);
         worker.join();
-        curl_multi_remove_handle(waiter, transfer);
-        curl_easy_cleanup(transfer);
-        curl_multi_cleanup(waiter);
+        curl.multiRemoveHandle(waiter, transfer);
+        curl.easyCleanup(transfer);
+        curl.multiCleanup(waiter);
     }
 
     bool IsFinished() const { return finished; }
@@ -67,37 +97,75 @@ public:
 private:
     HttpResponse Perform() {
         int running = 0;
-        while (!abandoned && curl_multi_perform(waiter, &running) == CURLM_OK && running > 0)
-            curl_multi_poll(waiter, nullptr, 0, PollMilliseconds, nullptr);
+        while (!abandoned && curl.multiPerform(waiter, &running) == CURLM_OK && running > 0)
+            curl.multiPoll(waiter, nullptr, 0, PollMilliseconds, nullptr);
 
         int queued = 0;
-        const CURLMsg* const outcome = curl_multi_info_read(waiter, &queued);
+        const CURLMsg* const outcome = curl.multiInfoRead(waiter, &queued);
         const bool answered =
             outcome && (outcome->data.result == CURLE_OK || outcome->data.result == CURLE_WRITE_ERROR);
-        return answered ? ReadResponse(transfer) : HttpResponse{};
+        return answered ? ReadResponse() : HttpResponse{};
     }
 
-    CURL* const transfer = curl_easy_init();
+    HttpResponse ReadResponse() const {
+        long status = 0;
+        curl.easyGetinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response{.status = static_cast<int>(status)};
+
+        curl_header* header = nullptr;
+        while ((header = curl.easyNextheader(transfer, CURLH_HEADER, -1, header))) {
+            std::string name = header->name;
+            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            response.headers[name] = header->value;
+        }
+        return response;
+    }
+
+    const Calls& curl;
+    CURL* const transfer = curl.easyInit();
     /// Unlike a plain transfer, this can be woken from another thread.
-    CURLM* const waiter = curl_multi_init();
+    CURLM* const waiter = curl.multiInit();
     std::atomic<bool> abandoned = false;
     std::atomic<bool> finished = false;
     std::thread worker;
 };
 
-CurlHttpClient::CurlHttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+CurlHttpClient::CurlHttpClient(std::string library) : library(std::move(library)) {}
 
 CurlHttpClient::~CurlHttpClient() {
     requests.clear();
-    curl_global_cleanup();
+    // The library stays loaded: what it loaded in turn may have left work for the end of the program.
+    if (calls)
+        calls->globalCleanup();
+}
+
+const CurlHttpClient::Calls* CurlHttpClient::Load() {
+    if (std::exchange(tried, true))
+        return calls.get();
+    void* const loaded = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto found = std::make_unique<Calls>();
+    if (!loaded || !found->Find(loaded)) {
+        Log::Warning("The game makes no requests to the network: {}", dlerror());
+        if (loaded)
+            dlclose(loaded);
+        return nullptr;
+    }
+    if (const CURLcode failure = found->globalInit(CURL_GLOBAL_DEFAULT); failure != CURLE_OK) {
+        Log::Warning("The game makes no requests to the network: {} does not start ({})", library,
+                     static_cast<int>(failure));
+        return nullptr;
+    }
+    calls = std::move(found);
+    return calls.get();
 }
 
 std::future<HttpResponse> CurlHttpClient::Get(const std::string& url, float timeoutSeconds) {
     std::erase_if(requests, [](const auto& request) { return request->IsFinished(); });
     std::promise<HttpResponse> answer;
     std::future<HttpResponse> future = answer.get_future();
-    requests.push_back(std::make_unique<Request>(url, timeoutSeconds, std::move(answer)));
+    if (const Calls* const curl = Load())
+        requests.push_back(std::make_unique<Request>(*curl, url, timeoutSeconds, std::move(answer)));
+    else
+        answer.set_value({});
     return future;
 }

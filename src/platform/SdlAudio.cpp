@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -63,22 +64,79 @@ void KeepSoundLibraryLines() {
         setHandler(&KeepLibraryLine);
 }
 
+/// What the game calls in SDL's mixer. The worker loads it as it starts: the mixer and the codecs and synthesiser
+/// that it brings take a noticeable part of the game's start, which the main thread need not wait for.
+struct MixerCalls {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+};
+
+template <class Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// None, with the loader's reason in `problem`, when the library or one of its functions is missing.
+std::optional<MixerCalls> LoadMixer(const std::string& name, std::string& problem) {
+    void* const library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    MixerCalls mix;
+    const bool found =
+        library && Find(library, "Mix_OpenAudio", mix.openAudio) &&
+        Find(library, "Mix_AllocateChannels", mix.allocateChannels) &&
+        Find(library, "Mix_SetSoundFonts", mix.setSoundFonts) && Find(library, "Mix_CloseAudio", mix.closeAudio) &&
+        Find(library, "Mix_Quit", mix.quit) && Find(library, "Mix_LoadWAV", mix.loadWav) &&
+        Find(library, "Mix_FreeChunk", mix.freeChunk) && Find(library, "Mix_PlayChannel", mix.playChannel) &&
+        Find(library, "Mix_HaltChannel", mix.haltChannel) && Find(library, "Mix_LoadMUS", mix.loadMusic) &&
+        Find(library, "Mix_FreeMusic", mix.freeMusic) && Find(library, "Mix_PlayMusic", mix.playMusic) &&
+        Find(library, "Mix_HaltMusic", mix.haltMusic) && Find(library, "Mix_VolumeMusic", mix.volumeMusic) &&
+        Find(library, "Mix_PauseMusic", mix.pauseMusic) && Find(library, "Mix_ResumeMusic", mix.resumeMusic);
+    if (found)
+        return mix;
+    // The library stays loaded once found, as the sound library that SDL loads does.
+    problem = dlerror();
+    if (library)
+        dlclose(library);
+    return std::nullopt;
+}
+
 } // namespace
 
 /// The open device and what is loaded into it. Only the worker touches it.
 class SdlAudio::Mixer {
 public:
-    explicit Mixer(const fs::path& soundFont) {
+    Mixer(const std::string& library, const fs::path& soundFont) {
+        std::string missing;
+        const std::optional<MixerCalls> found = LoadMixer(library, missing);
+        if (!found) {
+            problems.push_back("The game runs without sound: " + missing);
+            return;
+        }
+        mix = *found;
         // The search for devices on the way here tries every name it knows, which the library keeps to itself too.
         TakeLibraryLines();
-        open = Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) == 0;
+        open = mix.openAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) == 0;
         if (!open) {
             const std::vector<std::string> lines = TakeLibraryLines();
             Complain("The game runs without sound", lines.empty() ? "" : " (" + lines.front() + ")");
             return;
         }
-        Mix_AllocateChannels(EffectChannels);
-        hasSoundFont = !soundFont.empty() && Mix_SetSoundFonts(soundFont.c_str()) != 0;
+        mix.allocateChannels(EffectChannels);
+        hasSoundFont = !soundFont.empty() && mix.setSoundFonts(soundFont.c_str()) != 0;
         if (!hasSoundFont)
             problems.emplace_back("The game runs without music: no MIDI sound font is installed");
     }
@@ -88,8 +146,8 @@ public:
             return;
         StopMusic();
         effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.closeAudio();
+        mix.quit();
     }
 
     bool IsOpen() const { return open; }
@@ -98,7 +156,7 @@ public:
         const auto [place, isNew] = effects.try_emplace(file);
         Effect& effect = place->second;
         if (isNew)
-            effect.samples.reset(Mix_LoadWAV(file.c_str()));
+            effect.samples = {mix.loadWav(file.c_str()), mix.freeChunk};
         if (isNew && !effect.samples)
             Complain("Cannot play " + file.string());
 
@@ -106,7 +164,7 @@ public:
         if (!effect.samples || suspended || now < effect.freeAt)
             return;
         effect.freeAt = now + ShortestRepeatMilliseconds;
-        Mix_PlayChannel(AnyChannel, effect.samples.get(), 0);
+        mix.playChannel(AnyChannel, effect.samples.get(), 0);
     }
 
     void PlayMusic(const fs::path& file) {
@@ -115,27 +173,27 @@ public:
         // The old tune goes first, since each holds a synthesiser of its own.
         StopMusic();
         musicPaused = false;
-        music.reset(Mix_LoadMUS(file.c_str()));
+        music = {mix.loadMusic(file.c_str()), mix.freeMusic};
         ApplySwitches();
-        if (!music || Mix_PlayMusic(music.get(), Endlessly) != 0)
+        if (!music || mix.playMusic(music.get(), Endlessly) != 0)
             Complain("Cannot play " + file.string());
         ApplySwitches();
     }
 
     void StopMusic() {
-        Mix_HaltMusic();
+        mix.haltMusic();
         music.reset();
     }
 
     void ApplySwitches() const {
-        Mix_VolumeMusic(musicMuted ? 0 : MusicVolume);
+        mix.volumeMusic(musicMuted ? 0 : MusicVolume);
         // Muted music rests too, which spares the synthesiser's work.
         if (musicPaused || musicMuted || suspended)
-            Mix_PauseMusic();
+            mix.pauseMusic();
         else
-            Mix_ResumeMusic();
+            mix.resumeMusic();
         if (suspended)
-            Mix_HaltChannel(AnyChannel);
+            mix.haltChannel(AnyChannel);
     }
 
     bool musicPaused = false;
@@ -145,7 +203,7 @@ public:
 
 private:
     struct Effect {
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, nullptr};
         Uint64 freeAt = 0;
     };
 
@@ -153,10 +211,11 @@ private:
         problems.push_back(what + ": " + SDL_GetError() + why);
     }
 
+    MixerCalls mix;
     bool open = false;
     bool hasSoundFont = false;
     std::map<fs::path, Effect> effects;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, nullptr};
 };
 
 fs::path SdlAudio::FindSoundFont() {
@@ -167,7 +226,7 @@ fs::path SdlAudio::FindSoundFont() {
     return {};
 }
 
-SdlAudio::SdlAudio(fs::path soundFont) {
+SdlAudio::SdlAudio(fs::path soundFont, std::string mixerLibrary) {
     KeepSoundLibraryLines();
     // SDL's subsystems share their bookkeeping, so this one starts on the same thread as the others.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -175,8 +234,8 @@ SdlAudio::SdlAudio(fs::path soundFont) {
         return;
     }
     busy = true;
-    worker = std::thread([this, soundFont = std::move(soundFont)] {
-        Serve(soundFont);
+    worker = std::thread([this, soundFont = std::move(soundFont), mixerLibrary = std::move(mixerLibrary)] {
+        Serve(mixerLibrary, soundFont);
         // SDL frees what it keeps for a thread only when the thread is one of its own.
         SDL_TLSCleanup();
     });
@@ -248,8 +307,8 @@ void SdlAudio::Ask(Request request) {
     ReportProblems();
 }
 
-void SdlAudio::Serve(const fs::path& soundFont) {
-    Mixer mixer(soundFont);
+void SdlAudio::Serve(const std::string& mixerLibrary, const fs::path& soundFont) {
+    Mixer mixer(mixerLibrary, soundFont);
     while (true) {
         std::unique_lock lock(mutex);
         std::ranges::copy(std::exchange(mixer.problems, {}), std::back_inserter(problems));

@@ -11,16 +11,19 @@
 #include <thread>
 #include <vector>
 
-/// Sound through SDL's mixer. Opening the device and starting the synthesiser for a tune take several frames' time,
-/// so requests are carried out in order on a thread of their own. Without a device it is silent, and without a sound
-/// font it plays only effects; either is one warning, and what the sound library said about it is in that warning or
-/// logged as information.
+/// Sound through SDL's mixer. Loading the mixer, opening the device and starting the synthesiser for a tune take
+/// several frames' time, so requests are carried out in order on a thread of their own, which loads the mixer too.
+/// Without a device it is silent, and without a sound font it plays only effects; either is one warning, and what the
+/// sound library said about it is in that warning or logged as information.
 class SdlAudio : public AudioDevice {
 public:
     /// The first General MIDI sound font installed; empty when there is none.
     static std::filesystem::path FindSoundFont();
 
-    explicit SdlAudio(std::filesystem::path soundFont = FindSoundFont());
+    /// SDL's mixer as the dynamic loader looks it up.
+    static constexpr const char* MixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+    explicit SdlAudio(std::filesystem::path soundFont = FindSoundFont(), std::string mixerLibrary = MixerLibrary);
     ~SdlAudio() override;
 
     void PlayEffect(const std::filesystem::path& file) override;
@@ -38,7 +41,7 @@ private:
     using Request = std::function<void(Mixer&)>;
 
     void Ask(Request request);
-    void Serve(const std::filesystem::path& soundFont);
+    void Serve(const std::string& mixerLibrary, const std::filesystem::path& soundFont);
     /// The log belongs to the main thread, so the worker's problems wait for its next call.
     void ReportProblems();
 

@@ -1,9 +1,11 @@
 #include "platform/CurlHttpClient.h"
+#include "support/ExpectedErrors.h"
 #include "support/LoopbackServer.h"
 #include "support/TlsLoopbackServer.h"
 
 #include <curl/curl.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -65,6 +67,22 @@ TEST(CurlHttpClient, AServerThatNeverAnswersHoldsNothingUp) {
         EXPECT_EQ(http.Get(silent.Url(), 0.1f).get().status, 0);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
+TEST(CurlHttpClient, WithoutTheTransferLibraryEveryRequestFailsAndTheLogSaysWhyOnce) {
+    const LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    // One that cannot be found, and one that is found but is not the transfer library.
+    for (const char* library : {"libno-such-transfer-library.so.4", "libz.so.1"}) {
+        const ExpectedErrors log;
+        CurlHttpClient http(library);
+        for (int request = 0; request < 2; ++request) {
+            std::future<HttpResponse> answer = http.Get(server.Url(), 30);
+            ASSERT_EQ(answer.wait_for(0s), std::future_status::ready) << library;
+            EXPECT_EQ(answer.get().status, 0) << library;
+        }
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("no requests to the network"))) << library;
+        EXPECT_TRUE(log.errors.empty()) << library;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -101,10 +102,12 @@ TEST_F(SdlAudioTest, WhatIsMissingIsOneWarning) {
         audio.Finish();
     };
     playTwice(SdlAudio(fs::path()));
+    playTwice(SdlAudio(SdlAudio::FindSoundFont(), "libno-such-mixer.so.0"));
     setenv("SDL_AUDIODRIVER", "none", 1);
     playTwice(SdlAudio());
-    EXPECT_THAT(log.warnings,
-                ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"), HasSubstr("without sound")));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"),
+                                          AllOf(HasSubstr("without sound"), HasSubstr("libno-such-mixer")),
+                                          HasSubstr("without sound")));
 }
 
 } // namespace
