@@ -174,21 +174,27 @@ public:
         StopMusic();
         musicPaused = false;
         music = {mix.loadMusic(file.c_str()), mix.freeMusic};
-        ApplySwitches();
-        if (!music || mix.playMusic(music.get(), Endlessly) != 0)
+        musicFile = file;
+        if (!music)
             Complain("Cannot play " + file.string());
+        waiting = music != nullptr;
         ApplySwitches();
     }
 
     void StopMusic() {
         mix.haltMusic();
         music.reset();
+        waiting = false;
     }
 
-    void ApplySwitches() const {
+    void ApplySwitches() {
         mix.volumeMusic(musicMuted ? 0 : MusicVolume);
-        // Muted music rests too, which spares the synthesiser's work.
-        if (musicPaused || musicMuted || suspended)
+        // Muted music rests too, which spares the synthesiser's work. Even at no volume the synthesiser's output is
+        // not quite silent, so a tune waits to start until it may be heard, rather than play until it is paused.
+        const bool silent = musicPaused || musicMuted || suspended;
+        if (!silent && std::exchange(waiting, false) && mix.playMusic(music.get(), Endlessly) != 0)
+            Complain("Cannot play " + musicFile.string());
+        if (silent)
             mix.pauseMusic();
         else
             mix.resumeMusic();
@@ -216,6 +222,9 @@ private:
     bool hasSoundFont = false;
     std::map<fs::path, Effect> effects;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, nullptr};
+    fs::path musicFile;
+    /// Loaded and not yet started.
+    bool waiting = false;
 };
 
 fs::path SdlAudio::FindSoundFont() {
