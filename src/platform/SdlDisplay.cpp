@@ -1,6 +1,7 @@
 #include "platform/SdlDisplay.h"
 
 #include "engine/draw/Graphic.h"
+#include "platform/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -144,6 +145,11 @@ Vec2 SdlDisplay::WindowToScreen(float x, float y) const {
 }
 
 std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file) const {
+    // Every baked picture is a PNG, which is read straight into the bitmap.
+    if (std::optional<Bitmap> bitmap = ReadPng(file)) {
+        std::ranges::transform(bitmap->pixels, bitmap->pixels.begin(), Premultiplied);
+        return bitmap;
+    }
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     // The baked pictures come in this order already, and converting them would only copy them.
     if (surface && (surface->format->format != PixelFormat || surface->pitch != surface->w * PixelBytes ||
