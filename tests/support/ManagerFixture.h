@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/GameRoot.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
@@ -29,10 +28,9 @@ protected:
     static void Replace(std::string_view table, std::string_view csv) {
         Kestovan::Tables::Instance()->set.Replace(table, csv);
     }
-    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
-    static FacilityData& Record(int facility) { return *Records().StageData->GetFacility(facility); }
+    static FacilityData& Record(int facility) { return *CurMode().StageData->GetFacility(facility); }
     static ManagerData& Own(int manager, int level = 1) {
-        Records().ManagerData.Add(std::make_shared<ManagerData>(manager, 0, level));
-        return *Records().FindManager(manager);
+        CurMode().ManagerData.Add(std::make_shared<ManagerData>(manager, 0, level));
+        return *CurMode().FindManager(manager);
     }
 };

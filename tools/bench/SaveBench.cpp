@@ -21,7 +21,7 @@ void ReachLateGame(Drive::Session& session) {
     Drive::Script(session).Play("island 11\n stage 12\n floors 6\n all-managers\n automate\n grant 1 1 1e40\n wait 60");
     const GameRoot& root = GameRoot::Instance();
     for (const auto& lumpet : Tables::GetTable<Kestovan::LumpetBasic>()->DataList())
-        root.UserData->SetReward(Config::RewardType::Lumpet, lumpet.idx, 1);
+        UserData().SetReward(Config::RewardType::Lumpet, lumpet.idx, 1);
     for (const auto& step : Tables::GetTable<Kestovan::Achievement>()->DataList())
         root.AchievementSystem->SetClear(step.idx, step.order);
 }
@@ -29,7 +29,7 @@ void ReachLateGame(Drive::Session& session) {
 void Save(benchmark::State& state, bool wholeGame) {
     Drive::Session session;
     ReachLateGame(session);
-    UserDataSystem& player = *GameRoot::Instance().UserData;
+    UserDataSystem& player = UserData();
     FileSystem& files = session.Machine().files;
     const std::string bytes = player.GetSaveBytes();
 

@@ -80,7 +80,7 @@ void PlayTutorial(Session& session, std::optional<int> steps) {
 void GrantTutorialSlot() {
     constexpr int TutorialSlot = 2;
     const GameRoot& root = GameRoot::Instance();
-    auto& bought = root.UserData->mainData->LumpetShopData->purchaseSlot;
+    auto& bought = MainData().LumpetShopData->purchaseSlot;
     if (bought.Contains(TutorialSlot))
         return;
     // With the slots out of the way, no message announces it.

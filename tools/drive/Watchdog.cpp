@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
-#include "game/core/GameRoot.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
@@ -33,7 +32,7 @@ void CheckBalance(std::string_view name, const BigInt& balance) {
 }
 
 void CheckBalances() {
-    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataSystem& player = UserData();
     const UserDataMain& records = *player.mainData;
     CheckBalance("gems", player.Cash.Get());
     CheckBalance("money", records.Money.Get());

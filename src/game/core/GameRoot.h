@@ -1,9 +1,10 @@
 #pragma once
 
-// The root object lives for the whole run and owns every system: `GameRoot::Instance().UserData->…`. It runs the
-// start-up (GameStartUp.cpp), and then drives the systems each frame and each second, answers the back key and the
-// pause, and switches between the game types (GameRoot.cpp). The systems are only declared here, so include the
-// header of each one you call.
+// The root object lives for the whole run and owns every system: `GameRoot::Instance().QuestSystem->…`; the player's
+// progress is reached through `UserData()`, `CurMode()` and `MainData()` (UserDataSystem.h). It runs the start-up
+// (GameStartUp.cpp), and then drives the systems each frame and each second, answers the back key and the pause, and
+// switches between the game types (GameRoot.cpp). The systems are only declared here, so include the header of each
+// one you call.
 //
 // A system's constructor must not reach for the root or another system; that is what its `Init` is for.
 

@@ -32,7 +32,7 @@ std::string NameInTable(int idx) {
 
 /// The balance that `SetReward` takes a cost in that currency from.
 std::optional<BigInt> CurrencyHeld(int idx) {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     switch (idx) {
     case CurrencyID::Money:
     case CurrencyID::EventMoney: return user.CurMode->Money.Get();
@@ -101,7 +101,7 @@ std::string GetRewardString(int type, int idx) {
 }
 
 bool CheckCost(int type, int idx, const BigInt& cost) {
-    const IUserDataMode& mode = *GameRoot::Instance().UserData->CurMode;
+    const IUserDataMode& mode = CurMode();
     switch (type) {
     case RewardType::Currency: {
         const std::optional<BigInt> held = CurrencyHeld(idx);
@@ -130,7 +130,7 @@ bool ContentsOpenCheck(Config::ContentsOpenType opentype) {
         return false;
 
     const GameRoot& root = GameRoot::Instance();
-    const int stage = root.UserData->CurMode->StageData->StageIdx;
+    const int stage = CurMode().StageData->StageIdx;
     const bool needsTutorial = row->tuto_number != NoCondition;
     const bool needsStage = row->condition_stage != NoCondition;
     // The exchange's tutorial is started by opening the exchange, so it cannot be a condition for it.
@@ -145,7 +145,7 @@ bool ContentsOpenCheck(Config::ContentsOpenType opentype) {
         return passed;
     if (stage > row->condition_stage)
         return true;
-    for (const auto& quest : root.UserData->CurMode->QuestData)
+    for (const auto& quest : CurMode().QuestData)
         if (quest->QuestOrder == row->condition_quest)
             return quest->ReceviedReward;
     return passed;
@@ -164,7 +164,7 @@ void PlayGoodsEffect(int rewardType, int rewardIdx, const BigInt& value, const G
     const Vec2 start = flight.startPos.value_or(ScreenSize / 2);
     const Vec2 end = root.GetRewardEndPos(rewardType, rewardIdx, flight.ispopup);
     if (flight.reward)
-        root.UserData->SetReward(rewardType, rewardIdx, value);
+        UserData().SetReward(rewardType, rewardIdx, value);
 
     Assets::Instantiate<GoodEffect>(
         "UI/Component/GoodsEffect", root.UISystem->UIRootT(), &root, [=](const Ref<GoodEffect>& effect) {
@@ -175,7 +175,7 @@ void PlayGoodsEffect(int rewardType, int rewardIdx, const BigInt& value, const G
 }
 
 void SlowGraphic(bool isOn) {
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.SlowGraphic = isOn;
     Engine::Current().GetDevice().SetFrameRate(isOn ? SlowFrameRate : FullFrameRate);
     user.Save(false);

@@ -23,17 +23,13 @@ using Kestovan::Tables;
 
 constexpr int House = MonumentModel::ceoHouseID;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 Sprite SkinFor(std::string_view name, int level) {
     const int skin = (level - 1) / DefineValue("ceo_house_skin_change_interval") + 1;
     return Config::GetStageBgImg(fmt::format("{}_{:02}", name, skin));
 }
 
 void RestoreMonumentOf(const Kestovan::CityListData& city) {
-    UserDataMain& records = *Player().mainData;
+    UserDataMain& records = MainData();
     if (!records.ClearCityIdx.Contains(city.idx)) {
         // The current city joins that list only when the next one is chosen.
         if (city.idx != records.CityIdx)
@@ -48,7 +44,7 @@ void RestoreMonumentOf(const Kestovan::CityListData& city) {
 } // namespace
 
 void InitCeoHouse(bool isTuto) {
-    auto& built = Player().mainData->MonumentDic;
+    auto& built = MainData().MonumentDic;
     if (built.Contains(House))
         return;
     built.Set(House, std::make_shared<MonumentData>(House, TimeSystem::GetCurTime(), 1, 0));
@@ -118,7 +114,7 @@ void CheckErrorMonument() {
         &Kestovan::HistoryConditionData::unlock_type, static_cast<int>(HistoryUnLockType::StageClear));
     for (const auto* story : stories) {
         const bool wasTold = std::ranges::any_of(
-            Player().CompleteHistory, [story](const auto& record) { return record->HistoryIdx == story->idx; });
+            UserData().CompleteHistory, [story](const auto& record) { return record->HistoryIdx == story->idx; });
         if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(story->unlock_target_idx);
             wasTold && city)
             RestoreMonumentOf(*city);

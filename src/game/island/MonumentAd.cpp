@@ -15,13 +15,9 @@ namespace {
 
 constexpr int NoTarget = -1;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 void EndOffer() {
-    Player().monumentAdTarget.Set(NoTarget);
-    Player().MonumentAdState.Set(MonumentAdState::AdOff);
+    UserData().monumentAdTarget.Set(NoTarget);
+    UserData().MonumentAdState.Set(MonumentAdState::AdOff);
 }
 
 } // namespace
@@ -34,7 +30,7 @@ void MonumentAd::Init() {
 }
 
 void MonumentAd::Update() {
-    UserDataSystem& player = Player();
+    UserDataSystem& player = UserData();
     const DateTime now = TimeSystem::GetCurTime();
     if (now.Date() != player.monumentAdResetTime.Date()) {
         StartNewDay();
@@ -54,8 +50,8 @@ void MonumentAd::Update() {
 
 void MonumentAd::StartNewDay() {
     const DateTime now = TimeSystem::GetCurTime();
-    Player().monumentAdResetTime = now;
-    Player().monumentAdCount.Clear();
+    UserData().monumentAdResetTime = now;
+    UserData().monumentAdCount.Clear();
     InitQueue(false);
     Next();
 
@@ -68,11 +64,11 @@ void MonumentAd::StartNewDay() {
 }
 
 bool MonumentAd::CanGainFromAdvert(const MonumentModel& model) const {
-    return !model.IsMaxLevel() && Player().GetMonumentAdCount(model.id) < adMaxCount;
+    return !model.IsMaxLevel() && UserData().GetMonumentAdCount(model.id) < adMaxCount;
 }
 
 void MonumentAd::InitQueue(bool stateOn) {
-    std::deque<int>& queue = Player().monumentAdQueue;
+    std::deque<int>& queue = UserData().monumentAdQueue;
     queue.clear();
     if (Monuments().CountBuiltBasic() < limit)
         return;
@@ -85,12 +81,12 @@ void MonumentAd::InitQueue(bool stateOn) {
     if (queue.empty())
         EndOffer();
     else if (stateOn)
-        Player().MonumentAdState.Set(MonumentAdState::AdOn);
-    Player().Save(false);
+        UserData().MonumentAdState.Set(MonumentAdState::AdOn);
+    UserData().Save(false);
 }
 
 bool MonumentAd::TakeNextTarget() {
-    UserDataSystem& player = Player();
+    UserDataSystem& player = UserData();
     player.Save(false);
     if (player.monumentAdQueue.empty())
         InitQueue(false);
@@ -107,25 +103,25 @@ bool MonumentAd::TakeNextTarget() {
 
 void MonumentAd::Next() {
     // Starting another round leaves the state as it is.
-    const bool isMidRound = !Player().monumentAdQueue.empty();
+    const bool isMidRound = !UserData().monumentAdQueue.empty();
     if (TakeNextTarget() && isMidRound)
-        Player().MonumentAdState.Set(MonumentAdState::AdOn);
+        UserData().MonumentAdState.Set(MonumentAdState::AdOn);
 }
 
 void MonumentAd::WatchAdAfter() {
     if (TakeNextTarget())
-        Player().MonumentAdState.Set(MonumentAdState::AdWait);
+        UserData().MonumentAdState.Set(MonumentAdState::AdWait);
 }
 
 void MonumentAd::CheckNext() {
-    const MonumentAdState state = Player().MonumentAdState.Get();
+    const MonumentAdState state = UserData().MonumentAdState.Get();
     if (state == MonumentAdState::None || state == MonumentAdState::AdOff)
         Next();
 }
 
 DateTime MonumentAd::GetNextTime() const {
-    const DateTime start = Player().monumentAdResetTime;
-    switch (Player().MonumentAdState.Get()) {
+    const DateTime start = UserData().monumentAdResetTime;
+    switch (UserData().MonumentAdState.Get()) {
     case MonumentAdState::AdOn: return start.AddSeconds(waitTime);
     case MonumentAdState::AdWait: return start.AddSeconds(reopenTime);
     default: return start;

@@ -22,10 +22,6 @@ namespace Levels = Kestovan::MonumentUpgradeExtention;
 
 constexpr int TutorialProduceSeconds = 3;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 MonumentModel::LevelValue ValueAt(const Kestovan::MonumentListData& row, int level) {
     return {Levels::GetRewardValueIncrement(row, level), Levels::GetRewardMaxValueIncrement(row, level),
             Levels::GetProduceTimeDecrement(row, level)};
@@ -39,7 +35,7 @@ void MonumentModel::Init(int monumentId) {
     monumentType = static_cast<MonumentType>(tbMonument->monument_type);
 
     levelSubscribe.Renew();
-    data = Player().mainData->MonumentDic.ValueOr(id);
+    data = MainData().MonumentDic.ValueOr(id);
     isOn = data != nullptr;
     if (isOn) {
         level.Set(data->level);
@@ -53,8 +49,8 @@ void MonumentModel::Init(int monumentId) {
 }
 
 void MonumentModel::CreateData() {
-    Player().mainData->MonumentDic.Set(id, std::make_shared<MonumentData>(id, TimeSystem::GetCurTime(), 1, 0));
-    Player().Save(false);
+    MainData().MonumentDic.Set(id, std::make_shared<MonumentData>(id, TimeSystem::GetCurTime(), 1, 0));
+    UserData().Save(false);
     Init(id);
 }
 
@@ -103,7 +99,7 @@ void MonumentModel::GetReward() {
 
 BigInt MonumentModel::PayOut(int rewardType, int rewardIdx) {
     const BigInt amount = std::min(data->curReward, calcRewardMaxValue);
-    Player().SetReward(rewardType, rewardIdx, amount);
+    UserData().SetReward(rewardType, rewardIdx, amount);
     PlaySound(rewardIdx == Config::CurrencyID::KorvatRice ? "effect_dust_get" : "effect_coin_get");
     RewardInit();
     return amount;
@@ -122,7 +118,7 @@ bool MonumentModel::CheckUpgrade() const {
 void MonumentModel::UpgradeLevel() {
     RaiseLevel(1);
     Celebrate(1);
-    if (IsMaxLevel() && Player().monumentAdTarget.Get() == id)
+    if (IsMaxLevel() && UserData().monumentAdTarget.Get() == id)
         GameRoot::Instance().OutGameSystem->monumentAd.Next();
 }
 
@@ -138,7 +134,7 @@ void MonumentModel::UpgradeAdLevel() {
     const int gained = std::min(tbMonument->ads_levelup, tbMonument->max_level - level.Get());
     RaiseLevel(gained);
     Celebrate(gained);
-    ++Player().monumentAdCount[id];
+    ++UserData().monumentAdCount[id];
 
     OutGameSystem& system = *GameRoot::Instance().OutGameSystem;
     system.monumentAd.WatchAdAfter();
@@ -164,7 +160,7 @@ void MonumentModel::Celebrate(int levelsGained) {
 
 void MonumentModel::ReportLevel() const {
     // A cleared stage has already been left behind in the records.
-    const UserDataMain& records = *Player().mainData;
+    const UserDataMain& records = MainData();
     Track("m_landmark_level", {{"stage", TrackedStage() - (records.StageClearFlag.Get() ? 1 : 0)},
                                {"landmark_idx", id},
                                {"level", level.Get()},

@@ -32,14 +32,10 @@
 
 namespace {
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 /// The feature's row, once the player has reached its stage.
 Maybe<const Kestovan::ContentsOpenData> ReachedFeature(Config::ContentsOpenType feature) {
     const auto row = Kestovan::Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(feature));
-    return row && User().CurMode->StageData->StageIdx >= row->condition_stage ? row : nullptr;
+    return row && CurMode().StageData->StageIdx >= row->condition_stage ? row : nullptr;
 }
 
 template <class T>
@@ -57,7 +53,7 @@ void OutGameSystem::Init() {
     disposables.Renew();
     monumentManager.Init();
     monumentAd.Init();
-    User().mainData->KorvatCoin.Subscribe(disposables, [this](const BigInt&) { CheckUpgrade(); });
+    MainData().KorvatCoin.Subscribe(disposables, [this](const BigInt&) { CheckUpgrade(); });
     OpenPrologueOnFirstLaunch();
 
     Badges().UpdateNotification(NotificationCategory::LumpetInventoryOpenable);
@@ -69,7 +65,7 @@ void OutGameSystem::Init() {
 }
 
 void OutGameSystem::OpenPrologueOnFirstLaunch() {
-    IUserDataMode& records = *User().CurMode;
+    IUserDataMode& records = CurMode();
     if (records.StageData->StageIdx != 1 || records.LastLoginTime.IsSet())
         return;
     records.LastLoginTime = TimeSystem::GetCurTime();
@@ -80,8 +76,8 @@ void OutGameSystem::CheckOneLinkReward() {
     _OneLinkData = OneLinkData::Read();
     if (!ReachedFeature(Config::ContentsOpenType::Inhouse_banner))
         return;
-    User().OneLinkcount = Count(_OneLinkData);
-    User().Save(false);
+    UserData().OneLinkcount = Count(_OneLinkData);
+    UserData().Save(false);
     if (!std::ranges::all_of(_OneLinkData, &OneLinkData::IsRewarded))
         Screens().OpenUI<PopupOnelink>();
 }
@@ -93,10 +89,10 @@ void OutGameSystem::ChangeOutGame(const Callback<>& callback) {
     root.FlyADSystem->CloseFlyAds();
 
     // The stage's walkers are saved with it, so this comes before they go.
-    User().Save(true);
+    UserData().Save(true);
     if (const Ref<InGameMode> stage = root.InGameSystem->CurInGame)
         stage->UnLoad();
-    User().ChangeDataMode(DataState::Main);
+    UserData().ChangeDataMode(DataState::Main);
 
     root.SceneSystem->ChangeScene(GameType::OutGame, {this, [this, callback] {
                                                           GameRoot::Instance().Loading->Hide(true);
@@ -156,7 +152,7 @@ void OutGameSystem::UpdateOneSecond() {
 }
 
 bool OutGameSystem::IsSupplyDue() const {
-    return User().islandSupplyTime.AddSeconds(supplyInterval) <= TimeSystem::GetCurTime();
+    return UserData().islandSupplyTime.AddSeconds(supplyInterval) <= TimeSystem::GetCurTime();
 }
 
 bool OutGameSystem::CheckMonumentRewardValueMax() const {
@@ -187,7 +183,7 @@ void OutGameSystem::Upgrade() {
         return;
     const BigInt cost = upgraded->calcCostValue;
     upgraded->UpgradeLevel();
-    User().SetReward(upgraded->tbMonument->cost_type, upgraded->tbMonument->cost_id, -cost);
+    UserData().SetReward(upgraded->tbMonument->cost_type, upgraded->tbMonument->cost_id, -cost);
     ProjectUtility::CheckMonumentHistory(upgraded->id, upgraded->level.Get());
 }
 

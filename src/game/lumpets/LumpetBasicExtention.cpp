@@ -43,12 +43,12 @@ int GetSingleLumpetValueAdditive(const LumpetBasicData& basicData) {
     const auto skill = Tables::GetTable<LumpetSkill>()->GetData(basicData.lumpet_value_skill);
     if (!skill)
         return 0;
-    const int level = GameRoot::Instance().UserData->CurMode->FindLumpet(basicData.idx)->LumpetLvProperty.Get();
+    const int level = CurMode().FindLumpet(basicData.idx)->LumpetLvProperty.Get();
     return basicData.value_additive + skill->inc_value * (level - 1);
 }
 
 float GetLumpetValueAdditive() {
-    const auto& roster = GameRoot::Instance().UserData->CurMode->LumpetData;
+    const auto& roster = CurMode().LumpetData;
     float sum = 0;
     for (const auto& owned : roster)
         if (const auto row = Tables::GetTable<LumpetBasic>()->GetData(owned->LumpetIdx))

@@ -1,7 +1,6 @@
 #include "game/lumpets/LumpetDraw.h"
 
 #include "engine/base/Random.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/tables/LumpetTables.h"
@@ -17,7 +16,7 @@ namespace LumpetDraw {
 namespace {
 
 const UserDataMain& Main() {
-    return *GameRoot::Instance().UserData->mainData;
+    return MainData();
 }
 
 std::vector<const LumpetBasicData*> Unowned() {

@@ -11,7 +11,7 @@ namespace {
 
 /// An event's slots after the first come with a Lumpet of the top grade in them.
 void FillEventSlot(const Kestovan::LumpetSlotData& slot) {
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     const int number = slot.idx % LumpetInventorySlot::EventIdx;
     if (number < 2 || Count(user.CurMode->LumpetData) >= number)
         return;

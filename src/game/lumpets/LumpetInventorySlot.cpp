@@ -36,7 +36,7 @@ ELumpetSlotDisable LumpetInventorySlot::Condition() const {
 }
 
 bool LumpetInventorySlot::ConditionHolds(const Kestovan::LumpetSlotData& row) {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     const UserDataMain& main = *user.mainData;
     const int value = row.slot_open_type_value;
 
@@ -65,7 +65,7 @@ bool LumpetInventorySlot::ConditionHolds(const Kestovan::LumpetSlotData& row) {
 void LumpetInventorySlot::Init() {
     if (isOn)
         return;
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     const UserDataMain& main = *user.mainData;
     const auto onceItHolds = [this](void (LumpetInventorySlot::*open)()) {
         return [this, open](const auto&...) {

@@ -39,10 +39,6 @@ constexpr const char* TowerTutorial = "61";
 /// An empty place in the tower's team.
 constexpr int NoLumpet = -1;
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
@@ -58,7 +54,7 @@ LumpetPrice CostOf(const Kestovan::LumpetUpgradeData& row) {
 }
 
 int ReportedStage() {
-    return TrackedStage() - (User().mainData->StageClearFlag.Get() ? 1 : 0);
+    return TrackedStage() - (MainData().StageClearFlag.Get() ? 1 : 0);
 }
 
 void TrackShop(std::string_view type, const LumpetBasicData& basic, int level) {
@@ -109,7 +105,7 @@ void AnnounceHire(const LumpetBasicData& basic) {
 }
 
 void WithdrawOffer(int lumpetId) {
-    auto& offers = User().mainData->LumpetShopData->slot;
+    auto& offers = MainData().LumpetShopData->slot;
     if (const auto offer = std::ranges::find(offers, lumpetId); offer != offers.end())
         offers.Replace(Saturate(offer - offers.begin()), LumpetDraw::NoOffer);
 }
@@ -141,7 +137,7 @@ bool LumpetPrice::IsAffordable() const {
 }
 
 void LumpetPrice::Pay() const {
-    User().SetReward(type, idx, -value);
+    UserData().SetReward(type, idx, -value);
 }
 
 std::optional<LumpetPrice> GetLumpetLevelCost(int grade, int level) {
@@ -192,23 +188,23 @@ bool LumpetHireCheck(int lumpetId) {
         PopupInsufficient::Open(price.idx);
         return false;
     }
-    if (User().CurMode->FindLumpet(lumpetId)) {
+    if (CurMode().FindLumpet(lumpetId)) {
         PopupMessage::Tell(Tr("str_shop_lumpet_hire_over_fail_popup_title"),
                            Tr("str_shop_lumpet_hire_over_fail_popup"));
         return false;
     }
-    if (Count(User().CurMode->LumpetData) >= root.OutGameSystem->lumpetInventoryManager.GetUsableSlotCount()) {
+    if (Count(CurMode().LumpetData) >= root.OutGameSystem->lumpetInventoryManager.GetUsableSlotCount()) {
         PopupMessage::Tell(Tr("str_shop_lumpet_slot_fail_popup_title"), Tr("str_shop_lumpet_slot_fail_popup"));
         return false;
     }
 
     price.Pay();
-    User().SetReward(Config::RewardType::Lumpet, lumpetId, 1);
+    UserData().SetReward(Config::RewardType::Lumpet, lumpetId, 1);
     PlaySound("reward");
     AnnounceHire(basic);
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
     WithdrawOffer(lumpetId);
-    if (User().mainData->HaveOnceLumpet.insert(lumpetId).second)
+    if (MainData().HaveOnceLumpet.insert(lumpetId).second)
         root.AchievementSystem->AddProgress(EAchievementType::GetLumpetOnce, 1);
     RefreshUpgradeBadge();
     TrackShop("buy", basic, 0);
@@ -216,7 +212,7 @@ bool LumpetHireCheck(int lumpetId) {
 }
 
 bool LumpetUpgradeCheck(int lumpetId) {
-    const auto owned = User().CurMode->FindLumpet(lumpetId);
+    const auto owned = CurMode().FindLumpet(lumpetId);
     const auto basic = BasicOf(lumpetId);
     if (!owned || !basic)
         return false;
@@ -245,7 +241,7 @@ bool LumpetUpgradeCheck(int lumpetId) {
     if (const auto popup = Screens().GetUI<PopupLumpetInventory>())
         popup->UpdateItem(lumpetId);
     RefreshUpgradeBadge();
-    Track("m_lumpet_level", {{"lumpet_gacha_lv", User().mainData->LumpetShopData->level},
+    Track("m_lumpet_level", {{"lumpet_gacha_lv", MainData().LumpetShopData->level},
                              {"stage", ReportedStage()},
                              {"lumpet_grade", basic->lumpet_grade},
                              {"lumpet_idx", lumpetId},
@@ -255,8 +251,8 @@ bool LumpetUpgradeCheck(int lumpetId) {
 }
 
 bool LumpetFire(int lumpetId) {
-    auto& roster = User().CurMode->LumpetData;
-    const auto owned = User().CurMode->FindLumpet(lumpetId);
+    auto& roster = CurMode().LumpetData;
+    const auto owned = CurMode().FindLumpet(lumpetId);
     const auto basic = BasicOf(lumpetId);
     if (!owned || !basic)
         return false;
@@ -275,14 +271,14 @@ bool LumpetFire(int lumpetId) {
     fee.Pay();
     roster.Remove(owned);
     if (const LumpetPrice refund = GetLumpetRefund(basic->lumpet_grade, level); refund.value > 0)
-        User().SetReward(refund.type, refund.idx, refund.value);
+        UserData().SetReward(refund.type, refund.idx, refund.value);
     PopupToastmessage::Tell(Tr("str_lumpet_fire_toast_popup", Tr(basic->name)) +
                             (wasSoldOut ? "\n" + Tr("str_lumpet_fire_toast_popup2") : ""));
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
     RefreshUpgradeBadge();
     // The tower's team comes from the main roster, which keeps its own Lumpet of this kind.
     if (!InEvent())
-        std::ranges::replace(User().towerData->lastLumpetList, lumpetId, NoLumpet);
+        std::ranges::replace(UserData().towerData->lastLumpetList, lumpetId, NoLumpet);
     RefreshShopChances();
     TrackShop("fire", *basic, level);
     TrackLumpetGems(ReportedStage(), "lumpet_fire", fee.value);
@@ -293,7 +289,7 @@ void TrackLumpetGems(int stage, std::string_view purchaseType, int gems) {
     Track("m_use_Mana", {{"stage", stage},
                          {"purchase_type", purchaseType},
                          {"use_mana_count", gems},
-                         {"possessed_mana", User().Cash.Get()}});
+                         {"possessed_mana", UserData().Cash.Get()}});
 }
 
 } // namespace ProjectUtility

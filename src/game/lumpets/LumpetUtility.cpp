@@ -2,7 +2,6 @@
 
 #include "engine/draw/ColorTag.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -28,7 +27,7 @@ std::optional<int> GetLumpetSkillLevel(int lumpetIdx, int lumpetLv, LumpetStat s
 }
 
 int GetLumpetStatValue(int lumpetIdx, LumpetStat stat, int& skillLv, bool prevLv) {
-    const auto owned = GameRoot::Instance().UserData->CurMode->FindLumpet(lumpetIdx);
+    const auto owned = CurMode().FindLumpet(lumpetIdx);
     int level = owned ? owned->LumpetLv : 1;
     if (prevLv && level > 1)
         --level;
@@ -68,7 +67,7 @@ std::string GetLumpetGradeText(int grade) {
 
 int GetAllLumpetLevel() {
     int sum = 0;
-    for (const auto& owned : GameRoot::Instance().UserData->mainData->LumpetData)
+    for (const auto& owned : MainData().LumpetData)
         sum += owned->LumpetLv;
     return sum;
 }

@@ -18,7 +18,7 @@ namespace {
 enum RowType { MainRow = 1, EventRow };
 
 ExchangeData& Record() {
-    return *GameRoot::Instance().UserData->CurMode->ExchangeData;
+    return *CurMode().ExchangeData;
 }
 
 } // namespace

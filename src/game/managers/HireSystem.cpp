@@ -14,7 +14,7 @@ constexpr int CandidatesPerRow = 3;
 constexpr int TutorialSearchSeconds = 5;
 
 std::vector<Shared<HireCardData>>& Seats() {
-    return GameRoot::Instance().UserData->CurMode->HireCardDatas->HireCardDataList;
+    return CurMode().HireCardDatas->HireCardDataList;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void HireSystem::Init() {
 
 void HireSystem::Update() {
     const GameRoot& root = GameRoot::Instance();
-    if (!beat.Tick() || !root.UserData->CurMode)
+    if (!beat.Tick() || !UserData().CurMode)
         return;
     const int limit = root.TutorialSystem->IsActive(Tutorial) ? TutorialSearchSeconds : hire_time;
     for (const Shared<HireCardData>& seat : Seats()) {

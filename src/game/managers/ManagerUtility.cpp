@@ -2,7 +2,6 @@
 
 #include "engine/draw/ColorTag.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/tables/FacilityTables.h"
@@ -20,10 +19,6 @@ namespace {
 
 constexpr int UpgradeKeyPerGrade = 100;
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 bool Seats(const FacilityData& facility, int managerIdx) {
     return facility.Manager1 == managerIdx || facility.Manager2 == managerIdx || facility.Manager3 == managerIdx;
 }
@@ -40,7 +35,7 @@ float GetManagerBuffValue(int managerIdx, bool nextLv, int facilityIdx) {
     if (!manager)
         return 1;
 
-    const auto owned = Records().FindManager(managerIdx);
+    const auto owned = CurMode().FindManager(managerIdx);
     int level = owned ? owned->ManagerLvProperty.Get() : 1;
     if (nextLv && level < manager->max_level)
         ++level;
@@ -70,7 +65,7 @@ bool IsSynergyManager(int managerIdx, int facilityIdx) {
 }
 
 Shared<FacilityData> FacilityThatSeats(int managerIdx, int ignoreFacilityIdx) {
-    for (const auto& [idx, facility] : Records().StageData->FacilityState)
+    for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
         if (facility->FacilityIndex != ignoreFacilityIdx && Seats(*facility, managerIdx))
             return facility;
     return nullptr;
@@ -81,7 +76,7 @@ bool IsEquipManager(int managerIdx, int ignoreFacilityIdx) {
 }
 
 bool IsEquipRouletteManager(int managerIdx) {
-    const auto roulette = Records().StageData->GetFacility(Config::RouletteIdx);
+    const auto roulette = CurMode().StageData->GetFacility(Config::RouletteIdx);
     return roulette && Seats(*roulette, managerIdx);
 }
 
@@ -111,7 +106,7 @@ std::string GetManagerTypeName(int manager_type) {
 }
 
 bool IsPossibleLevelupManager(int managerIdx) {
-    const auto owned = Records().FindManager(managerIdx);
+    const auto owned = CurMode().FindManager(managerIdx);
     if (!owned)
         return false;
     const int level = owned->ManagerLvProperty.Get();
@@ -122,19 +117,19 @@ bool IsPossibleLevelupManager(int managerIdx) {
 }
 
 int GetSumManagerLv(int facilityIdx) {
-    const auto facility = Records().StageData->GetFacility(facilityIdx);
+    const auto facility = CurMode().StageData->GetFacility(facilityIdx);
     if (!facility)
         return 0;
     int sum = 0;
     for (int seat = 0; seat < Config::Slot_MAX; ++seat)
-        if (const auto owned = Records().FindManager(facility->ManagerProperty(seat).Get()))
+        if (const auto owned = CurMode().FindManager(facility->ManagerProperty(seat).Get()))
             sum += owned->ManagerLvProperty.Get();
     return sum;
 }
 
 int GetAllManagerLevel() {
     int sum = 0;
-    for (const auto& manager : GameRoot::Instance().UserData->mainData->ManagerData)
+    for (const auto& manager : MainData().ManagerData)
         sum += manager->ManagerLv;
     return sum;
 }

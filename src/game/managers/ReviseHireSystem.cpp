@@ -1,11 +1,10 @@
 #include "game/managers/ReviseHireSystem.h"
 
-#include "game/core/GameRoot.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 ReviseHireCardData& HireBoard() {
-    return *GameRoot::Instance().UserData->CurMode->ReviseHierCardDatas;
+    return *CurMode().ReviseHierCardDatas;
 }
 
 void ReviseHireSystem::Init() {
@@ -21,7 +20,7 @@ void ReviseHireSystem::Init() {
 }
 
 void ReviseHireSystem::Update() {
-    if (!beat.Tick() || !GameRoot::Instance().UserData->CurMode)
+    if (!beat.Tick() || !UserData().CurMode)
         return;
     ReviseHireCardData& board = HireBoard();
     if (board.InitHireCreateTime.IsSet())

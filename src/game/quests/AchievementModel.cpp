@@ -19,14 +19,6 @@
 using Kestovan::AchievementData;
 using Kestovan::Tables;
 
-namespace {
-
-UserDataMain& MainRecords() {
-    return *GameRoot::Instance().UserData->mainData;
-}
-
-} // namespace
-
 AchievementModel::AchievementModel(int achievementIdx, BigInt startProgress)
     : idx(achievementIdx),
       achievementData(Tables::GetTable<Kestovan::Achievement>()->Where(&AchievementData::idx, idx)),
@@ -86,7 +78,7 @@ void AchievementModel::OnProgress(const BigInt& value) const {
 }
 
 void AchievementModel::Save(const BigInt& x) const {
-    (AchievementSystem::IsDaily(idx) ? MainRecords().DailyProgress : MainRecords().AchievementProgress).Set(idx, x);
+    (AchievementSystem::IsDaily(idx) ? MainData().DailyProgress : MainData().AchievementProgress).Set(idx, x);
 }
 
 void AchievementModel::Refresh() {
@@ -96,7 +88,7 @@ void AchievementModel::Refresh() {
 
 void AchievementModel::CheckGoods() {
     const auto flow = type == EAchievementType::GetGoods ? CurrencyFlow::Earned : CurrencyFlow::Spent;
-    WatchCurrency(observer, MainRecords(), Target(), flow, [this](const BigInt& amount) { progress.Add(amount); });
+    WatchCurrency(observer, MainData(), Target(), flow, [this](const BigInt& amount) { progress.Add(amount); });
 }
 
 void AchievementModel::CheckCeoHouseLevel() {
@@ -105,14 +97,14 @@ void AchievementModel::CheckCeoHouseLevel() {
 }
 
 void AchievementModel::CheckGetMonument() {
-    MainRecords().MonumentDic.OnAdd.Subscribe(observer, [this](int, const auto&) {
-        const auto& built = MainRecords().MonumentDic;
+    MainData().MonumentDic.OnAdd.Subscribe(observer, [this](int, const auto&) {
+        const auto& built = MainData().MonumentDic;
         progress.Set(Count(built) - (built.Contains(MonumentData::CeoHouseIdx) ? 1 : 0));
     });
 }
 
 void AchievementModel::CheckGetManagerGrade() {
-    MainRecords().ManagerData.OnAdd.Subscribe(observer, [this](const Shared<ManagerData>& manager) {
+    MainData().ManagerData.OnAdd.Subscribe(observer, [this](const Shared<ManagerData>& manager) {
         const auto row = Tables::GetTable<Kestovan::ManagerBasic>()->GetData(manager->ManagerIdx);
         if (row && row->manage_grade == Target())
             progress.Add(1);
@@ -120,12 +112,12 @@ void AchievementModel::CheckGetManagerGrade() {
 }
 
 void AchievementModel::CheckSumManagerLevel() {
-    MainRecords().ManagerData.OnAdd.Subscribe(
-        observer, [this](const auto&) { progress.Set(ProjectUtility::GetAllManagerLevel()); });
+    MainData().ManagerData.OnAdd.Subscribe(observer,
+                                           [this](const auto&) { progress.Set(ProjectUtility::GetAllManagerLevel()); });
 }
 
 void AchievementModel::CheckGetLumpetGrade() {
-    MainRecords().LumpetData.OnAdd.Subscribe(observer, [this](const Shared<LumpetData>& lumpet) {
+    MainData().LumpetData.OnAdd.Subscribe(observer, [this](const Shared<LumpetData>& lumpet) {
         const auto row = Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpet->LumpetIdx);
         if (row && row->lumpet_grade == Target())
             progress.Add(1);
@@ -133,14 +125,14 @@ void AchievementModel::CheckGetLumpetGrade() {
 }
 
 void AchievementModel::CheckSumLumpetLevel() {
-    MainRecords().LumpetData.OnAdd.Subscribe(observer, [this](const auto&) {
+    MainData().LumpetData.OnAdd.Subscribe(observer, [this](const auto&) {
         if (GameRoot::Instance().CurGameType() != GameType::Event)
             progress.Set(ProjectUtility::GetAllLumpetLevel());
     });
 }
 
 void AchievementModel::CheckTargetFacilityLevelUp() {
-    if (const auto facility = MainRecords().StageData->FacilityState.ValueOr(Target()))
+    if (const auto facility = MainData().StageData->FacilityState.ValueOr(Target()))
         facility->LevelProperty.Subscribe(observer, [this](int level) {
             if (progress.Get() < level)
                 progress.Set(level);
@@ -148,8 +140,8 @@ void AchievementModel::CheckTargetFacilityLevelUp() {
 }
 
 void AchievementModel::CheckPurchase() {
-    GameRoot::Instance().UserData->RecordCountAddListener(observer, Config::RecordCountKeys::BuyInAppCountTotal,
-                                                          [this](int count) { progress.Set(count); });
+    UserData().RecordCountAddListener(observer, Config::RecordCountKeys::BuyInAppCountTotal,
+                                      [this](int count) { progress.Set(count); });
 }
 
 void AchievementModel::CheckVip() {

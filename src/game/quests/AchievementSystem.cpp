@@ -17,14 +17,6 @@ namespace {
 
 using Models = std::vector<Shared<AchievementModel>>;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
-UserDataMain& MainRecords() {
-    return *Player().mainData;
-}
-
 std::vector<const AchievementData*> FirstSteps() {
     return Kestovan::Tables::GetTable<Kestovan::Achievement>()->Where(&AchievementData::order, 1);
 }
@@ -55,8 +47,8 @@ int StartingProgress(const AchievementData& row) {
 } // namespace
 
 bool AchievementSystem::IsClear(int idx, int order) {
-    return IsDaily(idx) ? MainRecords().ClearDaily.contains(idx)
-                        : MainRecords().ClearAchievement.contains(GetUniqueId(idx, order));
+    return IsDaily(idx) ? MainData().ClearDaily.contains(idx)
+                        : MainData().ClearAchievement.contains(GetUniqueId(idx, order));
 }
 
 void AchievementSystem::Init() {
@@ -76,13 +68,13 @@ void AchievementSystem::Discard() {
 void AchievementSystem::InitDaily() {
     for (const AchievementData* row : FirstSteps())
         if (row->idx > dailyIdx)
-            AddModel(dailyList, row->idx, MainRecords().DailyProgress.ValueOr(row->idx));
+            AddModel(dailyList, row->idx, MainData().DailyProgress.ValueOr(row->idx));
 }
 
 void AchievementSystem::InitAchievement() {
     for (const AchievementData* row : FirstSteps())
         if (row->idx < dailyIdx)
-            AddModel(achievList, row->idx, MainRecords().AchievementProgress.ValueOr(row->idx, StartingProgress(*row)));
+            AddModel(achievList, row->idx, MainData().AchievementProgress.ValueOr(row->idx, StartingProgress(*row)));
 }
 
 void AchievementSystem::ResetForIngame() const {
@@ -99,15 +91,15 @@ void AchievementSystem::UpdateOneSecouds() {
 
 void AchievementSystem::CheckDailyRefresh() {
     const DateTime now = TimeSystem::GetCurTime();
-    if (now.Date() == MainRecords().dailyResetTime.Date())
+    if (now.Date() == MainData().dailyResetTime.Date())
         return;
 
-    MainRecords().dailyResetTime = now;
+    MainData().dailyResetTime = now;
     DropModels(dailyList);
-    MainRecords().DailyProgress.Clear();
-    MainRecords().ClearDaily.clear();
+    MainData().DailyProgress.Clear();
+    MainData().ClearDaily.clear();
     InitDaily();
-    Player().Save(false);
+    UserData().Save(false);
 }
 
 Models AchievementSystem::ModelsOf(EAchievementType type) const {
@@ -144,17 +136,18 @@ void AchievementSystem::SetClear(int idx, int order) {
     if (IsClear(idx, order))
         return;
     if (IsDaily(idx))
-        MainRecords().ClearDaily.insert(idx);
+        MainData().ClearDaily.insert(idx);
     else
-        MainRecords().ClearAchievement.insert(GetUniqueId(idx, order));
+        MainData().ClearAchievement.insert(GetUniqueId(idx, order));
     checkInterstitial();
 }
 
 void AchievementSystem::checkInterstitial() {
-    if (MainRecords().StageData->StageIdx < GameRoot::Instance().QuestSystem->interstitial_appear_stage)
+    if (MainData().StageData->StageIdx < GameRoot::Instance().QuestSystem->interstitial_appear_stage)
         return;
-    Player().AddRecordCount(RecordCountKeys::AchievementClearCnt, 1);
-    if (Player().GetRecordCount(RecordCountKeys::AchievementClearCnt) >= DefineValue("interstitial_achievement_count"))
+    UserData().AddRecordCount(RecordCountKeys::AchievementClearCnt, 1);
+    if (UserData().GetRecordCount(RecordCountKeys::AchievementClearCnt) >=
+        DefineValue("interstitial_achievement_count"))
         showInterstitialAD = true;
 }
 
@@ -162,7 +155,7 @@ void AchievementSystem::CheckInterstitialAD() {
     if (!std::exchange(showInterstitialAD, false))
         return;
     Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::Achievement);
-    Player().AddRecordCount(RecordCountKeys::AchievementClearCnt, -DefineValue("interstitial_achievement_count"));
+    UserData().AddRecordCount(RecordCountKeys::AchievementClearCnt, -DefineValue("interstitial_achievement_count"));
 }
 
 bool AchievementSystem::CheckDailyReddot() const {

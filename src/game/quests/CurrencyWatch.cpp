@@ -19,7 +19,7 @@ void WatchCurrency(const Owner& owner, const IUserDataMode& records, int currenc
     switch (currency) {
     case Money: watch(records.Money); break;
     case Material: watch(records.Material); break;
-    case Cash: watch(GameRoot::Instance().UserData->Cash); break;
+    case Cash: watch(UserData().Cash); break;
     case KorvatCoin: watch(records.KorvatCoin); break;
     case KorvatRice: watch(records.Rice); break;
     default: break;

@@ -1,6 +1,5 @@
 #include "game/quests/HistoryBook.h"
 
-#include "game/core/GameRoot.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -11,7 +10,7 @@ using Kestovan::HistoryConditionData;
 using Kestovan::Tables;
 
 Shared<HistoryData> HistoryBook::Entry(int historyIdx) {
-    for (const auto& entry : GameRoot::Instance().UserData->CompleteHistory)
+    for (const auto& entry : UserData().CompleteHistory)
         if (entry->HistoryIdx == historyIdx)
             return entry;
     return nullptr;

@@ -14,7 +14,7 @@ using Kestovan::HistoryConditionData;
 void ProjectUtility::CheckHistory(HistoryUnLockType unLockType, int targetIdx, int targetValue,
                                   const Callback<>& OnEnd) {
     const GameRoot& root = GameRoot::Instance();
-    const auto& unlocked = root.UserData->CompleteHistory;
+    const auto& unlocked = UserData().CompleteHistory;
     const auto locked = Kestovan::Tables::GetTable<Kestovan::HistoryCondition>()->Where([&](const auto& scene) {
         return scene.unlock_type == static_cast<int>(unLockType) && scene.unlock_target_idx == targetIdx &&
                std::ranges::none_of(unlocked, [&](const auto& entry) { return entry->HistoryIdx == scene.idx; });
@@ -25,7 +25,7 @@ void ProjectUtility::CheckHistory(HistoryUnLockType unLockType, int targetIdx, i
         return;
     }
 
-    root.UserData->AddCompletehistory((*next)->idx);
+    UserData().AddCompletehistory((*next)->idx);
     Badges().UpdateNotification(NotificationCategory::History);
     root.QuestSystem->Stories.Add(**next, OnEnd);
 }

@@ -82,6 +82,6 @@ void MarkQuestReceived(int order) {
         ReportClaim(*row);
 
     // The slot first: the guide looks for the next quest as soon as it hears of the claim.
-    std::ranges::replace(GameRoot::Instance().UserData->CurMode->QuestActiveOrders, order, QuestSystem::NoQuest);
+    std::ranges::replace(CurMode().QuestActiveOrders, order, QuestSystem::NoQuest);
     quest->ReceviedProperty.Set(true);
 }

@@ -24,10 +24,6 @@ constexpr int GuidedStage = 1;
 /// Lets a new quest be read before the hand appears.
 constexpr float LinkDelay = 2;
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 /// Nothing until the facility's panel has loaded.
 Ref<Node> UpgradeButtonOf(int facilityIdx) {
     const auto facility = FacilityOnStage(facilityIdx);
@@ -40,7 +36,7 @@ Ref<Node> UpgradeButtonOf(int facilityIdx) {
 void QuestGuideSystem::CreateGuide() {
     Clear();
     loading.Renew();
-    const auto stage = Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(Records().StageData->StageIdx);
+    const auto stage = Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(CurMode().StageData->StageIdx);
     isOn = stage && stage->quest_guide_type == GuidedStage;
     if (!isOn)
         return;
@@ -67,7 +63,7 @@ void QuestGuideSystem::Clear() {
 
 void QuestGuideSystem::SetTargetQuest() {
     Clear();
-    const auto& slots = Records().QuestActiveOrders;
+    const auto& slots = CurMode().QuestActiveOrders;
     const auto first = std::ranges::find_if(slots, [](int order) { return order > 0; });
     targetQuestOrder = first == slots.end() ? QuestSystem::NoQuest : *first;
 
@@ -94,7 +90,7 @@ void QuestGuideSystem::OnProgress(const BigInt& value) {
     }
 
     targetFacilityIdx = row->quest_object_idx;
-    const auto facility = Records().StageData->GetFacility(targetFacilityIdx);
+    const auto facility = CurMode().StageData->GetFacility(targetFacilityIdx);
     if (!facility)
         return;
     PointAt(facility->IsOpend ? E_GuideTargetType::FacilityUI : E_GuideTargetType::AddSlotBtn);
@@ -135,7 +131,7 @@ void QuestGuideSystem::SetGuideType(E_GuideTargetType type, const Ref<Node>& tra
 
 Ref<Node> QuestGuideSystem::TargetSlot() const {
     const auto panel = Screens().GetUI<HUDQuest>();
-    const auto& slots = Records().QuestActiveOrders;
+    const auto& slots = CurMode().QuestActiveOrders;
     const auto slot = std::ranges::find(slots, targetQuestOrder) - slots.begin();
     return panel ? panel->GetQuestComponent(static_cast<int>(slot)) : nullptr;
 }

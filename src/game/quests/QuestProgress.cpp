@@ -20,22 +20,18 @@ constexpr int Seats = 3;
 /// Lower values in a seat stand for no manager.
 constexpr int FirstManagerIdx = 2;
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 Shared<FacilityData> Facility(int idx) {
     return GameRoot::Instance().FacilityData(idx);
 }
 
 std::vector<const FacilityStageData*> Floors() {
-    return Tables::GetTable<Kestovan::FacilityStage>()->Where(&FacilityStageData::stage, Records().StageData->StageIdx);
+    return Tables::GetTable<Kestovan::FacilityStage>()->Where(&FacilityStageData::stage, CurMode().StageData->StageIdx);
 }
 
 template <class Measure>
 int SumOverFacilities(Measure measure) {
     int sum = 0;
-    for (const auto& [idx, facility] : Records().StageData->FacilityState)
+    for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
         sum += measure(*facility);
     return sum;
 }
@@ -76,13 +72,13 @@ struct Watch {
         const auto recount = [*this](int) {
             Set(SumOverFacilities([](const FacilityData& facility) { return facility.LevelProperty.Get(); }));
         };
-        for (const auto& [idx, facility] : Records().StageData->FacilityState)
+        for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
             facility->LevelProperty.Subscribe(owner, recount);
     }
 
     void Currency(CurrencyFlow flow) const {
         const auto watch = [&](int currency) {
-            WatchCurrency(owner, Records(), currency, flow, [*this](const BigInt& amount) { AddWhileActive(amount); });
+            WatchCurrency(owner, CurMode(), currency, flow, [*this](const BigInt& amount) { AddWhileActive(amount); });
         };
         using enum Config::CurrencyID::Value;
         if (object == Money || object == EventMoney)
@@ -99,7 +95,7 @@ struct Watch {
     }
 
     void ManagersPlaced() const {
-        for (const auto& [idx, facility] : Records().StageData->FacilityState)
+        for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
             WatchSeats(*facility, [*this](int) { Set(SumOverFacilities(SeatedOn)); });
     }
 
@@ -116,7 +112,7 @@ struct Watch {
     }
 
     void SlotsAdded() const {
-        for (const auto& [idx, facility] : Records().StageData->FacilityState) {
+        for (const auto& [idx, facility] : CurMode().StageData->FacilityState) {
             const auto kind = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facility->FacilityIndex);
             if (!kind || kind->facility_type != Config::FacilityType::Manufacture)
                 continue;
@@ -129,9 +125,9 @@ struct Watch {
 
     /// Visits the managers that are owned, and later each one that joins them.
     void ForEachManager(const Callback<const ManagerData&, bool>& visit) const {
-        for (const auto& manager : Records().ManagerData)
+        for (const auto& manager : CurMode().ManagerData)
             visit(*manager, false);
-        Records().ManagerData.OnAdd.Subscribe(owner, [visit](const auto& manager) { visit(*manager, true); });
+        CurMode().ManagerData.OnAdd.Subscribe(owner, [visit](const auto& manager) { visit(*manager, true); });
     }
 
     void ManagerLevelUps() const {
@@ -146,7 +142,7 @@ struct Watch {
     void ManagersAtLevel() const {
         const auto recount = [*this](int) {
             const auto isThere = [this](const auto& manager) { return manager->ManagerLvProperty.Get() >= object; };
-            Set(static_cast<int>(std::ranges::count_if(Records().ManagerData, isThere)));
+            Set(static_cast<int>(std::ranges::count_if(CurMode().ManagerData, isThere)));
         };
         ForEachManager([*this, recount](const ManagerData& manager, bool) {
             manager.ManagerLvProperty.Subscribe(owner, recount);
@@ -182,7 +178,7 @@ struct Watch {
     }
 
     void RouletteSpins() const {
-        const auto& event = Records().EventData;
+        const auto& event = CurMode().EventData;
         if (!event || !event->RouletteData)
             return;
         event->RouletteData->RunCountProperty.OnChange(owner, [*this](int runs) {

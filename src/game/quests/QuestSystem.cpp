@@ -29,17 +29,13 @@ constexpr int FirstWorkFacility = 1000;
 constexpr const char* SeatingTutorial = "2";
 constexpr const char* ManagerUpgradeTutorial = "4";
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 std::vector<const StageQuestData*> RowsOf(int stageIdx) {
     return Tables::GetTable<Kestovan::StageQuest>()->Where(&StageQuestData::stage, stageIdx);
 }
 
 int FirstUnreceivedOf(int line) {
     const int base = line * OrdersPerLine;
-    for (const auto& quest : Records().QuestData)
+    for (const auto& quest : CurMode().QuestData)
         if (!quest->ReceviedProperty.Get() && quest->QuestOrder > base && quest->QuestOrder < base + OrdersPerLine)
             return quest->QuestOrder;
     return QuestSystem::NoQuest;
@@ -47,8 +43,8 @@ int FirstUnreceivedOf(int line) {
 
 /// For a save that was made with a longer or a shorter table.
 void MatchRecordsToRows(const std::vector<const StageQuestData*>& rows) {
-    auto& quests = Records().QuestData;
-    auto& slots = Records().QuestActiveOrders;
+    auto& quests = CurMode().QuestData;
+    auto& slots = CurMode().QuestActiveOrders;
     for (int line = 0; line < Count(slots); ++line) {
         const int base = line * OrdersPerLine;
         const auto isInLine = [line](int order) { return order / OrdersPerLine == line; };
@@ -112,19 +108,19 @@ void OpenContent(Config::ContentsOpenType content) {
 } // namespace
 
 Shared<QuestData> QuestSystem::Record(int order) {
-    for (const auto& quest : Records().QuestData)
+    for (const auto& quest : CurMode().QuestData)
         if (quest->QuestOrder == order)
             return quest;
     return nullptr;
 }
 
 Maybe<const StageQuestData> QuestSystem::Row(int order) {
-    return Tables::GetTable<Kestovan::StageQuest>()->GetData(Records().StageData->StageIdx, order);
+    return Tables::GetTable<Kestovan::StageQuest>()->GetData(CurMode().StageData->StageIdx, order);
 }
 
 int QuestSystem::ReceivedCount() {
     return static_cast<int>(
-        std::ranges::count_if(Records().QuestData, [](const auto& quest) { return quest->ReceviedReward; }));
+        std::ranges::count_if(CurMode().QuestData, [](const auto& quest) { return quest->ReceviedReward; }));
 }
 
 void QuestSystem::Init() {
@@ -134,21 +130,21 @@ void QuestSystem::Init() {
 
 void QuestSystem::Create() {
     disposables.Renew();
-    const auto rows = RowsOf(Records().StageData->StageIdx);
-    const bool isFromAnotherTable = Records().QuestData.size() != rows.size();
+    const auto rows = RowsOf(CurMode().StageData->StageIdx);
+    const bool isFromAnotherTable = CurMode().QuestData.size() != rows.size();
     // Slots are filled from the records as saved; a line that the table has lengthened since goes on at the next entry.
     NextQuest();
     if (isFromAnotherTable)
         MatchRecordsToRows(rows);
 
-    for (const auto& quest : Records().QuestData)
+    for (const auto& quest : CurMode().QuestData)
         if (const auto row = Row(quest->QuestOrder))
             WatchQuestProgress(disposables, quest, *row);
     WatchGatedContents();
 }
 
 void QuestSystem::WatchGatedContents() {
-    const int stageIdx = Records().StageData->StageIdx;
+    const int stageIdx = CurMode().StageData->StageIdx;
     for (const auto& gate : Tables::GetTable<Kestovan::ContentsOpen>()->DataList()) {
         if (gate.condition_quest == NoQuest || gate.condition_stage != stageIdx)
             continue;
@@ -161,11 +157,11 @@ void QuestSystem::WatchGatedContents() {
 
 void QuestSystem::ClearStage(int NextStageIdx) {
     disposables.Renew();
-    Records().QuestData.clear();
+    CurMode().QuestData.clear();
     for (const StageQuestData* row : RowsOf(NextStageIdx))
-        Records().QuestData.push_back(std::make_shared<QuestData>(row->order));
+        CurMode().QuestData.push_back(std::make_shared<QuestData>(row->order));
 
-    auto& slots = Records().QuestActiveOrders;
+    auto& slots = CurMode().QuestActiveOrders;
     for (int line = 0; line < Count(slots); ++line) {
         const int first = line * OrdersPerLine + 1;
         slots[line] = Record(first) ? first : NoQuest;
@@ -173,7 +169,7 @@ void QuestSystem::ClearStage(int NextStageIdx) {
 }
 
 void QuestSystem::NextQuest() {
-    auto& slots = Records().QuestActiveOrders;
+    auto& slots = CurMode().QuestActiveOrders;
     for (int line = 0; line < Count(slots); ++line) {
         if (slots[line] != NoQuest)
             continue;
@@ -184,7 +180,7 @@ void QuestSystem::NextQuest() {
 }
 
 void QuestSystem::AddActiveQuestValue(int quest_type, int value, bool /*notiImmediately*/) {
-    for (const int order : Records().QuestActiveOrders) {
+    for (const int order : CurMode().QuestActiveOrders) {
         const auto row = Row(order);
         const auto quest = Record(order);
         if (!row || !quest || row->quest_type != quest_type)
@@ -195,11 +191,11 @@ void QuestSystem::AddActiveQuestValue(int quest_type, int value, bool /*notiImme
 }
 
 bool QuestSystem::IsActiveQuest(int order) const {
-    return std::ranges::count(Records().QuestActiveOrders, order) > 0;
+    return std::ranges::count(CurMode().QuestActiveOrders, order) > 0;
 }
 
 bool QuestSystem::PacesAdverts() const {
-    return interstitial_reward_count >= 1 && Records().StageData->StageIdx >= interstitial_appear_stage &&
+    return interstitial_reward_count >= 1 && CurMode().StageData->StageIdx >= interstitial_appear_stage &&
            ReceivedCount() > 0;
 }
 

@@ -29,7 +29,7 @@ constexpr float SettleSeconds = 1;
 /// The counterpart of `GameRoot::InitSystems`: a system that reads or watches the records belongs in both.
 void StartSystemsAgain() {
     GameRoot& root = GameRoot::Instance();
-    root.UserData->Load();
+    UserData().Load();
     root.BuffSystem->Create();
     root.QuestSystem->Create();
     // TODO(events): root.EventSystem->Init();

@@ -26,7 +26,7 @@ bool IsInEvent() {
 }
 
 const IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
+    return CurMode();
 }
 
 bool IsStageStanding() {

@@ -56,15 +56,15 @@ void TrackGemSpend(std::string_view purchaseType, int gems) {
                          {"purchase_type", TrackedName(purchaseType)},
                          {"level", TrackedLevel()},
                          {"use_mana_count", gems},
-                         {"possessed_mana", GameRoot::Instance().UserData->Cash.Get()}});
+                         {"possessed_mana", UserData().Cash.Get()}});
 }
 
 int TrackedStage() {
-    return GameRoot::Instance().UserData->CurMode->StageData->StageIdx;
+    return CurMode().StageData->StageIdx;
 }
 
 int TrackedLevel() {
-    return IsInEvent() ? GameRoot::Instance().UserData->CurMode->EventData->QuestLevel.Get() : -1;
+    return IsInEvent() ? CurMode().EventData->QuestLevel.Get() : -1;
 }
 
 std::string TrackedName(std::string_view name) {

@@ -70,7 +70,7 @@ Download Keep(const CloudRead& read) {
     const std::optional<std::string> bytes = FirebaseUserData::From(*read.document).Bytes();
     if (!bytes || !DecodeSave(*bytes))
         return Download::Damaged;
-    return GameRoot::Instance().UserData->WriteRestoreFile(*bytes) ? Download::Done : Download::Failed;
+    return UserData().WriteRestoreFile(*bytes) ? Download::Done : Download::Failed;
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void KsFirebaseDataProp::UpLoadData(const Callback<bool>& callback) {
     const std::optional<std::string> id = CheckedUserId();
     if (!id)
         return callback(false);
-    const std::string bytes = GameRoot::Instance().UserData->GetSaveBytes();
+    const std::string bytes = UserData().GetSaveBytes();
     const FirebaseUserData record{bytes, TimeSystem::GetCurTime().Ticks(), *id, ToBase64(bytes)};
     const auto onWritten = [callback](bool written) {
         if (!written)

@@ -57,7 +57,7 @@ void KsMaxProp::ShowRewardAD(AdRewardType type, Owner owner, Callback<bool> call
     root.Loading->Show(false);
     OnRewardResult = {std::move(owner), std::move(callback)};
     adType = type;
-    root.UserData->CurMode->ShopData->Adcountproperty.Add(1);
+    CurMode().ShopData->Adcountproperty.Add(1);
 
     if (IsVip())
         return onRewardResult(true);

@@ -1,6 +1,5 @@
 #include "game/services/LocalNotification.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/services/KestovanNative.h"
 #include "game/tables/LocalizeExtention.h"
@@ -22,7 +21,7 @@ std::optional<double> FreeHireDelay(const std::vector<Shared<HireCardData>>& sea
 
 /// Nothing when the reminder is not wanted.
 std::optional<double> DelayOf(int pushID) {
-    const IUserDataMode& mode = *GameRoot::Instance().UserData->CurMode;
+    const IUserDataMode& mode = CurMode();
     switch (pushID) {
     case OfflineFull: return DefineValue("offline_bonus_max_time");
     case FreePack: {

@@ -1,6 +1,5 @@
 #include "game/services/OneLinkData.h"
 
-#include "game/core/GameRoot.h"
 #include "game/services/KsRemoteProp.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -12,7 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OneLinkData, order, onelink_url,
 namespace {
 
 const std::vector<std::string>& RewardedOrders() {
-    return GameRoot::Instance().UserData->OneLink;
+    return UserData().OneLink;
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void PluginSystem::OnApplicationPause(bool paused) {
         return;
     if (!GameRoot::IsInit())
         return Log::Info("GameRoot is Null");
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     if (!user.CurMode)
         return Log::Info("CurMode is Null");
 

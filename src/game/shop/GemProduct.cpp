@@ -27,7 +27,7 @@ void Grant(const ShopCurrencyData& product) {
     if (!withBonus)
         return;
 
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.AddRecordCount(Config::RecordCountKeys::PromotionPurchased, 1);
     PopupShop::RefreshIfLoaded();
     Track("m_purchase_gembonus", {{"stage", TrackedStage()}, {"idx", product.idx}});

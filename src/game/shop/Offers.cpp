@@ -1,6 +1,5 @@
 #include "game/shop/Offers.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -38,7 +37,7 @@ void Restart(PackageData& offer, const ShopPackageData& row) {
 namespace Offers {
 
 ShopData& Current() {
-    return *GameRoot::Instance().UserData->CurMode->ShopData;
+    return *CurMode().ShopData;
 }
 
 Shared<PackageData> Find(const ShopData& shop, int packageIdx) {

@@ -31,12 +31,8 @@ using Kestovan::ShopPackageExtention::GetListByGameType;
 
 namespace {
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 bool HasBought(std::string_view product) {
-    return std::ranges::count(User().BuyInappIds, product) > 0;
+    return std::ranges::count(UserData().BuyInappIds, product) > 0;
 }
 
 int SecondsLeft(int duration, DateTime start) {
@@ -52,7 +48,7 @@ bool IsOpenOnStage(const ShopPackageData& row, int stageIdx) {
     switch (row.open_type) {
     case Offers::ByStage: return stageIdx >= row.open_value;
     case Offers::ByPurchases:
-        return User().GetRecordCount(Config::RecordCountKeys::BuyInAppCountTotal) >= row.open_value;
+        return UserData().GetRecordCount(Config::RecordCountKeys::BuyInAppCountTotal) >= row.open_value;
     case Offers::ByMissionOnce:
     case Offers::ByRouletteOnce:
     case Offers::ByMission:
@@ -112,7 +108,7 @@ void ShopSystem::Update() {
         return;
     }
     deltaTime -= 1;
-    if (User().CurMode)
+    if (UserData().CurMode)
         Tick();
 }
 
@@ -140,7 +136,7 @@ void ShopSystem::ChangeMode() {
     disposables.Renew();
     if (GameRoot::Instance().CurGameType() != GameType::Event)
         return;
-    const EventData& event = *User().CurMode->EventData;
+    const EventData& event = *CurMode().EventData;
     const auto assign = [this](int) { AssignPackageByEvent(); };
     event.QuestLevel.OnChange(disposables, assign);
     if (event.RouletteData)
@@ -159,7 +155,7 @@ void ShopSystem::AssignPackage(int stageIdx, bool eventPassClear) {
 void ShopSystem::AssignPackageByEvent() {
     const bool isOnStage = static_cast<bool>(GameRoot::Instance().InGameSystem->CurInGame);
     for (const ShopPackageData* row : GetListByGameType()) {
-        if (row->type != Offers::Timed || !IsOpenInEvent(*row, *User().CurMode->EventData))
+        if (row->type != Offers::Timed || !IsOpenInEvent(*row, *CurMode().EventData))
             continue;
         const bool runsOnce = row->open_type == Offers::ByMissionOnce || row->open_type == Offers::ByRouletteOnce;
         if (runsOnce && Offers::Find(Offers::Current(), row->idx))
@@ -174,14 +170,14 @@ void ShopSystem::AssignPackageByEvent() {
 void ShopSystem::AssignPackageByTower() {
     const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
     for (const ShopPackageData* row : packages->Where(&ShopPackageData::open_type, Offers::ByTowerDefeat))
-        Offers::Start(*User().mainData->ShopData, *row);
+        Offers::Start(*MainData().ShopData, *row);
     // TODO(tower): MiniGameTower::SetAssignPackage()
 }
 
 void ShopSystem::SetEventPass(bool value) {
     EventPass = value;
     if (!value)
-        std::erase(User().BuyInappIds, PassProduct);
+        std::erase(UserData().BuyInappIds, PassProduct);
     if (const auto quests = Screens().GetUI<HUDQuest>();
         quests && GameRoot::Instance().CurGameType() == GameType::Event)
         quests->SetEventPassBtn();
@@ -218,9 +214,9 @@ void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InApp
 }
 
 void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<>& OnSuccess) {
-    User().AddRecordCount(Config::RecordCountKeys::BuyInAppCountTotal, 1);
+    UserData().AddRecordCount(Config::RecordCountKeys::BuyInAppCountTotal, 1);
     if (!HasBought(product_id))
-        User().BuyInappIds.push_back(product_id);
+        UserData().BuyInappIds.push_back(product_id);
     if (product_id == VipProduct) {
         VIP = true;
         OnVipCooltime.Set(-1);
@@ -229,7 +225,7 @@ void ShopSystem::CompletePurchase(const std::string& product_id, const Callback<
     // Whatever goes wrong on a screen, what was paid for is saved.
     Log::Guarded("a purchase", OnSuccess);
     UpdateOwnershipBadges();
-    User().Save(true);
+    UserData().Save(true);
     SecurePurchase();
 }
 

@@ -1,6 +1,5 @@
 #include "game/shop/ShopUtility.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/tables/LocalizeExtention.h"
@@ -39,14 +38,14 @@ void CheckErrorShopPackage() {
     constexpr int FirstOldIdx = 90001;
     constexpr int LastOldIdx = 98999;
     constexpr int Shift = 9000;
-    for (const Shared<PackageData>& offer : GameRoot::Instance().UserData->eventData->ShopData->packageDatas)
+    for (const Shared<PackageData>& offer : UserData().eventData->ShopData->packageDatas)
         if (offer->PackageIdx >= FirstOldIdx && offer->PackageIdx <= LastOldIdx)
             offer->PackageIdx += Shift;
 }
 
 bool CheckCashPromotion() {
     return DefineValue("Shop_currency_gem_promotion_switch") >= 1 &&
-           GameRoot::Instance().UserData->GetRecordCount(Config::RecordCountKeys::PromotionPurchased) == 0;
+           UserData().GetRecordCount(Config::RecordCountKeys::PromotionPurchased) == 0;
 }
 
 int PercentCalculation(int partvalue, float totalvalue) {

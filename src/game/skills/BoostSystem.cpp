@@ -1,6 +1,5 @@
 #include "game/skills/BoostSystem.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -11,8 +10,7 @@ void BoostSystem::Init() {
 }
 
 void BoostSystem::UpdateOneSeconds() {
-    const int remaining =
-        (GameRoot::Instance().UserData->CurMode->BoostEndTime - TimeSystem::GetCurTime()).WholeSeconds();
+    const int remaining = (CurMode().BoostEndTime - TimeSystem::GetCurTime()).WholeSeconds();
     RemainBoostTime.Set(remaining);
     // In its last second a boost neither stops nor starts.
     if (remaining != 0)
@@ -21,7 +19,7 @@ void BoostSystem::UpdateOneSeconds() {
 
 void BoostSystem::AddEndTime() {
     CheckEventPremiumPass();
-    UserDataSystem& player = *GameRoot::Instance().UserData;
+    UserDataSystem& player = UserData();
     DateTime& end = player.CurMode->BoostEndTime;
     const DateTime now = TimeSystem::GetCurTime();
     const int remaining = (end - now).WholeSeconds();

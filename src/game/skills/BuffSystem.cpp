@@ -35,7 +35,7 @@ void BuffSystem::Create() {
     BuffList.Clear();
 
     const GameRoot& root = GameRoot::Instance();
-    const IUserDataMode& records = *root.UserData->CurMode;
+    const IUserDataMode& records = CurMode();
     for (const auto& [idx, facility] : records.StageData->FacilityState)
         WatchSeats(*facility, facility->FacilityIndex);
     if (root.CurGameType() == GameType::Event)
@@ -85,7 +85,7 @@ void BuffSystem::Occupy(Seat& seat, int managerIdx) {
         const float speed = ProjectUtility::GetManagerBuffValue(managerIdx, false, Nobody);
         AddBuff(buffIdx, Endless, speed, facilityIdx, managerIdx);
     };
-    if (const auto owned = GameRoot::Instance().UserData->CurMode->FindManager(managerIdx))
+    if (const auto owned = CurMode().FindManager(managerIdx))
         owned->ManagerLvProperty.Subscribe(seat.levelWatch, [renew](int) { renew(); });
     else
         renew();

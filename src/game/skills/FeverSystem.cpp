@@ -18,12 +18,8 @@ namespace {
 
 constexpr const char* FeverTutorial = "6";
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 int& Gage() {
-    return Player().CurMode->FeverGage;
+    return CurMode().FeverGage;
 }
 
 } // namespace
@@ -50,7 +46,7 @@ void FeverSystem::UpdateUI() const {
 }
 
 int FeverSystem::CoinCount() {
-    const auto coins = Player().CurMode->FindItem(FeverCoinItemIdx);
+    const auto coins = CurMode().FindItem(FeverCoinItemIdx);
     return coins ? coins->CountProperty.Get() : 0;
 }
 
@@ -77,7 +73,7 @@ void FeverSystem::AddFeverGage() {
         Gage() += feverOneDustGageValue;
         if (Gage() > feverMaxGage) {
             Gage() = feverMaxGage;
-            Player().Save();
+            UserData().Save();
         }
     }
     UpdateUI();
@@ -86,7 +82,7 @@ void FeverSystem::AddFeverGage() {
 void FeverSystem::StartFever() {
     if (CoinCount() <= 0)
         return;
-    Player().SetReward(Config::RewardType::Item, FeverCoinItemIdx, -1);
+    UserData().SetReward(Config::RewardType::Item, FeverCoinItemIdx, -1);
     FeverTime.Set(true);
     UpdateUI();
     SoundPlayer::Instance()->PlayBGM("bgm_fever", false);
@@ -114,7 +110,7 @@ void FeverSystem::EndFever() {
     if (progress)
         progress->ShowFever(false);
     Effects().Stop<FeverEffect>();
-    Player().Save();
+    UserData().Save();
     SoundPlayer::Instance()->RecoveryBGM();
 }
 
@@ -123,7 +119,7 @@ void FeverSystem::GrowGage() {
         feverGageDeltaTime -= 1;
         Gage() = std::min(Gage() + feverGagePerSec, feverMaxGage);
         if (Gage() == feverMaxGage)
-            Player().Save();
+            UserData().Save();
     }
     if (Gage() < feverMaxGage)
         feverGageDeltaTime += Time::Delta();

@@ -1,7 +1,6 @@
 #include "game/skills/Skill.h"
 
 #include "engine/base/Random.h"
-#include "game/core/GameRoot.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LumpetTables.h"
@@ -34,7 +33,7 @@ const Kestovan::LumpetSkillData& Skill::Row() const {
 }
 
 void Skill::SetSkillLevel(int lumpetIdx) {
-    const auto owned = GameRoot::Instance().UserData->CurMode->FindLumpet(lumpetIdx);
+    const auto owned = CurMode().FindLumpet(lumpetIdx);
     if (!owned) {
         Level = 1;
         return;

@@ -18,7 +18,7 @@ bool IsEvent() {
 /// A new player's clock starts with the prologue, before there is any work to be away from.
 bool IsYetToStartWork() {
     const GameRoot& root = GameRoot::Instance();
-    return root.UserData->CurMode->StageData->StageIdx == 1 && !root.TutorialSystem->IsClearTuto(FirstTutorial);
+    return CurMode().StageData->StageIdx == 1 && !root.TutorialSystem->IsClearTuto(FirstTutorial);
 }
 
 } // namespace
@@ -28,12 +28,12 @@ void Absence::Begin() {
     const GameType type = root.CurGameType();
     const bool isStageLoading = (type == GameType::Main || type == GameType::Event) && !root.InGameSystem->firstInit;
     if (type != GameType::OutGame && !isStageLoading)
-        root.UserData->CurMode->LastLoginTime = TimeSystem::GetCurTime();
+        CurMode().LastLoginTime = TimeSystem::GetCurTime();
 }
 
 std::optional<Absence> Absence::Measure() {
     const GameRoot& root = GameRoot::Instance();
-    const DateTime left = root.UserData->CurMode->LastLoginTime;
+    const DateTime left = CurMode().LastLoginTime;
     if (root.TutorialSystem->IsActive() || !left.IsSet() || IsYetToStartWork())
         return std::nullopt;
 

@@ -22,10 +22,6 @@ constexpr size_t LongestForecast = 4;
 constexpr int StartThreshold = 1;
 constexpr int WorkThreshold = 2;
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 std::vector<int> SeatedOn(const FacilityData& facility) {
     return {facility.Manager1Property.Get(), facility.Manager2Property.Get(), facility.Manager3Property.Get()};
 }
@@ -66,7 +62,7 @@ int GetAutoAbility(int facilityIdx, std::span<const int> managers) {
     for (const int managerIdx : managers) {
         if (managerIdx < 0)
             continue;
-        if (Records().FindManager(managerIdx))
+        if (CurMode().FindManager(managerIdx))
             points += RoundToInt(GetManagerBuffValue(managerIdx, false, facilityIdx) * 100.0f);
         if (CountsForSynergy(managerIdx, facilityIdx))
             ++synergyCount;
@@ -82,12 +78,12 @@ int GetAutoRequirement(int facilityIdx, int facilityFloor, int level) {
     if (GameRoot::Instance().CurGameType() == GameType::Event)
         return EventRequirement(facilityIdx, level);
     const auto floor =
-        Tables::GetTable<Kestovan::FacilityStage>()->GetData(Records().StageData->StageIdx, facilityFloor);
+        Tables::GetTable<Kestovan::FacilityStage>()->GetData(CurMode().StageData->StageIdx, facilityFloor);
     return floor ? floor->auto_manager_buff_value : 0;
 }
 
 bool IsAutoFacility(int facilityIdx, int facilityFloor) {
-    const auto facility = Records().StageData->GetFacility(facilityIdx);
+    const auto facility = CurMode().StageData->GetFacility(facilityIdx);
     if (!facility)
         return false;
     const bool automated = ForeseeIsAutoFacility(facilityIdx, facilityFloor, -1);
@@ -97,7 +93,7 @@ bool IsAutoFacility(int facilityIdx, int facilityFloor) {
 }
 
 bool IsAutoRoulette(int level, bool next) {
-    const auto roulette = Records().StageData->GetFacility(Config::RouletteIdx);
+    const auto roulette = CurMode().StageData->GetFacility(Config::RouletteIdx);
     if (!roulette)
         return false;
     const auto row =
@@ -111,7 +107,7 @@ bool IsAutoRoulette(int level, bool next) {
 
 bool ForeseeIsAutoFacility(int facilityIdx, int facilityFloor, int level,
                            const std::optional<std::vector<int>>& managers) {
-    const auto facility = Records().StageData->GetFacility(facilityIdx);
+    const auto facility = CurMode().StageData->GetFacility(facilityIdx);
     if (!facility)
         return false;
     std::vector<int> team = managers ? *managers : SeatedOn(*facility);

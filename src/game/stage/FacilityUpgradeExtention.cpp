@@ -108,7 +108,7 @@ BigInt FirstValue(const FacilityStageData& floor, const FacilityBasicData& facil
         return facility.value;
     if (facility.facility_type == Config::FacilityType::Exit)
         return floor.floor_value_increment * facility.value / Neutral;
-    const auto power = GameRoot::Instance().UserData->GetCurrentLumpetPowerData();
+    const auto power = UserData().GetCurrentLumpetPowerData();
     return floor.floor_value_increment * facility.value * (power ? power->value_increment : Neutral) /
            (Neutral * Neutral);
 }
@@ -195,7 +195,7 @@ void GetLimitLevel(int curLv, int& preLimitValue, int& limitValue) {
 }
 
 int GetStageByGameType() {
-    return Tables::GetTable<FacilityUpgrade>()->StageSetOf(GameRoot::Instance().UserData->CurMode->StageData->StageIdx);
+    return Tables::GetTable<FacilityUpgrade>()->StageSetOf(CurMode().StageData->StageIdx);
 }
 
 std::vector<const FacilityUpgradeData*> GetListByGameType() {

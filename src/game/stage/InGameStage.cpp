@@ -36,7 +36,7 @@ namespace {
 constexpr int EndFacilities = 2;
 
 const StageData& Progress() {
-    return *GameRoot::Instance().UserData->CurMode->StageData;
+    return *CurMode().StageData;
 }
 
 /// Walkers cross each floor the other way from the one above.
@@ -158,7 +158,7 @@ void InGameStage::LoadDecoration() {
 
     const GameRoot& root = GameRoot::Instance();
     if (root.CurGameType() != GameType::Event)
-        decorate(Tables::GetTable<Kestovan::CityList>()->GetData(root.UserData->CurMode->CityIdx));
+        decorate(Tables::GetTable<Kestovan::CityList>()->GetData(CurMode().CityIdx));
     else if (root.EventSystem->CurOpenedEventIdx.Get() >= 1)
         decorate(Tables::GetTable<Kestovan::EventStage>()->GetData(root.EventSystem->CurOpendStage));
 }

@@ -33,12 +33,8 @@ using Kestovan::FacilityUpgradeExtention::CalculateUpgradeTable;
 constexpr int FirstWorkFloor = 1;
 constexpr int ExitFloor = 99;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 StageData& CurrentStage() {
-    return *Player().CurMode->StageData;
+    return *CurMode().StageData;
 }
 
 void AddFreshFacilities(int stageIdx) {
@@ -108,13 +104,13 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     if (type == GameType::None || type == root.CurGameType())
         return;
 
-    Player().Save(true);
+    UserData().Save(true);
     UnloadStage();
     if (root.CurGameType() == GameType::OutGame)
         root.OutGameSystem->Unload();
 
-    Player().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
-    if (type == GameType::Event && Player().CurMode->EventData->EventIdx != root.EventSystem->CurStartedEventIdx)
+    UserData().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
+    if (type == GameType::Event && CurMode().EventData->EventIdx != root.EventSystem->CurStartedEventIdx)
         NewEventStage();
     root.Loading->InitEventSprite();
     root.ChangeGameType(type);
@@ -124,12 +120,12 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     ScheduleFlyingAdvert();
     ForgetStageObjects();
     root.ShopSystem->ChangeMode();
-    Player().Save();
+    UserData().Save();
 }
 
 void InGameSystem::NextGameStage(bool init) {
-    IUserDataMode& records = *Player().CurMode;
-    Player().Save(true);
+    IUserDataMode& records = CurMode();
+    UserData().Save(true);
     UnloadStage();
 
     if (init) {
@@ -148,7 +144,7 @@ void InGameSystem::NextGameStage(bool init) {
     WatchStageRecords();
     ForgetStageObjects();
     EmptyPurse();
-    Player().Save();
+    UserData().Save();
     isPackageShowed = false;
 }
 
@@ -167,7 +163,7 @@ void InGameSystem::GoToGameStage(int stageIdx, bool init) {
     ScheduleFlyingAdvert();
     ForgetStageObjects();
     EmptyPurse();
-    Player().Save(true);
+    UserData().Save(true);
     if (!init)
         StartGame(GameRoot::Instance().CurGameType());
 }
@@ -187,11 +183,11 @@ void InGameSystem::ResetToStage(int stageIdx) {
     WatchStageRecords();
     ForgetStageObjects();
     EmptyPurse();
-    Player().Save(true);
+    UserData().Save(true);
 }
 
 void InGameSystem::NewEventStage() {
-    IUserDataMode& records = *Player().CurMode;
+    IUserDataMode& records = CurMode();
     const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx;
 
     const int stageIdx = Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx)->stage_idx;
@@ -208,16 +204,16 @@ void InGameSystem::NewEventStage() {
     GameRoot::Instance().ShopSystem->AssignPackageByEvent();
     records.InGameLumpetDatas.clear();
     EmptyPurse(true);
-    Player().AddRecordCount(Config::RecordCountKeys::EventJoinCnt, 1);
+    UserData().AddRecordCount(Config::RecordCountKeys::EventJoinCnt, 1);
     // A stage that has only just been built has earned nothing offline.
     records.LastLoginTime = TimeSystem::GetCurTime();
     Track("m_season_enter",
-          {{"season", eventIdx}, {"count", Player().GetRecordCount(Config::RecordCountKeys::EventJoinCnt)}});
-    Player().Save(true);
+          {{"season", eventIdx}, {"count", UserData().GetRecordCount(Config::RecordCountKeys::EventJoinCnt)}});
+    UserData().Save(true);
 }
 
 void InGameSystem::ClearEventStage() {
-    UserDataEvent& records = *Player().CurEventData;
+    UserDataEvent& records = *UserData().CurEventData;
     records.EventData->SetEventIdx(0);
     records.ShopData->packageDatas.clear();
     records.ManagerData.Clear();
@@ -225,7 +221,7 @@ void InGameSystem::ClearEventStage() {
     records.LumpetData.Clear();
     records.InGameLumpetDatas.clear();
     GameRoot::Instance().ShopSystem->SetEventPass(false);
-    Player().Save(true);
+    UserData().Save(true);
 }
 
 void InGameSystem::UnloadStage() {
@@ -235,7 +231,7 @@ void InGameSystem::UnloadStage() {
 }
 
 void InGameSystem::EmptyPurse(bool withMaterial) {
-    IUserDataMode& records = *Player().CurMode;
+    IUserDataMode& records = CurMode();
     emptyingPurse = true;
     if (withMaterial)
         records.Material.Set(0);

@@ -48,12 +48,8 @@ constexpr int ExchangeStage = 5;
 constexpr const char* ExchangeTutorial = "8";
 constexpr const char* EventTutorial = "10";
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 void PlayCityStory(const Callback<>& next) {
-    ProjectUtility::CheckHistory(HistoryUnLockType::StageOpen, Player().mainData->CityIdx, 1, next);
+    ProjectUtility::CheckHistory(HistoryUnLockType::StageOpen, MainData().CityIdx, 1, next);
 }
 
 void PlayTutorial(const char* key, const Callback<>& next) {
@@ -75,9 +71,9 @@ void OfferPackage(int packageIdx, const Callback<>& next) {
 
 void GrantEventLumpet() {
     const int lumpetIdx = DefineValue("event_lumpet_1");
-    if (Player().CurMode->FindLumpet(lumpetIdx))
+    if (CurMode().FindLumpet(lumpetIdx))
         return;
-    Player().SetReward(Config::RewardType::Lumpet, lumpetIdx, 1);
+    UserData().SetReward(Config::RewardType::Lumpet, lumpetIdx, 1);
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
 }
 
@@ -87,7 +83,7 @@ void InGameSystem::InitPopups() {
     const GameRoot& root = GameRoot::Instance();
     root.Loading->Hide(false);
 
-    const int stageIdx = Player().CurMode->StageData->StageIdx;
+    const int stageIdx = CurMode().StageData->StageIdx;
     const auto chain = std::make_shared<EntryChain>();
     IsActiveEventTuto = false;
     root.GuideSystem->CreateGuide();
@@ -102,7 +98,7 @@ void InGameSystem::InitPopups() {
     if (!std::exchange(firstInit, true))
         QueueEarningsAndOffers(*chain);
     else if (stageIdx == FirstStage)
-        Player().mainData->StageClearFlag.Set(false);
+        MainData().StageClearFlag.Set(false);
 
     if (stageIdx == ExchangeStage)
         chain->Add([](const Callback<>& next) { PlayTutorial(ExchangeTutorial, next); });
@@ -126,7 +122,7 @@ void InGameSystem::OpenEventStage(EntryChain& chain) {
 
 void InGameSystem::QueueEarningsAndOffers(EntryChain& chain) {
     const GameRoot& root = GameRoot::Instance();
-    if (root.TutorialSystem->IsActive() || !Player().CurMode->LastLoginTime.IsSet())
+    if (root.TutorialSystem->IsActive() || !CurMode().LastLoginTime.IsSet())
         return;
 
     if (const auto absence = Absence::Measure()) {
@@ -141,7 +137,7 @@ void InGameSystem::QueueEarningsAndOffers(EntryChain& chain) {
 
 void InGameSystem::QueuePackageOffers(EntryChain& chain) {
     constexpr int NotOnSale = -1;
-    for (const Shared<PackageData>& package : Player().CurMode->ShopData->packageDatas) {
+    for (const Shared<PackageData>& package : CurMode().ShopData->packageDatas) {
         if (package->BuyCount == NotOnSale || package->RemainTimeProperty.Get() <= 0)
             continue;
         isPackageShowed = true;

@@ -53,7 +53,7 @@ Ref<InGameTycoon> InGameTycoon::Current() {
 }
 
 void InGameTycoon::Load() {
-    records = GameRoot::Instance().UserData->CurMode;
+    records = UserData().CurMode;
     LoadUI();
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
 
@@ -141,7 +141,7 @@ void InGameTycoon::Enlist(const Ref<InGameLumpet>& unit) {
 
 void InGameTycoon::Deliver(InGameLumpet& unit) const {
     const BigInt takings = std::exchange(unit.Value, 0);
-    GameRoot::Instance().UserData->SetReward(Config::RewardType::Currency, Config::CurrencyID::StoreMoney, takings);
+    UserData().SetReward(Config::RewardType::Currency, Config::CurrencyID::StoreMoney, takings);
     curInGameStage->facilityEnd->ShowGetMoney(Kestovan::Utility::CalculateMoneyToString(takings));
     curInGameStage->facilityEnd->UpdateLumpetCashImg();
 }
@@ -163,7 +163,7 @@ void InGameTycoon::CalculateGameSpeed() {
 }
 
 bool InGameTycoon::GetLumpetSaveDatas() {
-    if (!IsReady() || records != GameRoot::Instance().UserData->CurMode)
+    if (!IsReady() || records != UserData().CurMode)
         return false;
     records->InGameLumpetDatas.clear();
     for (const Ref<InGameLumpet>& unit : activeObjs)

@@ -2,7 +2,6 @@
 
 #include "engine/draw/Camera.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
@@ -25,7 +24,7 @@ Ref<InGameFacilityBase> FacilityOnStage(int facilityIdx) {
 }
 
 Maybe<const Kestovan::FacilityStageData> NextFloor::Row() {
-    const StageData& stage = *GameRoot::Instance().UserData->CurMode->StageData;
+    const StageData& stage = *CurMode().StageData;
     if (stage.IsMaxFloor())
         return nullptr;
     return Tables::GetTable<Kestovan::FacilityStage>()->GetData(stage.StageIdx, stage.NextOpenFloor);

@@ -35,7 +35,7 @@ struct Earner {
 };
 
 const StageData& StageRecord() {
-    return *GameRoot::Instance().UserData->CurMode->StageData;
+    return *CurMode().StageData;
 }
 
 std::vector<Earner> Earners() {

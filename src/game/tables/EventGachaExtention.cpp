@@ -1,7 +1,6 @@
 #include "game/tables/EventGachaExtention.h"
 
 #include "engine/base/Math.h"
-#include "game/core/GameRoot.h"
 #include "game/tables/EventTables.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -20,7 +19,7 @@ BigInt GetGachaPrice(int level, int runCount) {
 }
 
 BigInt GetGachaPrice() {
-    const RouletteData& roulette = *GameRoot::Instance().UserData->CurMode->EventData->RouletteData;
+    const RouletteData& roulette = *CurMode().EventData->RouletteData;
     return GetGachaPrice(roulette.facilityData->Level, roulette.RunCountProperty.Get());
 }
 

@@ -1,7 +1,6 @@
 #include "game/tables/LocalizeExtention.h"
 
 #include "game/core/Config.h"
-#include "game/core/GameRoot.h"
 #include "game/tables/SharedTables.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -20,7 +19,7 @@ std::string GetString(std::string_view key, Config::Language language) {
 }
 
 std::string GetString(std::string_view key) {
-    return GetString(key, GameRoot::Instance().UserData->Language);
+    return GetString(key, UserData().Language);
 }
 
 } // namespace Kestovan::LocalizeExtention

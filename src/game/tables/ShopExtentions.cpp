@@ -8,7 +8,7 @@ namespace Kestovan {
 namespace {
 
 int CurrentStage() {
-    return GameRoot::Instance().UserData->CurMode->StageData->StageIdx;
+    return CurMode().StageData->StageIdx;
 }
 
 } // namespace

@@ -1,17 +1,8 @@
 #include "game/tower/TimerSystem.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/TowerTables.h"
 #include "game/userdata/UserDataSystem.h"
-
-namespace {
-
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
-} // namespace
 
 void TimerSystem::Init() {
     maxTowerTicket = DefineValue("lumpet_tower_ticket_count");
@@ -26,12 +17,12 @@ void TimerSystem::UpdateOneSeconds() {
 }
 
 void TimerSystem::CheckTowerTicket() const {
-    TowerData& tower = *Player().towerData;
+    TowerData& tower = *UserData().towerData;
     const DateTime now = TimeSystem::GetCurTime();
     if (now.Date() != tower.lastAdTime.Date()) {
         tower.adCount = 0;
         tower.lastAdTime = now;
-        Player().Save(false);
+        UserData().Save(false);
     }
 
     if (tower.ticketCount.Get() >= maxTowerTicket)
@@ -57,10 +48,10 @@ void TimerSystem::UpdateTowerShopDate() {
             continue;
 
         towerShopEnd = end;
-        if (TowerData& tower = *Player().towerData; tower.curShopGroup != period.group_id) {
+        if (TowerData& tower = *UserData().towerData; tower.curShopGroup != period.group_id) {
             tower.buyData.Clear();
             tower.curShopGroup = period.group_id;
-            Player().Save(false);
+            UserData().Save(false);
             towerShopRefresh.Set(true);
         }
         // TODO(tower): Init() a PopupTowerShop that has been loaded

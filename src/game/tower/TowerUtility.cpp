@@ -1,12 +1,11 @@
 #include "game/tower/TowerUtility.h"
 
-#include "game/core/GameRoot.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 bool ProjectUtility::CheckTowerEnable() {
     constexpr int LumpetsNeeded = 4;
-    const UserDataMain& records = *GameRoot::Instance().UserData->mainData;
+    const UserDataMain& records = MainData();
     return records.IslandOpenedSector.contains(DefineValue("lumpet_tower_open_sector")) &&
            Count(records.LumpetData) >= LumpetsNeeded;
 }

@@ -24,7 +24,7 @@ constexpr int TowerResultMap = 64;
 constexpr size_t TowerConditions = 3;
 
 bool HasPerfectTowerClear() {
-    return std::ranges::any_of(GameRoot::Instance().UserData->towerData->clearStage,
+    return std::ranges::any_of(UserData().towerData->clearStage,
                                [](const auto& clear) { return clear.conditions.size() == TowerConditions; });
 }
 

@@ -81,19 +81,19 @@ bool TutorialSystem::IsActive(std::string_view compareKey) const {
 }
 
 bool TutorialSystem::IsClearTuto(const std::string& key) const {
-    return std::ranges::count(GameRoot::Instance().UserData->Tutorial, key) > 0;
+    return std::ranges::count(UserData().Tutorial, key) > 0;
 }
 
 void TutorialSystem::TutoClear(const std::string& key) {
     if (IsClearTuto(key))
         return;
-    GameRoot::Instance().UserData->Tutorial.push_back(key);
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Tutorial.push_back(key);
+    UserData().Save(false);
 }
 
 void TutorialSystem::InitTuto(const std::string& key) {
-    if (std::erase(GameRoot::Instance().UserData->Tutorial, key) > 0)
-        GameRoot::Instance().UserData->Save(false);
+    if (std::erase(UserData().Tutorial, key) > 0)
+        UserData().Save(false);
 }
 
 void TutorialSystem::AddRegister(TutorialIdent index, const Ref<TutorialRegister>& target) {

@@ -1,7 +1,6 @@
 #include "game/ui/LocalizeString.h"
 
 #include "engine/draw/Text.h"
-#include "game/core/GameRoot.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
@@ -23,7 +22,7 @@ Text::Script ScriptOf(Config::Language language) {
 } // namespace
 
 void LocalizeString::RefreshAll() {
-    Text::SetScript(ScriptOf(GameRoot::Instance().UserData->Language));
+    Text::SetScript(ScriptOf(UserData().Language));
     for (const Ref<LocalizeString>& text : Engine::Current().Root().GetComponentsInChildren<LocalizeString>())
         text->RefreshText();
     for (const Ref<Kestovan::ILocalizeRefresh>& holder : Screens().RefreshComponentList())

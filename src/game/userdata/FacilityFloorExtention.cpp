@@ -1,12 +1,11 @@
 #include "game/userdata/FacilityFloorExtention.h"
 
-#include "game/core/GameRoot.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Kestovan::FacilityFloorExtention {
 
 int GetStageByGameType() {
-    return Tables::GetTable<FacilityFloor>()->StageSetOf(GameRoot::Instance().UserData->CurMode->StageData->StageIdx);
+    return Tables::GetTable<FacilityFloor>()->StageSetOf(CurMode().StageData->StageIdx);
 }
 
 std::vector<const FacilityFloorData*> GetListByGameType() {

@@ -17,7 +17,7 @@ using Kestovan::FacilityStageData;
 using Kestovan::Tables;
 
 void RequestSave() {
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Save(false);
 }
 
 void ManagerData::ManagerLevelUp() {
@@ -53,7 +53,7 @@ Shared<FacilityData> StageData::GetFacility(int facilityIdx) const {
         return *facility;
     if (facilityIdx != Config::RouletteIdx)
         return nullptr;
-    const auto& roulette = GameRoot::Instance().UserData->CurMode->EventData->RouletteData;
+    const auto& roulette = CurMode().EventData->RouletteData;
     return roulette ? roulette->facilityData : nullptr;
 }
 

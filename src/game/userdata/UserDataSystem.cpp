@@ -136,3 +136,15 @@ std::optional<std::string> UserDataSystem::TakeNotice() {
     notices.pop_front();
     return notice;
 }
+
+UserDataSystem& UserData() {
+    return *GameRoot::Instance().UserData;
+}
+
+IUserDataMode& CurMode() {
+    return *UserData().CurMode;
+}
+
+UserDataMain& MainData() {
+    return *UserData().mainData;
+}

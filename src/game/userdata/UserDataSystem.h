@@ -126,3 +126,9 @@ private:
     float deltaTime = 0;
     float lastSaveTime = 0;
 };
+
+/// The root's progress, its record set in play (`UserData().CurMode`) and its main set (`UserData().mainData`). A
+/// `Load` replaces the sets, so ask again rather than keep what these return.
+UserDataSystem& UserData();
+IUserDataMode& CurMode();
+UserDataMain& MainData();

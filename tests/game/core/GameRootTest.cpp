@@ -26,8 +26,6 @@ using Config::RewardType;
 
 class GameRootTest : public GameTest {
 protected:
-    static UserDataSystem& Player() { return *GameRoot::Instance().UserData; }
-
     void QuitByTheBackKey() { Play("back\n tap PopupMessage/YesBtn\n until exited\n kill"); }
 };
 
@@ -35,16 +33,16 @@ TEST_F(GameRootTest, LeavingStampsTheLastLoginOnAStageAndLeavesItAloneOnTheIslan
     Play("stage 2\n wait 5");
     const DateTime played = TimeSystem::GetCurTime();
     session.Pause(1);
-    EXPECT_EQ(Player().CurMode->LastLoginTime, played);
+    EXPECT_EQ(CurMode().LastLoginTime, played);
     QuitByTheBackKey();
-    const DateTime left = Player().CurMode->LastLoginTime;
+    const DateTime left = CurMode().LastLoginTime;
     EXPECT_GT(left, played);
 
     Play("wait 5");
     ASSERT_EQ(GameRoot::Instance().CurGameType(), GameType::OutGame);
     session.Pause(600);
     QuitByTheBackKey();
-    EXPECT_EQ(Player().CurMode->LastLoginTime, left);
+    EXPECT_EQ(CurMode().LastLoginTime, left);
 }
 
 TEST_F(GameRootTest, APauseWhileTheStageLoadsKeepsTheAbsenceForItsOffer) {
@@ -196,20 +194,20 @@ TEST_F(GameRootTest, ACostIsTestedAgainstTheBalanceThatPaysIt) {
     const auto roulette = [](int coins) {
         return std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 0, coins, 0);
     };
-    Player().CurEventData->EventData->RouletteData = roulette(0);
-    Player().mainData->EventData->RouletteData = roulette(Fortune);
+    UserData().CurEventData->EventData->RouletteData = roulette(0);
+    MainData().EventData->RouletteData = roulette(Fortune);
     for (const DataState state : {DataState::Main, DataState::Event}) {
-        Player().ChangeDataMode(state);
+        UserData().ChangeDataMode(state);
         for (const auto& [type, idx] : goods) {
             SCOPED_TRACE(fmt::format("type {} index {} in set {}", type, idx, static_cast<int>(state)));
             EXPECT_FALSE(ProjectUtility::CheckCost(type, idx, Fortune));
-            Player().SetReward(type, idx, Fortune);
+            UserData().SetReward(type, idx, Fortune);
             EXPECT_TRUE(ProjectUtility::CheckCost(type, idx, Fortune));
-            Player().SetReward(type, idx, -Fortune);
+            UserData().SetReward(type, idx, -Fortune);
             EXPECT_FALSE(ProjectUtility::CheckCost(type, idx, Fortune));
         }
     }
-    Player().ChangeDataMode(DataState::Main);
+    UserData().ChangeDataMode(DataState::Main);
 }
 
 TEST_F(GameRootTest, ARewardIsShownByTheIconAndTheNameOfItsKind) {
@@ -247,13 +245,13 @@ TEST_F(GameRootTest, AFeatureOpensWithItsStageOrWithItsQuestOnThatStage) {
     Play("stage 2");
     EXPECT_TRUE(isOpen(ContentsOpenType::booster));
     const auto first = std::make_shared<QuestData>(1);
-    Player().CurMode->QuestData = {std::make_shared<QuestData>(2, "0", true), first};
+    CurMode().QuestData = {std::make_shared<QuestData>(2, "0", true), first};
     EXPECT_FALSE(isOpen(ContentsOpenType::manager));
     first->ReceviedReward = true;
     EXPECT_TRUE(isOpen(ContentsOpenType::manager));
 
     first->ReceviedReward = false;
-    Player().CurMode->StageData->StageIdx = 3;
+    CurMode().StageData->StageIdx = 3;
     EXPECT_TRUE(isOpen(ContentsOpenType::manager));
     EXPECT_FALSE(isOpen(ContentsOpenType::event_open));
 }

@@ -138,7 +138,7 @@ TEST(NewPlayerTest, SpeaksTheDevicesLanguageWhenTheGameHasIt) {
     for (const auto& [code, language] : cases) {
         Drive::Session session({.language = std::string(code)});
         session.Launch();
-        EXPECT_EQ(GameRoot::Instance().UserData->Language, language) << code;
+        EXPECT_EQ(UserData().Language, language) << code;
         session.Finish();
     }
 }
@@ -154,7 +154,7 @@ TEST(SecondGameTest, TheSameSeedAndInputGiveTheSameRunInOneProcess) {
     const auto play = [](uint64_t seed) {
         Drive::Session session({.seed = seed});
         Drive::Script(session).Play("stage 5\n automate\n wait 20\n reward-pack 100002 10\n wait 2");
-        const std::pair outcome{GameRoot::Instance().UserData->GetSaveBytes(), Dice().Exclusive(0, 1'000'000)};
+        const std::pair outcome{UserData().GetSaveBytes(), Dice().Exclusive(0, 1'000'000)};
         session.Finish();
         return outcome;
     };

@@ -17,8 +17,6 @@ constexpr int House = MonumentModel::ceoHouseID;
 
 class IslandTest : public GameTest {
 protected:
-    static UserDataSystem& Player() { return *GameRoot::Instance().UserData; }
-    static UserDataMain& Records() { return *Player().mainData; }
     static OutGameSystem& System() { return *GameRoot::Instance().OutGameSystem; }
     static MonumentModel& Monument(int id) { return *Monuments().GetMonumentModel(id); }
 
@@ -62,11 +60,11 @@ TEST_F(IslandTest, CollectingKeepsTheRunningPeriodUnlessThePileWasFull) {
     } cases[] = {{30, 30, 29}, {100, 100, 0}, {250, 100, 0}};
     for (const auto& [pile, paid, intoPeriod] : cases) {
         SCOPED_TRACE(pile);
-        Records().KorvatCoin.Set(0);
+        MainData().KorvatCoin.Set(0);
         MonumentModel& model = Producing(1, 10, 60, 100, 29);
         model.data->curReward = pile;
         model.GetReward();
-        EXPECT_EQ(Records().KorvatCoin.Get(), paid);
+        EXPECT_EQ(MainData().KorvatCoin.Get(), paid);
         EXPECT_EQ(model.curRewardValue(), 0);
         EXPECT_NEAR(SecondsIntoPeriod(model), intoPeriod, 0.01);
     }
@@ -107,7 +105,7 @@ TEST_F(IslandTest, TheHouseSendsAShortPurseToTheShopAndItsAdvertWaitsForThePopup
             tap PopupShop/closeBtn
             gone PopupShop)");
 
-    Records().KorvatCoin.Set(Monument(House).calcCostValue);
+    MainData().KorvatCoin.Set(Monument(House).calcCostValue);
     Play(R"(tap CeoHouse/tap
             tap PopupCeoHouse/upgradeBtn
             wait 1
@@ -132,8 +130,8 @@ TEST_F(IslandTest, ADayThatBeganOnAStageIsAnnouncedOnTheIsland) {
 
 TEST_F(IslandTest, TheAdvertOfferGoesRoundThoseThatCanGainAndStartsAfreshEachDay) {
     const auto expectOffer = [](MonumentAdState state, int target) {
-        EXPECT_EQ(Player().MonumentAdState.Get(), state);
-        EXPECT_EQ(Player().monumentAdTarget.Get(), target);
+        EXPECT_EQ(UserData().MonumentAdState.Get(), state);
+        EXPECT_EQ(UserData().monumentAdTarget.Get(), target);
     };
     Play("island 2");
     expectOffer(MonumentAdState::AdOff, -1);
@@ -148,8 +146,8 @@ TEST_F(IslandTest, TheAdvertOfferGoesRoundThoseThatCanGainAndStartsAfreshEachDay
     Play("away 301\n wait 1");
     expectOffer(MonumentAdState::AdOn, 1);
 
-    Player().monumentAdCount[2] = System().monumentAd.adMaxCount;
-    Player().monumentAdCount[1] = System().monumentAd.adMaxCount - 1;
+    UserData().monumentAdCount[2] = System().monumentAd.adMaxCount;
+    UserData().monumentAdCount[1] = System().monumentAd.adMaxCount - 1;
     Monument(1).UpgradeAdLevel();
     expectOffer(MonumentAdState::AdOff, -1);
     Play("away 86400\n wait 1");
@@ -174,17 +172,17 @@ TEST_F(IslandTest, ALoadGivesBackTheMonumentsThatClearedCitiesEarned) {
     for (const auto& story : Kestovan::Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
         if (story.unlock_type == static_cast<int>(HistoryUnLockType::StageClear) &&
             (story.unlock_target_idx == 2 || story.unlock_target_idx == 3))
-            Player().AddCompletehistory(story.idx);
-    Records().CityIdx = 3;
-    Records().StageClearFlag.Set(false);
+            UserData().AddCompletehistory(story.idx);
+    MainData().CityIdx = 3;
+    MainData().StageClearFlag.Set(false);
 
     Play("relaunch");
-    EXPECT_EQ(Records().BuildableMonument, std::set{2});
-    EXPECT_EQ(Records().ClearCityIdx.ToVector(), (std::vector{1, 2}));
+    EXPECT_EQ(MainData().BuildableMonument, std::set{2});
+    EXPECT_EQ(MainData().ClearCityIdx.ToVector(), (std::vector{1, 2}));
 
-    Records().StageClearFlag.Set(true);
+    MainData().StageClearFlag.Set(true);
     Play("relaunch");
-    EXPECT_EQ(Records().BuildableMonument, (std::set{2, 3}));
+    EXPECT_EQ(MainData().BuildableMonument, (std::set{2, 3}));
 }
 
 TEST_F(IslandTest, CitizensKeepToTheOpenSectorsAndComeBack) {
@@ -212,7 +210,7 @@ TEST_F(IslandTest, EveryMonumentAndSectorHasItsPlace) {
 TEST_F(IslandTest, AVisitLeavesTheQuestsAndTheWalkersAsTheyWere) {
     const auto questProgress = [] {
         std::vector<std::string> values;
-        for (const auto& quest : Records().QuestData)
+        for (const auto& quest : MainData().QuestData)
             values.push_back(quest->QvProperty.Get().ToString());
         return values;
     };
@@ -222,7 +220,7 @@ TEST_F(IslandTest, AVisitLeavesTheQuestsAndTheWalkersAsTheyWere) {
 
     Play("tap HUDBottom/OutGameBtn\n until on-island\n wait 1\n save");
     EXPECT_FALSE(GameRoot::Instance().InGameSystem->CurInGame);
-    EXPECT_EQ(Count(Records().InGameLumpetDatas), 2);
+    EXPECT_EQ(Count(MainData().InGameLumpetDatas), 2);
 
     Play("tap HudOutGameBottom/worldMapBtn\n until stage-playable\n expect walkers == 2");
     EXPECT_EQ(questProgress(), before);
@@ -232,7 +230,7 @@ TEST_F(IslandTest, ArrivingCountsTheBonusOnTheSlotsThatAreOpenByThen) {
     namespace Bonus = Kestovan::LumpetBasicExtention;
     Play("stage 2");
     const float withFewSlots = Bonus::ValueAdditive().Get();
-    Records().StageData->StageIdx = 10;
+    MainData().StageData->StageIdx = 10;
     Play("tap HUDBottom/OutGameBtn\n until on-island");
 
     const float onArrival = Bonus::ValueAdditive().Get();
@@ -245,12 +243,12 @@ TEST_F(IslandTest, TheBannerListIsReadAfreshAtEachLoad) {
     Play(
         R"(write-file remote-config.json "{\"global_onelink_banner\": \"[{\\\"order\\\": 1, \\\"display_aos\\\": 1}]\"}")");
     Play("island");
-    Player().OneLink.emplace_back("12");
+    UserData().OneLink.emplace_back("12");
     // Past the stage that opens the banners.
-    Records().StageData->StageIdx = 9999;
+    MainData().StageData->StageIdx = 9999;
     System().Init();
     System().Init();
-    EXPECT_EQ(Player().OneLinkcount, 1);
+    EXPECT_EQ(UserData().OneLinkcount, 1);
     // Banner 12's reward is not banner 1's.
     Play("until PopupOnelink");
 }

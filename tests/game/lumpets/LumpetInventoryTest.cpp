@@ -34,9 +34,8 @@ protected:
         Inventory().InitWithBonus();
     }
     static LumpetInventoryManager& Inventory() { return GameRoot::Instance().OutGameSystem->lumpetInventoryManager; }
-    static UserDataMain& Records() { return *GameRoot::Instance().UserData->mainData; }
     static void SetLevel(int level) {
-        Records().FindLumpet(1)->LumpetLvProperty.Set(level);
+        MainData().FindLumpet(1)->LumpetLvProperty.Set(level);
         CalculateLumpetStat();
     }
 
@@ -94,19 +93,21 @@ TEST_F(LumpetInventoryTest, ASlotOpensWhenItsConditionComesTrueAndIsOpenAfterARe
         std::function<void()> meet;
         bool announced;
     };
-    const auto clear = [] { Records().StageClearFlag.Set(true); };
-    const auto build = [] { Records().MonumentDic.Set(2, std::make_shared<MonumentData>(2, DateTime(), 1, BigInt())); };
+    const auto clear = [] { MainData().StageClearFlag.Set(true); };
+    const auto build = [] {
+        MainData().MonumentDic.Set(2, std::make_shared<MonumentData>(2, DateTime(), 1, BigInt()));
+    };
     const Case cases[] = {
-        {"1,1,0,2", [] { Records().LumpetPower.Set(101); }, true},
+        {"1,1,0,2", [] { MainData().LumpetPower.Set(101); }, true},
         {"1,2,0,2", build, true},
         {"1,3,0,1", clear, true},
-        {"1,4,3,50", [] { Records().LumpetShopData->purchaseSlot.Add(1); }, true},
+        {"1,4,3,50", [] { MainData().LumpetShopData->purchaseSlot.Add(1); }, true},
         {"1,5,0,1", clear, false},
         {"1,6,0,40", [] { SetLevel(3); }, false},
     };
     for (const Case& slot : cases) {
         SCOPED_TRACE(slot.row);
-        Records().StageClearFlag.Set(false);
+        MainData().StageClearFlag.Set(false);
         // Three more that are open keep the bonus at 30%.
         SetSlots(std::string(slot.row) + "\n2,1,0,1\n3,1,0,1\n4,1,0,1");
         EXPECT_EQ(Inventory().GetUsableSlotCount(), 3);
@@ -121,7 +122,7 @@ TEST_F(LumpetInventoryTest, ASlotOpensWhenItsConditionComesTrueAndIsOpenAfterARe
 
 TEST_F(LumpetInventoryTest, AnEventsOpenSlotsComeWithTopGradeLumpetsWhileThereAreAny) {
     Replace("LumpetBasic", "idx,lumpet_grade\n1,1\n2,2\n3,3\n4,3\n99999,3");
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.ChangeDataMode(DataState::Event);
     GameRoot::Instance().ChangeGameType(GameType::Event);
     user.SetReward(Config::RewardType::Lumpet, 1, 1);

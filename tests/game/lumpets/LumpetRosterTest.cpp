@@ -18,7 +18,6 @@ class LumpetRosterTest : public GameTest {
 protected:
     void SetUp() override { Play("stage 2\n grant 1 3 100"); }
 
-    static UserDataSystem& User() { return *GameRoot::Instance().UserData; }
     static void Replace(std::string_view table, const std::string& csv) {
         Kestovan::Tables::Instance()->set.Replace(table, csv);
     }
@@ -55,7 +54,7 @@ TEST_F(LumpetRosterTest, EveryShopLevelRaisesTheChanceOfTheTopGradeWhateverIsSol
 
 TEST_F(LumpetRosterTest, TheDrawSkipsTheOwnedTheOfferedAndTheReserved) {
     Replace("LumpetBasic", "idx,lumpet_grade\n1,1\n2,1\n3,3\n99999,1");
-    auto& offers = User().mainData->LumpetShopData->slot;
+    auto& offers = MainData().LumpetShopData->slot;
     for (int i = 0; i < 3; ++i)
         offers.Add(LumpetDraw::Draw());
     EXPECT_EQ(std::multiset(offers.begin(), offers.end()), std::multiset({LumpetDraw::NoOffer, 2, 3}));
@@ -67,32 +66,32 @@ TEST_F(LumpetRosterTest, ADismissalRefundsItsModesCostsAndLeavesTheTowerAloneInA
                              "event_lv_exp_cost_idx,event_lv_exp_cost_value\n"
                              "1,1,1,6,40,1,106,400\n1,2,1,6,60,1,106,600\n1,3,1,6,80,1,106,800");
     const int percent = DefineValue("lumpet_fire_return_cost_value");
-    auto& team = User().towerData->lastLumpetList;
+    auto& team = UserData().towerData->lastLumpetList;
     team = {1, 2, 3};
 
-    const BigInt before = User().CurMode->Rice.Get();
+    const BigInt before = CurMode().Rice.Get();
     ASSERT_TRUE(ProjectUtility::LumpetFire(2));
-    EXPECT_EQ(User().CurMode->Rice.Get() - before, percent);
+    EXPECT_EQ(CurMode().Rice.Get() - before, percent);
     EXPECT_EQ(team, std::vector({1, -1, 3}));
 
-    User().ChangeDataMode(DataState::Event);
+    UserData().ChangeDataMode(DataState::Event);
     GameRoot::Instance().ChangeGameType(GameType::Event);
     for (const int idx : {1, 2})
-        User().SetReward(Config::RewardType::Lumpet, idx, 1);
-    User().CurMode->FindLumpet(1)->LumpetLvProperty.Set(3);
+        UserData().SetReward(Config::RewardType::Lumpet, idx, 1);
+    CurMode().FindLumpet(1)->LumpetLvProperty.Set(3);
     ASSERT_TRUE(ProjectUtility::LumpetFire(1));
-    EXPECT_EQ(User().eventData->Rice.Get(), percent * 10);
+    EXPECT_EQ(UserData().eventData->Rice.Get(), percent * 10);
     EXPECT_EQ(team, std::vector({1, -1, 3}));
 }
 
 TEST_F(LumpetRosterTest, AnEventsTeamHasNoShopAndLevelsWithItsOwnCurrency) {
-    User().ChangeDataMode(DataState::Event);
+    UserData().ChangeDataMode(DataState::Event);
     GameRoot::Instance().ChangeGameType(GameType::Event);
-    User().SetReward(Config::RewardType::Lumpet, 1, 1);
+    UserData().SetReward(Config::RewardType::Lumpet, 1, 1);
     GameRoot::Instance().OutGameSystem->lumpetInventoryManager.InitWithBonus();
     const auto cost = *ProjectUtility::GetLumpetLevelCost(Config::ManagerGrade::Noraml, 1);
-    User().SetReward(cost.type, cost.idx, cost.value);
-    ASSERT_EQ(User().eventData->Rice.Get(), cost.value);
+    UserData().SetReward(cost.type, cost.idx, cost.value);
+    ASSERT_EQ(UserData().eventData->Rice.Get(), cost.value);
 
     // No frame is played, since there is no event whose stage could load.
     const auto popup = Assets::InstantiateNow("UI/Popup/PopupLumpetInventory", Screens().UIRootT())
@@ -101,9 +100,9 @@ TEST_F(LumpetRosterTest, AnEventsTeamHasNoShopAndLevelsWithItsOwnCurrency) {
     popup->ForceTab(PopupLumpetInventory::LumpetTab::Inven);
     Play("expect count emptyTab == 1\n expect count shopTab == 0");
     popup->GetInventoryComponent()->GetItem(0)->OnClickUpgrade();
-    EXPECT_EQ(User().eventData->FindLumpet(1)->LumpetLv, 2);
-    EXPECT_EQ(User().mainData->FindLumpet(1)->LumpetLv, 1);
-    EXPECT_EQ(User().eventData->Rice.Get(), 0);
+    EXPECT_EQ(UserData().eventData->FindLumpet(1)->LumpetLv, 2);
+    EXPECT_EQ(MainData().FindLumpet(1)->LumpetLv, 1);
+    EXPECT_EQ(UserData().eventData->Rice.Get(), 0);
 }
 
 TEST_F(LumpetRosterTest, ACardOpensOnlyForAnOwnedLumpetAndThenOffersOneButton) {

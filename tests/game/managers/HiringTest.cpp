@@ -11,7 +11,7 @@
 namespace {
 
 ExchangeData& Exchange() {
-    return *GameRoot::Instance().UserData->CurMode->ExchangeData;
+    return *CurMode().ExchangeData;
 }
 
 class HiringTest : public GameTest {
@@ -98,7 +98,7 @@ TEST_F(HiringTest, ATradeIsPaidOnceAndDrawsAFilledSlot) {
 TEST_F(HiringTest, ATradeJustAfterAClearIsReportedForTheClearedStage) {
     OpenExchange();
     Confirm();
-    GameRoot::Instance().UserData->mainData->StageClearFlag.Set(true);
+    MainData().StageClearFlag.Set(true);
     Play(R"(tap PopupManagerExchangeCheck/ExchangeBtn
             until file services/analytics.jsonl contains "\"stage\":6")");
 }

@@ -18,11 +18,11 @@ protected:
                                 "gem_price,buy_now_gem_price\n"
                                 "1,1000,1,9,2,3,2,30,40\n2,1000,1,0,2,3,1,30,40\n3,1000,1,4,2,3,1,30,40\n"
                                 "4,1000,1,0,2,3,2,30,40\n5,1000,1,0,3,3,1,30,40\n6,1000,1,0,2,3,2,30,40");
-        Records().Material.Set(0);
+        CurMode().Material.Set(0);
         Cash().Set(0);
     }
 
-    static Reactive<int>& Cash() { return GameRoot::Instance().UserData->Cash; }
+    static Reactive<int>& Cash() { return UserData().Cash; }
     static ItemCardInventory& Cell(int position) {
         return *Find<ItemCardInventory>({Format("PopupManagerInventory/content/{0}", position)});
     }
@@ -79,7 +79,7 @@ TEST_F(ManagerCardsTest, TheUpgradeButtonCanBeLockedUntilAllIsThere) {
 
 TEST_F(ManagerCardsTest, GemsBuyOnlyWhatIsMissingAndTheLevelUpSpendsItAll) {
     Own(2);
-    Records().Material.Set(5);
+    CurMode().Material.Set(5);
     Cash().Set(2 * 30 + 5 * DefineValue("button_gem_price"));
     Play(R"(manager-info 2
             tap PopupManagerUpgrade/UpgradeBtn

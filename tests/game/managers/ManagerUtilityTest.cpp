@@ -46,7 +46,7 @@ TEST_F(ManagerUtilityTest, ALevelUpNeedsCardsMaterialAndRoomToGrow) {
     const auto possible = [&](int level, int cards, int material) {
         manager.ManagerLvProperty.Set(level);
         manager.ManagerCntProperty.Set(cards);
-        Records().Material.Set(material);
+        CurMode().Material.Set(material);
         return IsPossibleLevelupManager(1);
     };
     EXPECT_TRUE(possible(1, 2, 10));

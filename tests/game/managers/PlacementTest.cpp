@@ -130,7 +130,7 @@ TEST_F(PlacementTest, AMissingFacilityObjectBreaksNothing) {
     // The roulette has a record here, but nothing on the stage.
     Replace("EventGacha", "level,auto_manager_buff_value\n1,15");
     const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true);
-    Records().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
+    CurMode().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
     Own(5);
     const Callback<> preview = ProjectUtility::DiffBuffCheck(Config::RouletteIdx, {5, -1, -1}, -1);
     roulette->EquipManager(0, 5);
@@ -145,7 +145,7 @@ TEST_F(PlacementTest, AMissingFacilityObjectBreaksNothing) {
 TEST_F(PlacementTest, TheWarningJudgesTheTargetLevelAndUpgradesOnlyOnOk) {
     Replace("EventGacha", "level,auto_manager_buff_value\n1,15\n2,16");
     const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true, 1, 1, 5);
-    Records().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
+    CurMode().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
     Own(5);
     int upgrades = 0;
     const auto warn = [&](int level) {
@@ -166,7 +166,7 @@ TEST_F(PlacementTest, TheWarningJudgesTheTargetLevelAndUpgradesOnlyOnOk) {
 TEST_F(PlacementTest, TheAlarmJudgesAGivenTeamInPlaceOfTheSeatsAndThenOffersNoWayThere) {
     Replace("EventGacha", "level,auto_manager_buff_value\n1,15");
     const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true, 1, 1, 5);
-    Records().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
+    CurMode().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
     Own(5);
     const auto alarm = [](const std::optional<ManagerTeam>& team) {
         Screens().OpenUI<PopupManagerAutoAlarm>(

@@ -10,8 +10,6 @@ namespace {
 class AchievementTest : public GameTest {
 protected:
     static AchievementSystem& Achievements() { return *GameRoot::Instance().AchievementSystem; }
-    static UserDataSystem& Player() { return *GameRoot::Instance().UserData; }
-
     static BigInt Progress(EAchievementType type, int target = -1) {
         for (const auto& model : Achievements().achievList)
             if (model->type == type && (target == -1 || model->Step(1).achievement_type_target_idx == target))
@@ -22,7 +20,7 @@ protected:
 
 TEST_F(AchievementTest, TheSourcesMoveTheirOwnTypes) {
     Play("island 3\n grant 3 1001 1\n grant 3 1002 4\n grant 3 1002 1\n grant 7 8 1\n grant 1 2 50\n grant 1 2 -20");
-    Player().mainData->FindManager(1002)->ManagerLevelUp();
+    MainData().FindManager(1002)->ManagerLevelUp();
     using enum EAchievementType;
     EXPECT_EQ(Progress(GetManager), 6);
     EXPECT_EQ(Progress(GetManagerGrade, 2), 1);
@@ -57,14 +55,14 @@ TEST_F(AchievementTest, ARestoreRebuildsThemOnTheRestoredRecords) {
 }
 
 TEST_F(AchievementTest, ClaimsBeyondAnAdvertCountTowardsTheNext) {
-    const auto counted = [] { return Player().GetRecordCount(Config::RecordCountKeys::AchievementClearCnt); };
+    const auto counted = [] { return UserData().GetRecordCount(Config::RecordCountKeys::AchievementClearCnt); };
     Play("stage 5");
     Achievements().SetClear(1, 1);
     EXPECT_EQ(counted(), 0);
 
     Play("stage 6");
-    Player().AddRecordCount(Config::RecordCountKeys::AchievementClearCnt,
-                            DefineValue("interstitial_achievement_count") - 1);
+    UserData().AddRecordCount(Config::RecordCountKeys::AchievementClearCnt,
+                              DefineValue("interstitial_achievement_count") - 1);
     for (const int order : {2, 2, 3})
         Achievements().SetClear(1, order);
     Achievements().CheckInterstitialAD();

@@ -1,4 +1,3 @@
-#include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/tables/QuestTables.h"
@@ -10,8 +9,6 @@ namespace {
 /// A steady player, who taps twice a second and buys only what the quests ask for.
 class FirstStageTest : public GameTest {
 protected:
-    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
-
     static bool IsEnabled(const std::string& path) {
         const Ref<Node> node = Drive::Target(path).Find();
         return node && node->GetComponent<Pressable>()->IsInteractable();
@@ -24,13 +21,13 @@ protected:
     void Work() {
         Poke(100, "InGameFacilityStart/SlotCollider");
         Poke(1000, "Bakery/collider");
-        if (Records().StageData->IsMaxFloor())
+        if (CurMode().StageData->IsMaxFloor())
             Poke(1001, "Pottery/collider");
         Poke(200, "InGameFacilityEnd/SlotCollider");
     }
 
     void Pursue(int slot) {
-        const int order = Records().QuestActiveOrders[slot];
+        const int order = CurMode().QuestActiveOrders[slot];
         const auto row = QuestSystem::Row(order);
         if (!row)
             return;

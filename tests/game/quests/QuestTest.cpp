@@ -22,7 +22,6 @@ constexpr int WaitingOrder = 2;
 class QuestTest : public GameTest {
 protected:
     static GameRoot& Root() { return GameRoot::Instance(); }
-    static IUserDataMode& Records() { return *Root().UserData->CurMode; }
 
     /// A quest of the test's own, which is active or not as the stage's quest of that order is.
     Shared<QuestData> Watch(int kind, int object, int order = ActiveOrder) {
@@ -56,7 +55,7 @@ TEST_F(QuestTest, EachKindCountsItsOwnSource) {
     Play("level 1000 7\n grant 1 2 100\n grant 1 2 -30\n grant 1 2 10\n grant 1 3 9\n grant 1 3 -4\n grant 1 6 5\n"
          "grant 3 1001 2\n grant 3 1001 -1\n grant 3 1007 3\n slots 1002 3");
     for (const int manager : {1001, 1001, 1007})
-        Records().FindManager(manager)->ManagerLevelUp();
+        CurMode().FindManager(manager)->ManagerLevelUp();
     // Neither sits in a workshop, where it might open a slot.
     Root().FacilityData(200)->EquipManager(0, 1001);
     Root().FacilityData(100)->EquipManager(1, 1007);
@@ -86,7 +85,7 @@ TEST_F(QuestTest, SpinsCountFromNowOnAndSurviveTheRoulettesReset) {
     const auto roulette =
         std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 3, 0, 0);
     roulette->Create();
-    Records().EventData->RouletteData = roulette;
+    CurMode().EventData->RouletteData = roulette;
     const auto spins = Watch(QuestKind::RouletteSpins, Config::RouletteIdx);
 
     roulette->IncreaseRunCount();
@@ -124,27 +123,27 @@ TEST_F(QuestTest, LeavingMoneyBehindIsNotSpending) {
     Root().AchievementSystem->Init();
     const auto spent = Watch(QuestKind::CurrencySpent, Config::CurrencyID::Money);
     Root().InGameSystem->CheatGoToGameStage(3);
-    EXPECT_EQ(Records().Money.Get(), 0);
+    EXPECT_EQ(CurMode().Money.Get(), 0);
     EXPECT_EQ(spent->QvProperty.Get(), 0);
     EXPECT_EQ(Root().AchievementSystem->GetProgress(1), 0);
 }
 
 TEST_F(QuestTest, ASaveFromAnotherTableIsFittedToThisOne) {
     Play("stage 1");
-    Records().QuestData.clear();
+    CurMode().QuestData.clear();
     for (const int order : {1, 2, 3, 4, 5, 6, 101, 201, 202})
-        Records().QuestData.push_back(std::make_shared<QuestData>(order, "0", order == 1 || order == 101));
-    Records().QuestActiveOrders = {6, -1, 202};
+        CurMode().QuestData.push_back(std::make_shared<QuestData>(order, "0", order == 1 || order == 101));
+    CurMode().QuestActiveOrders = {6, -1, 202};
     Root().QuestSystem->Create();
 
     std::vector<int> orders;
-    for (const auto& quest : Records().QuestData)
+    for (const auto& quest : CurMode().QuestData)
         orders.push_back(quest->QuestOrder);
     EXPECT_THAT(orders, ElementsAre(1, 2, 3, 4, 101, 201, 202, 102));
-    EXPECT_THAT(Records().QuestActiveOrders, ElementsAre(2, -1, 202));
+    EXPECT_THAT(CurMode().QuestActiveOrders, ElementsAre(2, -1, 202));
 
     Root().QuestSystem->Create();
-    EXPECT_THAT(Records().QuestActiveOrders, ElementsAre(2, 102, 202));
+    EXPECT_THAT(CurMode().QuestActiveOrders, ElementsAre(2, 102, 202));
 }
 
 TEST_F(QuestTest, TheClaimThatMakesAnAdvertDueIsAnnouncedAndFollowedByIt) {

@@ -61,7 +61,7 @@ TEST_F(AdvertsTest, AVipIsPaidAtOnceAndSeesNoAdvert) {
     Request();
     EXPECT_EQ(results, std::vector{true});
     EXPECT_FALSE(IsSpinning());
-    EXPECT_EQ(GameRoot::Instance().UserData->CurMode->ShopData->AdCount, 1);
+    EXPECT_EQ(CurMode().ShopData->AdCount, 1);
 
     Play("advert banner\n advert interstitial\n wait 1\n expect hidden StandInBanner\n expect hidden StandInAdvert");
 }

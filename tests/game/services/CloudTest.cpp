@@ -31,7 +31,7 @@ protected:
 
 TEST_F(CloudTest, OnlyASoundCopyBecomesTheRestoreFile) {
     SignIn();
-    const std::string save = GameRoot::Instance().UserData->GetSaveBytes();
+    const std::string save = UserData().GetSaveBytes();
     const auto document = [](std::string_view bytes, std::string_view text) {
         return fmt::format(R"({{"binary": {{"base64": "{}"}}, "binary_str": "{}"}})", ToBase64(bytes), text);
     };
@@ -55,7 +55,7 @@ TEST_F(CloudTest, OnlyASoundCopyBecomesTheRestoreFile) {
 TEST_F(CloudTest, ARestoreBringsBackTheOptionsAndRestartsHoweverItsNoticeIsClosed) {
     SignIn();
     Play("tap SaveBtn\n tap PopupMessage/YesBtn");
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.SlowGraphic = true;
     user.monumentAdQueue = {7777};
     GameRoot::Instance().ApplyOptions();

@@ -1,6 +1,5 @@
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/machine/services/Store.h"
-#include "game/core/GameRoot.h"
 #include "game/services/KsLog.h"
 #include "game/services/OneLinkData.h"
 #include "game/tables/SharedTables.h"
@@ -62,7 +61,7 @@ TEST_F(ServicesTest, ARemoteThatIsDownOrLateLeavesTheTableAndHoldsTheStartTwoSec
 
 TEST_F(ServicesTest, APauseSchedulesTheRemindersThatHaveSomethingToWaitFor) {
     Play("stage 2");
-    IUserDataMode& records = *GameRoot::Instance().UserData->CurMode;
+    IUserDataMode& records = CurMode();
     auto& seats = records.HireCardDatas->HireCardDataList;
     const auto addSeat = [&](int card, int remaining) {
         seats.push_back(std::make_shared<HireCardData>(0, false, false, card));
@@ -140,7 +139,7 @@ TEST_F(ServicesTest, ABannerPaysItsOwnRowOnceAndOpensOnlyWebLinks) {
         {"order": 2, "display_aos": 0, "reward_gem_count": 20, "banner_resource": "SockPirates"},
         {"order": 1, "display_aos": 1, "reward_gem_count": 10, "banner_resource": "MoonNoodles", "onelink_url": "https://a.example/"}]})");
     Play("stage 2\n remember before gems");
-    GameRoot::Instance().UserData->OneLink = {"13"};
+    UserData().OneLink = {"13"};
     EXPECT_TRUE(OneLinkData::AllCountAsRewarded(OneLinkData::Read()));
 
     Play(R"(other-games

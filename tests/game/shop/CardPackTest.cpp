@@ -11,7 +11,6 @@ namespace {
 
 class CardPackTest : public GameTest {
 protected:
-    static UserDataSystem& User() { return *GameRoot::Instance().UserData; }
     static int GradeOf(int managerIdx) { return ManagerCards::Row(managerIdx)->manage_grade; }
     static void UseGroups(const std::string& rows) {
         Kestovan::Tables::Instance()->set.Replace("RandomCard", "random_idx,order,manage_type,grade,ratio\n" + rows);
@@ -107,7 +106,7 @@ TEST_F(CardPackTest, OnlyAWatchedAdvertDoublesAndCounts) {
     OpenReward();
     Play("tap AdReward_btn\n include setup/close-advert.play\n tap BaseReward_btn\n gone PopupGacha\n expect cards == "
          "$before + 3");
-    EXPECT_EQ(User().RewardCount, 0);
+    EXPECT_EQ(UserData().RewardCount, 0);
 
     Play(R"(reward-pack 2 3
             tap AdReward_btn
@@ -117,8 +116,8 @@ TEST_F(CardPackTest, OnlyAWatchedAdvertDoublesAndCounts) {
             tap BaseReward_btn
             gone PopupGacha
             expect cards == $before + 9)");
-    EXPECT_EQ(User().RewardCount, 1);
-    EXPECT_EQ(User().WatchCount, 0);
+    EXPECT_EQ(UserData().RewardCount, 1);
+    EXPECT_EQ(UserData().WatchCount, 0);
 }
 
 TEST_F(CardPackTest, VipBoughtFromTheResultDoublesItWithoutAnAdvert) {
@@ -133,13 +132,13 @@ TEST_F(CardPackTest, VipBoughtFromTheResultDoublesItWithoutAnAdvert) {
             expect cards == $before + 6
             tap BaseReward_btn
             gone PopupGacha)");
-    EXPECT_EQ(User().RewardCount, 1);
+    EXPECT_EQ(UserData().RewardCount, 1);
 }
 
 TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {
     OpenReward();
-    User().WatchCount = DefineValue("force_quest_reward_ads_watch_count_2");
-    User().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
+    UserData().WatchCount = DefineValue("force_quest_reward_ads_watch_count_2");
+    UserData().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
     Play(fmt::format(R"(tap BaseReward_btn
                         tap PopupAddReward/doubleButton
                         include setup/watch-advert.play
@@ -149,7 +148,7 @@ TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {
                         tap BaseReward_btn
                         gone PopupGacha)",
                      3 * DefineValue("force_quest_reward_ads_watch_multiple_2")));
-    EXPECT_EQ(User().RewardCount, 1);
+    EXPECT_EQ(UserData().RewardCount, 1);
 }
 
 } // namespace

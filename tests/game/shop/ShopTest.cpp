@@ -37,11 +37,11 @@ TEST_F(ShopTest, EachKindOfOfferOpensByItsOwnProgress) {
     Shop().AssignPackage(2);
     EXPECT_EQ(Offered(), (std::vector{0}));
 
-    GameRoot::Instance().UserData->AddRecordCount(Config::RecordCountKeys::BuyInAppCountTotal, 3);
+    UserData().AddRecordCount(Config::RecordCountKeys::BuyInAppCountTotal, 3);
     Shop().AssignPackage(3);
     EXPECT_EQ(Offered(), (std::vector{0, 1, 2}));
 
-    GameRoot::Instance().UserData->CurMode->EventData->QuestLevel.Set(3);
+    CurMode().EventData->QuestLevel.Set(3);
     Shop().AssignPackageByEvent();
     Shop().AssignPackageByTower();
     EXPECT_EQ(Offered(), (std::vector{0, 1, 2, 3, 5, 6}));
@@ -113,7 +113,7 @@ TEST_F(ShopTest, AdvertsStartTheVipTimerAndAreNotCountedWhileItRuns) {
 
 TEST_F(ShopTest, TheEventPassIsOwnedUntilItsEventEnds) {
     Launch();
-    GameRoot::Instance().UserData->BuyInappIds.emplace_back(ShopSystem::PassProduct);
+    UserData().BuyInappIds.emplace_back(ShopSystem::PassProduct);
     Shop().Init();
     EXPECT_TRUE(Shop().EventPass);
     Shop().SetEventPass(false);
@@ -137,7 +137,7 @@ TEST_F(ShopTest, TheGemSuggestionGivesItsBonusOnce) {
 
 TEST_F(ShopTest, OnlyTheEventsOldOffersAreRenumbered) {
     Launch();
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     for (const int idx : {90000, 90001, 98999, 99000})
         user.eventData->ShopData->packageDatas.emplace_back(std::make_shared<PackageData>(idx, 0, 0, 0));
     const Shared<PackageData> main =

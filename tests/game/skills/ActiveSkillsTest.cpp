@@ -38,7 +38,6 @@ protected:
 
     static InGameTycoon& Stage() { return *InGameTycoon::Current(); }
     static InGameFacility& Floor() { return *Stage().curInGameStage->GetFacility(0); }
-    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
     static float ValueFactor() { return GameRoot::Instance().BuffSystem->GetValueByFacilityIdx(Floor().FacilityIndex); }
     static void Automate() {
         Floor().SetAuto(true);
@@ -76,8 +75,8 @@ protected:
     /// Waits for everyone to leave, and empties the vault.
     BigInt Takings() {
         Until([] { return Stage().ActiveProducts().empty(); });
-        BigInt stored = Records().StoreMoney.Get();
-        Records().StoreMoney.Set(0);
+        BigInt stored = CurMode().StoreMoney.Get();
+        CurMode().StoreMoney.Set(0);
         return stored;
     }
     /// What one piece of work pays as things stand.
@@ -98,7 +97,7 @@ TEST_F(ActiveSkillsTest, NoSkillFiresWithoutAChanceOrForALumpetThatIsNotOwned) {
     EXPECT_EQ(Takings(), Wage());
 
     Own(Echo);
-    Records().LumpetData.Remove(Records().FindLumpet(Echo));
+    CurMode().LumpetData.Remove(CurMode().FindLumpet(Echo));
     Send(Echo);
     EXPECT_EQ(Takings(), Wage());
 }
@@ -168,11 +167,11 @@ TEST_F(ActiveSkillsTest, TheWordsOfASkillAtTheExitKeepClearOfItsPanel) {
 
 TEST_F(ActiveSkillsTest, FoundMoneyGoesStraightToThePurse) {
     const int seconds = Own(Goldie).args[0] = 600;
-    const BigInt before = Records().Money.Get();
+    const BigInt before = CurMode().Money.Get();
     Send(Goldie);
     EXPECT_EQ(Takings(), Wage());
-    EXPECT_GT(Records().Money.Get(), before);
-    EXPECT_EQ(Records().Money.Get() - before, ProjectUtility::GetOfflineValue(seconds));
+    EXPECT_GT(CurMode().Money.Get(), before);
+    EXPECT_EQ(CurMode().Money.Get() - before, ProjectUtility::GetOfflineValue(seconds));
 }
 
 TEST_F(ActiveSkillsTest, TheUnseenEarnWhileTheSlotIsBlocked) {
@@ -182,7 +181,7 @@ TEST_F(ActiveSkillsTest, TheUnseenEarnWhileTheSlotIsBlocked) {
     const Walker wisp = Send(Wisp);
     Until([] { return Stage().ActiveProducts().size() == 1; });
     EXPECT_TRUE(Floor().GetSlot(0)->Serves(blocker));
-    EXPECT_EQ(Records().StoreMoney.Get(), Wage());
+    EXPECT_EQ(CurMode().StoreMoney.Get(), Wage());
     EXPECT_FALSE(Shows<LumpetSkillEffect04>());
 }
 
@@ -198,7 +197,7 @@ TEST_F(ActiveSkillsTest, SpeedLastsFromTheWordsToTheExit) {
     session.Wait(0.2);
     EXPECT_FLOAT_EQ(host.MoveSpeed(), move + 0.02f);
     EXPECT_FLOAT_EQ(host.SlotSpeed(), slot + 0.3f);
-    Until([] { return Records().StoreMoney.Get() > 0; });
+    Until([] { return CurMode().StoreMoney.Get() > 0; });
     EXPECT_EQ(host.MoveSpeed(), move);
     EXPECT_FALSE(Shows<LumpetSkillEffectSpeed>());
 }

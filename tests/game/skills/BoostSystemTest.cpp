@@ -15,7 +15,7 @@ protected:
     BoostSystemTest() { Launch(); }
 
     static BoostSystem& Boost() { return *GameRoot::Instance().BoostSystem; }
-    static DateTime& End() { return GameRoot::Instance().UserData->CurMode->BoostEndTime; }
+    static DateTime& End() { return CurMode().BoostEndTime; }
     static void EndIn(double seconds) { End() = TimeSystem::GetCurTime().AddSeconds(seconds); }
     static double Left() { return (End() - TimeSystem::GetCurTime()).TotalSeconds(); }
 };

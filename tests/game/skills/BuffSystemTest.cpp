@@ -24,7 +24,7 @@ protected:
 TEST_F(BuffSystemTest, ASeatedManagerSpeedsUpOnlyTheFacilityThatItSitsOn) {
     const auto speedOn = [](int facility) { return ProjectUtility::GetManagerBuffValue(Bruno, false, facility); };
     Play("grant 3 1001 1");
-    const auto bruno = GameRoot::Instance().UserData->CurMode->FindManager(Bruno);
+    const auto bruno = CurMode().FindManager(Bruno);
     Buffs().Create();
 
     Facility(Bakery).EquipManager(1, Bruno);

@@ -1,6 +1,5 @@
 #include "game/skills/ILumpet.h"
 
-#include "game/core/GameRoot.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/userdata/UserDataSystem.h"
@@ -16,7 +15,7 @@ TEST_F(ILumpetTest, TheStarterWalksAndWorksAsItsCardSaysAndItsStatSkillsNeverFir
     Play("stage 2");
     for (const int level : {1, 7, 20}) {
         SCOPED_TRACE(level);
-        GameRoot::Instance().UserData->CurMode->FindLumpet(Starter)->LumpetLvProperty.Set(level);
+        CurMode().FindLumpet(Starter)->LumpetLvProperty.Set(level);
         ILumpet host(Starter, nullptr);
         host.RefreshSkillLevel();
         ASSERT_EQ(host.Skills.size(), 3U);

@@ -58,7 +58,7 @@ TEST_F(AutomationRulesTest, TheRouletteIsHeldToItsLevelsRow) {
     Replace("EventGacha", "level,auto_manager_buff_value\n1,15\n2,16");
     Own(5);
     const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true, 1, 1, -1, -1, 5);
-    Records().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
+    CurMode().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
 
     EXPECT_TRUE(IsAutoRoulette(-1, false));
     EXPECT_FALSE(IsAutoRoulette(2, true));

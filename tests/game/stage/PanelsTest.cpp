@@ -13,6 +13,7 @@
 #include "game/stage/screens/InGameProduction.h"
 #include "game/tables/SharedTables.h"
 #include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
 #include "support/ManagerFixture.h"
 
 class PanelsTest : public ManagerFixture {
@@ -25,10 +26,10 @@ protected:
 
 TEST_F(PanelsTest, TheMaximumPurchaseStopsAtTheMoneyOrTheGradeButNotAtTheLodge) {
     InGameTycoon::Current()->MaxMode.Set(true);
-    Records().Money.Set(PriceAt(1) + PriceAt(2) + PriceAt(3) - 1);
+    CurMode().Money.Set(PriceAt(1) + PriceAt(2) + PriceAt(3) - 1);
     Buy(Bakery);
     EXPECT_EQ(Record(Bakery).Level, 3);
-    EXPECT_EQ(Records().Money.Get(), PriceAt(3) - 1);
+    EXPECT_EQ(CurMode().Money.Get(), PriceAt(3) - 1);
 
     Play("grant 1 1 1e30");
     Buy(Bakery);
@@ -41,9 +42,9 @@ TEST_F(PanelsTest, ADiscountCountsWhileItLastsAndNeverPays) {
     Replace("Buff", "buff_idx,buff_type,target_type,buff_value\n1,4,1,255\n2,4,1,900");
     BuffSystem& buffs = *GameRoot::Instance().BuffSystem;
     const auto charged = [] {
-        Records().Money.Set(1'000'000'000);
+        CurMode().Money.Set(1'000'000'000);
         Buy(Bakery);
-        return BigInt(1'000'000'000) - Records().Money.Get();
+        return BigInt(1'000'000'000) - CurMode().Money.Get();
     };
     buffs.AddBuff(1, 0, 1, Bakery);
     EXPECT_EQ(charged(), PriceAt(1) * 745 / 1000);
@@ -62,7 +63,7 @@ protected:
     void PressTwice() {
         Replace("HistoryCondition",
                 "idx,unlock_type,unlock_target_idx,unlock_value,conversation_idx\n9001,601,1001,1,998001");
-        Records().Money.Set(Purse);
+        CurMode().Money.Set(Purse);
         Play("level 1000 10\n look-at 200\n tap InGameFacilityAddUI/buildBtn");
         Find<InGameFacilityAddUI>("InGameFacilityAddUI")->OnClickOpenFacility();
         Play("until PopupMessage\n expect floors-built == 1");
@@ -75,12 +76,12 @@ TEST_F(BuildStoryTest, AFloorIsPaidAndBuiltOnceWhenItsStoryEnds) {
     PressTwice();
     EndStory();
     Play("expect floors-built == 2");
-    EXPECT_EQ(Records().Money.Get(), Purse - cost);
+    EXPECT_EQ(CurMode().Money.Get(), Purse - cost);
 }
 
 TEST_F(BuildStoryTest, MoneySpentDuringTheStoryBuildsNothingUntilItIsBack) {
     PressTwice();
-    Records().Money.Set(5);
+    CurMode().Money.Set(5);
     EndStory();
     Play("expect floors-built == 1\n expect money == 5");
     Play("grant 1 1 1e9\n tap InGameFacilityAddUI/buildBtn\n until floors-built == 2");
@@ -93,7 +94,7 @@ TEST_F(PanelsTest, AnExitThatCarriesNothingKeepsItsPile) {
 
 TEST_F(PanelsTest, TheExitsScoutIsOutWhileAFreeCardIsSought) {
     const auto seat = std::make_shared<HireCardData>(0, false, false, 1);
-    Records().HireCardDatas->HireCardDataList = {seat};
+    CurMode().HireCardDatas->HireCardDataList = {seat};
     GameRoot::Instance().InGameSystem->GoToGameStage(2);
     Play("wait 1\n until stage-playable\n expect hidden InGameFacilityEnd/scout");
     seat->FCRemainTimeProperty.Set(30);
@@ -146,6 +147,6 @@ TEST_F(ExitPosterTest, ItShowsEachGameInTurnAndAGemUntilAllHavePaid) {
     const std::set<std::string> shown{next(), next(), next()};
     EXPECT_EQ(shown, (std::set<std::string>{"OneLink/MoonNoodlesSmall", "OneLink/SockPiratesSmall"}));
 
-    GameRoot::Instance().UserData->OneLink = {"1", "2"};
+    UserData().OneLink = {"1", "2"};
     Play("gone InGameFacilityEnd/oneLinkMana 2");
 }

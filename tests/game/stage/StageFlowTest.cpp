@@ -11,14 +11,13 @@ namespace {
 class StageFlowTest : public GameTest {
 protected:
     static InGameSystem& Flow() { return *GameRoot::Instance().InGameSystem; }
-    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
 };
 
 TEST_F(StageFlowTest, TheNextStageStartsFromNothingAndThatIsNotSpending) {
     Play("stage 2\n floors 3\n send 2\n grant 1 1 500\n grant 1 9999 70\n wait 1");
     std::vector<bool> excused;
     const Lifetime watch;
-    Records().Money.OnChange(watch, [&](const BigInt&) { excused.push_back(Flow().IsEmptyingPurse()); });
+    CurMode().Money.OnChange(watch, [&](const BigInt&) { excused.push_back(Flow().IsEmptyingPurse()); });
 
     Flow().NextGameStage();
 
@@ -26,9 +25,9 @@ TEST_F(StageFlowTest, TheNextStageStartsFromNothingAndThatIsNotSpending) {
     EXPECT_EQ(excused, std::vector{true});
     EXPECT_FALSE(Flow().IsEmptyingPurse());
     Play("expect stage-idx == 3\n expect money + stored-money == 0\n relaunch\n expect stage-idx == 3");
-    EXPECT_TRUE(Records().InGameLumpetDatas.empty());
+    EXPECT_TRUE(CurMode().InGameLumpetDatas.empty());
     std::vector<int> built;
-    for (const auto& [idx, facility] : Records().StageData->FacilityState)
+    for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
         if (facility->IsOpend)
             built.push_back(idx);
     std::ranges::sort(built);
@@ -85,19 +84,19 @@ TEST_F(StageFlowTest, AnEventKeepsItsOwnStageAndLeavesTheMainOneAlone) {
     };
 
     enter(GameType::Event);
-    EXPECT_EQ(Records().StageData->StageIdx, 3);
-    EXPECT_TRUE(Records().FindLumpet(DefineValue("event_lumpet_1")));
+    EXPECT_EQ(CurMode().StageData->StageIdx, 3);
+    EXPECT_TRUE(CurMode().FindLumpet(DefineValue("event_lumpet_1")));
     Play("expect money == 0\n grant 1 101 70");
     enter(GameType::Main);
     Play("expect money == 500");
     enter(GameType::Event);
     Play("expect money == 70");
-    EXPECT_EQ(root.UserData->GetRecordCount(Config::RecordCountKeys::EventJoinCnt), 1);
+    EXPECT_EQ(UserData().GetRecordCount(Config::RecordCountKeys::EventJoinCnt), 1);
 
     enter(GameType::Main);
     Flow().ClearEventStage();
-    EXPECT_TRUE(root.UserData->CurEventData->LumpetData.empty());
-    EXPECT_FALSE(Records().LumpetData.empty());
+    EXPECT_TRUE(UserData().CurEventData->LumpetData.empty());
+    EXPECT_FALSE(CurMode().LumpetData.empty());
 }
 
 } // namespace

@@ -17,11 +17,10 @@ using State = InGameLumpet::State;
 class WalkerTest : public GameTest {
 protected:
     static InGameTycoon& Tycoon() { return *InGameTycoon::Current(); }
-    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
     static Ref<InGameLumpet> Walker(int index = 0) { return Tycoon().GetActiveProduct(index); }
 
     static BigInt AllMoney() {
-        BigInt sum = Records().Money.Get() + Records().StoreMoney.Get();
+        BigInt sum = CurMode().Money.Get() + CurMode().StoreMoney.Get();
         for (const Ref<InGameLumpet>& unit : Tycoon().ActiveProducts())
             sum += unit->Value;
         return sum;
@@ -46,7 +45,7 @@ protected:
         Tycoon().UnLoad();
         GameRoot::Instance().ChangeGameType(GameType::OutGame);
         session.Wait(0.5);
-        Records().InGameLumpetDatas = std::move(snapshots);
+        CurMode().InGameLumpetDatas = std::move(snapshots);
         GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
     }
 
@@ -68,7 +67,7 @@ TEST_F(WalkerTest, EverySnapshotComesBackAndDeliversItsMoney) {
     EXPECT_EQ(Tycoon().CurLumpetCnt.Get(), Count(snapshots));
     CountEarnings();
     Play("until walkers == 0 within 120");
-    EXPECT_EQ(Records().StoreMoney.Get(), earned + Count(snapshots) * Carried);
+    EXPECT_EQ(CurMode().StoreMoney.Get(), earned + Count(snapshots) * Carried);
 }
 
 TEST_F(WalkerTest, ASaveDuringLoadingKeepsTheWalkersAndALaterOneFollowsTheStage) {
@@ -96,7 +95,7 @@ TEST_F(WalkerTest, AFloorBuiltBehindALeavingWalkerDoesNotCallItBack) {
         if (relaunches)
             Play("relaunch\n stage 3");
         Play("until walkers == 0 within 15");
-        EXPECT_EQ(Records().StoreMoney.Get(), carried);
+        EXPECT_EQ(CurMode().StoreMoney.Get(), carried);
     }
 }
 
@@ -155,7 +154,7 @@ TEST_F(WalkerTest, WalkersSpreadOverTheSlotsAndComeBackFromThoseThatClose) {
     CountEarnings();
     Play("automate 1000\n until walkers == 0 within 60");
     EXPECT_EQ(payments, 7);
-    EXPECT_EQ(Records().StoreMoney.Get(), earned);
+    EXPECT_EQ(CurMode().StoreMoney.Get(), earned);
 }
 
 TEST_F(WalkerTest, OverALongRunNobodySticksAndNoMoneyIsLostOrMadeUp) {
@@ -180,7 +179,7 @@ TEST_F(WalkerTest, OverALongRunNobodySticksAndNoMoneyIsLostOrMadeUp) {
         Play("stage 8");
         ASSERT_FALSE(booksDiffer());
     }
-    EXPECT_GT(Records().Money.Get(), 0);
+    EXPECT_GT(CurMode().Money.Get(), 0);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ class TimerSystemTest : public GameTest {
 protected:
     void SetUp() override { Play("stage 2"); }
 
-    static TowerData& Tower() { return *GameRoot::Instance().UserData->towerData; }
+    static TowerData& Tower() { return *UserData().towerData; }
     void PassTime(int seconds) {
         session.Machine().clock.Advance(seconds);
         session.Wait(1.1);

@@ -3,7 +3,6 @@
 #include "drive/TutorialPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Text.h"
-#include "game/core/GameRoot.h"
 #include "game/skills/screens/PageFever.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialMap.h"
@@ -76,7 +75,7 @@ TEST_F(TutorialTest, AWaitForAPopupKeepsOtherCallbacksAndEndsWhenItIsShownAlread
 
 TEST_F(TutorialTest, StepsThatLackWhatTheyActOnFinish) {
     Play("stage 1");
-    GameRoot::Instance().UserData->mainData->CityIdx = 999;
+    MainData().CityIdx = 999;
     Start(R"(<TutorialEntityStageClear/><TutorialEntityLumpetInventoryGachaRefresh/><TutorialEntityLumpetAniWait/>
              <TutorialEntityFollowProduct/><TutorialEntityLumpetOff/><TutorialEntityDefineWait defineKey="none"/>
              <TutorialEntityAutoTouch at="QuestStage"/><TutorialEntityInGameCamera at="TowerShopOpen"/>)");
@@ -133,7 +132,7 @@ TEST_F(TutorialTest, ASkipReportsTheStepItCutsShortAndStartsNoOther) {
 
 TEST_F(TutorialTest, TheRewardStepsGrantWhatTheyShowButForTheCranes) {
     Play("stage 1");
-    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataSystem& player = UserData();
     const auto tickets = player.towerData->ticketCount.Get();
     Kestovan::Tables::Instance()->set.Replace("CityList",
                                               "idx,clear_reward_type,clear_reward_idx,clear_reward_value\n1,1,3,9");
@@ -209,7 +208,7 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
     int count = 0;
     Play(fmt::format("{}\n until tutorial == {} within 20", GetParam().start, GetParam().key));
     while (Tutorials().IsActive()) {
-        GameRoot::Instance().UserData->Save(true);
+        UserData().Save(true);
         fs::copy(data, saves.Path() / std::to_string(count++), fs::copy_options::recursive);
         Drive::PlayTutorial(session,
                             Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress() + 1);

@@ -36,7 +36,7 @@ TEST_F(CheatWindowTest, ItAddsWhatIsTypedAndStopsAtTheLimit) {
 
 TEST_F(CheatWindowTest, TheOtherButtonsReachTheirRecords) {
     Play("keep-cheats\n stage 2\n cheats");
-    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataSystem& player = UserData();
     const auto wealth = [&] {
         return player.CurMode->KorvatCoin.Get() + player.CurMode->Rice.Get() + player.CurMode->Material.Get() +
                player.towerData->towerCoin.Get();

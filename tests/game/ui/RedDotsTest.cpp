@@ -13,7 +13,6 @@ using Category = NotificationCategory;
 
 class RedDotsTest : public GameTest {
 protected:
-    static IUserDataMode& Records() { return *GameRoot::Instance().UserData->CurMode; }
     static bool IsOn(Category category, int target = -1, int slot = -1) {
         return Badges().GetData(category, target, slot)->on.Get();
     }
@@ -21,16 +20,16 @@ protected:
 
 TEST_F(RedDotsTest, TheNextFloorNeedsBothItsLevelAndItsPrice) {
     Play("stage 2");
-    StageData& stage = *Records().StageData;
+    StageData& stage = *CurMode().StageData;
     const auto floor = Kestovan::Tables::GetTable<Kestovan::FacilityStage>()->GetData(2, stage.NextOpenFloor);
 
-    Records().Money.Set(floor->build_cost);
+    CurMode().Money.Set(floor->build_cost);
     EXPECT_FALSE(IsOn(Category::FacilityAdd));
     stage.GetFacility(floor->build_condition_idx)->IncreaseLevel(floor->build_condition_level);
     EXPECT_TRUE(IsOn(Category::FacilityAdd));
     EXPECT_TRUE(IsOn(Category::FacilityAddOnce));
     Play("expect shown InGameFacilityAddUI/buildBtn/badge");
-    Records().Money.Add(-1);
+    CurMode().Money.Add(-1);
     EXPECT_FALSE(IsOn(Category::FacilityAdd));
 
     Play("floors 3\n grant 1 1 1e60");
@@ -46,7 +45,7 @@ TEST_F(RedDotsTest, AnEmptySeatAsksForAnIdleManagerAndATakenOneForALevelUp) {
 
     Play(fmt::format("grant 3 {} 1", Manager));
     EXPECT_TRUE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
-    Records().StageData->GetFacility(Pottery)->EquipManager(0, Manager);
+    CurMode().StageData->GetFacility(Pottery)->EquipManager(0, Manager);
     EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 1));
     EXPECT_FALSE(IsOn(Category::FacilityManagerSlot, Pottery, 2));
 
@@ -80,9 +79,9 @@ TEST_F(RedDotsTest, ADotOfSeveralRowsShowsWhileAnyBoundRowIsOn) {
 TEST_F(RedDotsTest, TheShopsDotWaitsForTheShop) {
     for (const auto& [stage, isOpen] : {std::pair{2, false}, std::pair{5, true}}) {
         Play(fmt::format("stage {}", stage));
-        Records().ShopData->ADRemainTimeProperty.Set(10);
+        CurMode().ShopData->ADRemainTimeProperty.Set(10);
         EXPECT_FALSE(IsOn(Category::HudBottomShopADCardPack));
-        Records().ShopData->ADRemainTimeProperty.Set(-1);
+        CurMode().ShopData->ADRemainTimeProperty.Set(-1);
         EXPECT_EQ(IsOn(Category::HudBottomShopADCardPack), isOpen) << stage;
     }
 }

@@ -12,10 +12,10 @@ namespace {
 
 class Progress : public UserDataTest {
 protected:
-    Progress() { User().Load(); }
+    Progress() { UserData().Load(); }
 
     void AddRoulette() {
-        User().eventData->EventData->RouletteData =
+        UserData().eventData->EventData->RouletteData =
             std::make_shared<RouletteData>(std::make_shared<FacilityData>(Config::RouletteIdx, true), 0, 0, 0);
     }
 
@@ -49,42 +49,42 @@ TEST_F(Progress, EachCurrencyChangesItsOwnBalanceAndOnlySomeRequestASave) {
         {CurrencyID::GachaCoin, Main, "/eventdata/roulettedata/roulettecoin", false},
         {CurrencyID::EventMileage, Main, "/eventdata/roulettedata/mileage", false},
     };
-    User().SetReward(RewardType::Currency, CurrencyID::GachaCoin, 5);
+    UserData().SetReward(RewardType::Currency, CurrencyID::GachaCoin, 5);
     AddRoulette();
     for (const auto& [currency, target, field, saves] : cases) {
-        const std::string before = User().GetSaveBytes();
-        User().SetReward(RewardType::Currency, currency, 5, target == Main, target == Event);
-        EXPECT_THAT(SaveJson::Difference(before, User().GetSaveBytes()),
+        const std::string before = UserData().GetSaveBytes();
+        UserData().SetReward(RewardType::Currency, currency, 5, target == Main, target == Event);
+        EXPECT_THAT(SaveJson::Difference(before, UserData().GetSaveBytes()),
                     testing::MatchesRegex(fmt::format(R"(..[^{{]*"path":"{}"[^{{]*)", field)));
         EXPECT_EQ(Saves(), saves) << field;
     }
-    EXPECT_EQ(User().mainData->Money.Get(), 10);
+    EXPECT_EQ(MainData().Money.Get(), 10);
 
-    User().ChangeDataMode(DataState::Event);
-    User().SetReward(RewardType::Currency, CurrencyID::Money, -4);
-    EXPECT_EQ(User().eventData->Money.Get(), 1);
+    UserData().ChangeDataMode(DataState::Event);
+    UserData().SetReward(RewardType::Currency, CurrencyID::Money, -4);
+    EXPECT_EQ(UserData().eventData->Money.Get(), 1);
 }
 
 TEST_F(Progress, SmallBalancesStopAtTheirLimit) {
     constexpr int Most = std::numeric_limits<int>::max();
     for (const BigInt& amount : {BigInt(Most), BigInt(Most), BigInt::Pow(10, 30)}) {
-        User().SetReward(RewardType::Currency, CurrencyID::Cash, amount);
-        User().SetReward(RewardType::Currency, CurrencyID::Material, amount);
+        UserData().SetReward(RewardType::Currency, CurrencyID::Cash, amount);
+        UserData().SetReward(RewardType::Currency, CurrencyID::Material, amount);
         for (const int type : {RewardType::Manager, RewardType::Lumpet, RewardType::Item, RewardType::MiniGameTicket})
-            User().SetReward(type, 1, amount);
+            UserData().SetReward(type, 1, amount);
     }
-    const IUserDataMode& set = *User().CurMode;
+    const IUserDataMode& set = CurMode();
     EXPECT_THAT(
-        (std::array{User().Cash.Get(), set.Material.Get(), set.FindManager(1)->ManagerCount,
-                    set.FindLumpet(1)->LumpetCount, set.FindItem(1)->Count, User().towerData->ticketCount.Get()}),
+        (std::array{UserData().Cash.Get(), set.Material.Get(), set.FindManager(1)->ManagerCount,
+                    set.FindLumpet(1)->LumpetCount, set.FindItem(1)->Count, UserData().towerData->ticketCount.Get()}),
         testing::Each(Most));
 }
 
 TEST_F(Progress, ARecordComesWithTheFirstCardAndGoesWithTheLast) {
-    const IUserDataMode& set = *User().CurMode;
+    const IUserDataMode& set = CurMode();
     const auto grantAll = [](int amount) {
         for (const int type : {RewardType::Manager, RewardType::Lumpet, RewardType::Item})
-            User().SetReward(type, 7, amount);
+            UserData().SetReward(type, 7, amount);
     };
     const auto records = [&] { return std::array{Count(set.ManagerData), Count(set.LumpetData), Count(set.ItemData)}; };
 
@@ -102,14 +102,14 @@ TEST_F(Progress, ARecordComesWithTheFirstCardAndGoesWithTheLast) {
 
 TEST_F(Progress, OnlyEventMonumentsAreGranted) {
     tables.set.Replace("MonumentList", "building_idx,monument_type\n1,1\n50,3");
-    User().SetReward(RewardType::Monument, 1, 2);
-    User().SetReward(RewardType::Monument, 404, 2);
+    UserData().SetReward(RewardType::Monument, 1, 2);
+    UserData().SetReward(RewardType::Monument, 404, 2);
     EXPECT_FALSE(Saves());
 
-    User().SetReward(RewardType::Monument, 50, 0);
-    User().SetReward(RewardType::Monument, 50, 4);
-    EXPECT_THAT(User().mainData->BuildableMonument, ElementsAre(50));
-    EXPECT_EQ(User().EventMonumentCount.ValueOr(50), 5);
+    UserData().SetReward(RewardType::Monument, 50, 0);
+    UserData().SetReward(RewardType::Monument, 50, 4);
+    EXPECT_THAT(MainData().BuildableMonument, ElementsAre(50));
+    EXPECT_EQ(UserData().EventMonumentCount.ValueOr(50), 5);
     EXPECT_TRUE(Saves());
 }
 
@@ -148,33 +148,34 @@ TEST_F(Progress, LevelsStopAtTheTop) {
 TEST_F(Progress, ACounterCanBeWatchedBeforeItExists) {
     Lifetime watcher;
     std::vector<int> seen;
-    User().RecordCountAddListener(watcher, RecordCountKeys::EventJoinCnt, [&](int value) { seen.push_back(value); });
-    User().AddRecordCount(RecordCountKeys::FacilityAuto, 9, {3, 7});
-    User().AddRecordCount(RecordCountKeys::EventJoinCnt, -2);
-    User().AddRecordCount(RecordCountKeys::EventJoinCnt, 5);
+    UserData().RecordCountAddListener(watcher, RecordCountKeys::EventJoinCnt,
+                                      [&](int value) { seen.push_back(value); });
+    UserData().AddRecordCount(RecordCountKeys::FacilityAuto, 9, {3, 7});
+    UserData().AddRecordCount(RecordCountKeys::EventJoinCnt, -2);
+    UserData().AddRecordCount(RecordCountKeys::EventJoinCnt, 5);
     watcher.Renew();
-    User().AddRecordCount(RecordCountKeys::EventJoinCnt, 1);
+    UserData().AddRecordCount(RecordCountKeys::EventJoinCnt, 1);
 
     EXPECT_THAT(seen, ElementsAre(-2, 3));
-    EXPECT_EQ(User().GetRecordCount(RecordCountKeys::EventJoinCnt), 4);
-    EXPECT_TRUE(User().RecordCount.Contains("FacilityAuto_3_7"));
+    EXPECT_EQ(UserData().GetRecordCount(RecordCountKeys::EventJoinCnt), 4);
+    EXPECT_TRUE(UserData().RecordCount.Contains("FacilityAuto_3_7"));
 }
 
 TEST_F(Progress, ThePowerLevelIsTheOneBeingFilled) {
     tables.set.Replace("LumpetPower", "level,exp\n1,10\n2,40");
     for (const auto& [power, level] : {std::pair{0, 1}, {10, 1}, {11, 2}, {41, 1}}) {
-        User().mainData->LumpetPower.Set(power);
-        EXPECT_EQ(User().GetCurrentLumpetPowerData()->level, level) << power;
+        MainData().LumpetPower.Set(power);
+        EXPECT_EQ(UserData().GetCurrentLumpetPowerData()->level, level) << power;
     }
-    EXPECT_EQ(User().GetNextLumpetPowerData()->level, 2);
-    User().mainData->LumpetPower.Set(30);
-    EXPECT_EQ(User().GetLumpetPowerText(), "30 / 40");
-    EXPECT_FLOAT_EQ(User().GetLumpetPowerAmount(), 0.75f);
-    EXPECT_FALSE(User().GetNextLumpetPowerData());
+    EXPECT_EQ(UserData().GetNextLumpetPowerData()->level, 2);
+    MainData().LumpetPower.Set(30);
+    EXPECT_EQ(UserData().GetLumpetPowerText(), "30 / 40");
+    EXPECT_FLOAT_EQ(UserData().GetLumpetPowerAmount(), 0.75f);
+    EXPECT_FALSE(UserData().GetNextLumpetPowerData());
 }
 
 TEST_F(Progress, FloorsAreBuiltOneByOneUpToTheLast) {
-    StageData& stage = *User().CurMode->StageData;
+    StageData& stage = *CurMode().StageData;
     for (const int idx : {100, 1000, 1002, 1003, 200})
         stage.FacilityState.Add(idx, std::make_shared<FacilityData>(idx, idx == 1000 || idx == 200));
     stage.Init(3);
@@ -191,17 +192,17 @@ TEST_F(Progress, FloorsAreBuiltOneByOneUpToTheLast) {
 
     EXPECT_FALSE(stage.GetFacility(Config::RouletteIdx));
     AddRoulette();
-    User().ChangeDataMode(DataState::Event);
+    UserData().ChangeDataMode(DataState::Event);
     EXPECT_TRUE(stage.GetFacility(Config::RouletteIdx));
 }
 
 TEST_F(Progress, TheStageDecidesTheFloorRowsAndTheTutorialsThatArePast) {
     tables.set.Replace("FacilityFloor", "facility_floor,stage\n1,1\n1,4\n2,4\n1,7");
     tables.set.Replace("ContentsOpen", "idx,condition_stage\nfever,6\nhire,7\nexchange,5");
-    User().CurMode->StageData->SetStageIdx(6);
+    CurMode().StageData->SetStageIdx(6);
     EXPECT_EQ(Kestovan::FacilityFloorExtention::GetListByGameType().size(), 2u);
-    User().TutoDataCheck();
-    EXPECT_THAT(User().Tutorial, ElementsAre("8"));
+    UserData().TutoDataCheck();
+    EXPECT_THAT(UserData().Tutorial, ElementsAre("8"));
 }
 
 TEST_F(Progress, CopiedCollectionsShareTheirRecordsOrCloneThem) {

@@ -13,14 +13,12 @@ namespace {
 
 class SavingInPlay : public GameTest {
 protected:
-    static UserDataSystem& User() { return *GameRoot::Instance().UserData; }
-    static std::string Saved(const std::string& pointer) { return SaveJson::Field(User().GetSaveBytes(), pointer); }
+    static std::string Saved(const std::string& pointer) { return SaveJson::Field(UserData().GetSaveBytes(), pointer); }
 
     /// Starts to load the stage with one walker of that kind saved on its first floor.
     void EnterWithWalker(int lumpetIdx) {
         Play("island 1");
-        User().mainData->InGameLumpetDatas = {
-            {.lumpetIdx = lumpetIdx, .targetMainIdx = 120, .deltaTime = 0.1f, .value = 7}};
+        MainData().InGameLumpetDatas = {{.lumpetIdx = lumpetIdx, .targetMainIdx = 120, .deltaTime = 0.1f, .value = 7}};
         GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
     }
 };
@@ -28,7 +26,7 @@ protected:
 TEST_F(SavingInPlay, WalkersAreLeftOutOnlyByAStageThatHasRestoredThemAndHasNone) {
     EnterWithWalker(1);
     for (int frame = 0; frame < 30; ++frame) {
-        const auto save = DecodeSave(User().GetSaveBytes());
+        const auto save = DecodeSave(UserData().GetSaveBytes());
         ASSERT_EQ(save->progress.mainData->InGameLumpetDatas.size(), 1U) << frame;
         session.Step();
     }
@@ -45,7 +43,7 @@ TEST_F(SavingInPlay, AnEventStageNeverTakesTheMainStagesWalkersOutOfTheFile) {
     Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,stage_idx\n7,3");
     GameRoot::Instance().EventSystem->CurStartedEventIdx = 7;
     GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Event);
-    User().mainData->InGameLumpetDatas = {{.lumpetIdx = 1, .value = 7}};
+    MainData().InGameLumpetDatas = {{.lumpetIdx = 1, .value = 7}};
     for (int frame = 0; frame < 30; ++frame) {
         ASSERT_EQ(Saved("/ingamelumpets/0/value"), R"("7")") << frame;
         session.Step();
@@ -68,20 +66,20 @@ TEST_F(SavingInPlay, EveryFewStageEntriesAndPassClaimsBringAnAdvert) {
     } placements[] = {{&UserDataSystem::AddInGameCnt, "interstitial_ingame_count"},
                       {&UserDataSystem::AddEventPassCnt, "interstitial_event_reward_count"}};
     Play("stage 2");
-    User().AddInGameCnt();
-    EXPECT_EQ(User().GotoInGameCnt, 0);
+    UserData().AddInGameCnt();
+    EXPECT_EQ(UserData().GotoInGameCnt, 0);
 
     Play(fmt::format("stage {}", DefineValue("interstitial_appear_stage")));
-    User().GotoInGameCnt = 0;
+    UserData().GotoInGameCnt = 0;
     for (const auto& [count, every] : placements) {
         Kestovan::Tables::Instance()->set.SetDefine(every, 3);
         for (int counted = 1; counted < 3; ++counted)
-            (User().*count)();
+            (UserData().*count)();
         Play("wait 1\n expect hidden StandInAdvert");
-        (User().*count)();
+        (UserData().*count)();
         Play("until StandInAdvert\n include setup/close-advert.play");
     }
-    EXPECT_EQ(User().GotoInGameCnt + User().EventPassCnt, 0);
+    EXPECT_EQ(UserData().GotoInGameCnt + UserData().EventPassCnt, 0);
 }
 
 } // namespace

@@ -23,12 +23,10 @@ protected:
         GameRoot::Instance().GetNode().SetActive(false);
     }
 
-    static UserDataSystem& User() { return *GameRoot::Instance().UserData; }
-
     void Run(float seconds) {
         for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames) {
             engine.Step(FrameSeconds);
-            User().Update();
+            UserData().Update();
         }
     }
 

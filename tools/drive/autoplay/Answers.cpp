@@ -100,7 +100,7 @@ void BackTo(Player& player, std::string_view popupName) {
 }
 
 bool ClaimQuest(Player& player) {
-    const auto& slots = Progress().QuestActiveOrders;
+    const auto& slots = MainData().QuestActiveOrders;
     for (int slot = 0; slot < Count(slots); ++slot) {
         const int order = slots[slot];
         const auto row = QuestSystem::Row(order);

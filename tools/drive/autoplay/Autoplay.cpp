@@ -33,7 +33,7 @@ constexpr double StuckSeconds = 2 * Hour;
 constexpr int StuckBreaks = 5;
 
 int StageIdx() {
-    return Progress().StageData->StageIdx;
+    return MainData().StageData->StageIdx;
 }
 
 bool AreQuestsDone() {
@@ -48,12 +48,12 @@ bool IsOnStage() {
 
 /// What the player has, for the diary and for the account of a run that is stuck.
 std::string Standing() {
-    const UserDataMain& records = Progress();
+    const UserDataMain& records = MainData();
     std::string text =
         fmt::format("money {}, pile {}, bolts {}, gems {}, rice {}, {} managers of {} levels, {} Lumpets for +{:.0f}%",
                     records.Money.Get().ToString(), records.StoreMoney.Get().ToString(), records.Material.Get(),
-                    GameRoot::Instance().UserData->Cash.Get(), records.Rice.Get().ToString(),
-                    records.ManagerData.size(), ProjectUtility::GetAllManagerLevel(), records.LumpetData.size(),
+                    UserData().Cash.Get(), records.Rice.Get().ToString(), records.ManagerData.size(),
+                    ProjectUtility::GetAllManagerLevel(), records.LumpetData.size(),
                     Kestovan::LumpetBasicExtention::ValueAdditive().Get() * 100);
     if (!IsOnStage())
         return text;

@@ -80,7 +80,7 @@ std::vector<Purchase> Purchases() {
     const Ref<InGameStage> stage = RunningStage();
     const Ref<InGameFacilityStart> lodge = stage->FacilityStart();
     const Ref<InGameFacilityEnd> vault = stage->FacilityEnd();
-    const bool isCraneBehind = Progress().StoreMoney.Get() > vault->ObjectValue * Backlog;
+    const bool isCraneBehind = MainData().StoreMoney.Get() > vault->ObjectValue * Backlog;
     const double heed = isCraneBehind ? 0.2 : 1;
     const double sum = ProjectUtility::CurFacilitySumValue().ToDouble();
 
@@ -135,7 +135,7 @@ std::vector<Ref<Node>> Prompts() {
 bool Invest(Player& player) {
     const bool isImpatient = player.timesheet.Waited() > PatienceSeconds;
     for (const Purchase& purchase : Purchases()) {
-        if (purchase.price <= Progress().Money.Get())
+        if (purchase.price <= MainData().Money.Get())
             return Buy(player, purchase);
         if (!isImpatient)
             break;

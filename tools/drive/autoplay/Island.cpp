@@ -41,7 +41,7 @@ bool TapMonument(Player& player, const MonumentModel& model) {
 }
 
 void Build(Player& player) {
-    for (const int id : std::set<int>(Progress().BuildableMonument)) {
+    for (const int id : std::set<int>(MainData().BuildableMonument)) {
         // The first monument has no marker.
         const Ref<OutGameMonument> plot = Island().GetMonument(id);
         const Ref<Node> button = plot->monumentBuildable ? Below(&plot->monumentBuildable->GetNode(), "btn")
@@ -74,7 +74,7 @@ const MonumentModel* NextUpgrade() {
         if (model->IsBuiltBasic() && (!best || payback(*model) < payback(*best)))
             best = model.get();
         if (model->id == MonumentModel::ceoHouseID &&
-            model->calcCostValue * HouseBudgetDivisor <= Progress().KorvatCoin.Get())
+            model->calcCostValue * HouseBudgetDivisor <= MainData().KorvatCoin.Get())
             return model.get();
     }
     return best;
@@ -92,7 +92,7 @@ bool Upgrade(Player& player, const MonumentModel& model) {
     while (player.hand.Tap(Target(popup + "/upgradeBtn"))) {
         player.timesheet.Achieve(fmt::format("raises monument {} to {}", model.id, model.level.Get()));
         BackTo(player, popup);
-        const bool isCheap = model.CheckUpgrade() && model.calcCostValue * CheapDivisor <= Progress().KorvatCoin.Get();
+        const bool isCheap = model.CheckUpgrade() && model.calcCostValue * CheapDivisor <= MainData().KorvatCoin.Get();
         if (!isCheap && NextUpgrade() != &model)
             break;
     }
@@ -115,8 +115,8 @@ void OpenSectors(Player& player) {
 bool IsAnyCityOpen() {
     return std::ranges::any_of(
         Tables::GetTable<Kestovan::CityList>()->DataList(), [](const Kestovan::CityListData& city) {
-            return Progress().IslandOpenedSector.contains(city.sector) && city.idx != Progress().CityIdx &&
-                   std::ranges::count(Progress().ClearCityIdx, city.idx) == 0;
+            return MainData().IslandOpenedSector.contains(city.sector) && city.idx != MainData().CityIdx &&
+                   std::ranges::count(MainData().ClearCityIdx, city.idx) == 0;
         });
 }
 
@@ -136,7 +136,7 @@ void DoIslandRound(Player& player) {
 }
 
 bool LeaveIsland(Player& player) {
-    const bool needsCity = Progress().StageClearFlag.Get();
+    const bool needsCity = MainData().StageClearFlag.Get();
     if (needsCity && !IsAnyCityOpen())
         return false;
     if (player.hand.Tap(Target("HudOutGameBottom/worldMapBtn")) && needsCity &&

@@ -33,16 +33,16 @@ bool TapInCell(Hand& hand, const LumpetData& lumpet, std::string_view button) {
 
 /// The roster's Lumpet with the lowest `measure`.
 Shared<LumpetData> Least(const std::function<int(const LumpetData&)>& measure) {
-    return *std::ranges::min_element(Progress().LumpetData, {}, [&](const auto& lumpet) { return measure(*lumpet); });
+    return *std::ranges::min_element(MainData().LumpetData, {}, [&](const auto& lumpet) { return measure(*lumpet); });
 }
 
 /// The place of the best offer that it can pay for.
 std::optional<int> BestOffer() {
-    const auto& offers = Progress().LumpetShopData->slot;
+    const auto& offers = MainData().LumpetShopData->slot;
     std::optional<int> best;
     for (int place = 0; place < Count(offers); ++place) {
         const auto price = Tables::GetTable<Kestovan::ShopLumpet>()->GetData(offers[place]);
-        if (price && !Progress().FindLumpet(offers[place]) &&
+        if (price && !MainData().FindLumpet(offers[place]) &&
             ProjectUtility::CheckCost(price->cost_type, price->cost_id, price->cost_value) &&
             (!best || GradeOf(offers[place]) > GradeOf(offers[*best])))
             best = place;
@@ -52,7 +52,7 @@ std::optional<int> BestOffer() {
 
 /// Frees a slot for a Lumpet of that grade, unless there is one free or nobody is worse.
 bool MakeRoom(Player& player, int grade) {
-    const auto& roster = Progress().LumpetData;
+    const auto& roster = MainData().LumpetData;
     const int held = Count(roster);
     if (held < GameRoot::Instance().OutGameSystem->lumpetInventoryManager.GetUsableSlotCount())
         return true;
@@ -67,9 +67,9 @@ bool MakeRoom(Player& player, int grade) {
 
 void Hire(Player& player) {
     for (std::optional<int> place = BestOffer(); place; place = BestOffer()) {
-        const int lumpet = Progress().LumpetShopData->slot[*place];
+        const int lumpet = MainData().LumpetShopData->slot[*place];
         if (!MakeRoom(player, GradeOf(lumpet)) || !player.hand.Tap(Target("shopTab")) ||
-            !player.hand.Tap(Target(fmt::format("offer{}/hireBtn", *place))) || !Progress().FindLumpet(lumpet))
+            !player.hand.Tap(Target(fmt::format("offer{}/hireBtn", *place))) || !MainData().FindLumpet(lumpet))
             return;
         player.timesheet.Achieve(fmt::format("hires Lumpet {}", lumpet));
         BackTo(player, "PopupLumpetInventory");
@@ -89,7 +89,7 @@ void Level(Player& player) {
     while (true) {
         const LumpetData& lumpet = *Least(LevelCost);
         const int before = lumpet.LumpetLv;
-        if (LevelCost(lumpet) > Progress().Rice.Get() / LevelBudgetDivisor ||
+        if (LevelCost(lumpet) > MainData().Rice.Get() / LevelBudgetDivisor ||
             !TapInCell(player.hand, lumpet, "upgradeBtn") || lumpet.LumpetLv == before)
             return;
         player.timesheet.Achieve(fmt::format("raises Lumpet {} to {}", lumpet.LumpetIdx, lumpet.LumpetLv));
@@ -101,7 +101,7 @@ void Level(Player& player) {
 
 void SpendRice(Player& player) {
     Hand& hand = player.hand;
-    if (Progress().Rice.Get() <= 0 || !hand.Tap(Target("lumpetBtn")) ||
+    if (MainData().Rice.Get() <= 0 || !hand.Tap(Target("lumpetBtn")) ||
         !hand.Tap(Target("PopupLumpetInventory/shopTab")))
         return;
     hand.Rest(PopupSeconds);

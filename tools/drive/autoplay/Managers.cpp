@@ -3,7 +3,6 @@
 #include "drive/Session.h"
 #include "drive/autoplay/Player.h"
 #include "drive/autoplay/Staffing.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ItemCardInventory.h"
@@ -65,7 +64,7 @@ bool Make(Player& player, const SeatMove& move) {
 std::optional<int> ManagerToLevel() {
     std::optional<int> best;
     int bestCost = std::numeric_limits<int>::max();
-    for (const auto& manager : Progress().ManagerData) {
+    for (const auto& manager : MainData().ManagerData) {
         if (!ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx))
             continue;
         if (const int cost = ManagerCards::UpgradeRow(manager->ManagerIdx, manager->ManagerLv)->upgrade_cost;
@@ -88,15 +87,14 @@ std::optional<int> PackToOpen() {
     std::erase_if(packs, [](const Kestovan::ShopCardpackData* pack) { return pack->gem_price <= 0; });
     std::optional<int> cheapest;
     for (int place = 0; place < Count(packs); ++place) {
-        if (const auto tickets = Progress().FindItem(packs[place]->price_idx);
+        if (const auto tickets = MainData().FindItem(packs[place]->price_idx);
             tickets && tickets->Count >= packs[place]->price_value)
             return place;
         if (!cheapest || packs[place]->gem_price < packs[*cheapest]->gem_price)
             cheapest = place;
     }
     const int wanted = WantsCards() ? 1 : 1 + PacksInReserve;
-    return cheapest && GameRoot::Instance().UserData->Cash.Get() >= wanted * packs[*cheapest]->gem_price ? cheapest
-                                                                                                         : std::nullopt;
+    return cheapest && UserData().Cash.Get() >= wanted * packs[*cheapest]->gem_price ? cheapest : std::nullopt;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "drive/autoplay/Player.h"
 
-#include "game/core/GameRoot.h"
 #include "game/quests/QuestSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -14,13 +13,9 @@ bool Player::IsTimeFor(std::string_view chore, double interval) {
     return true;
 }
 
-UserDataMain& Progress() {
-    return *GameRoot::Instance().UserData->mainData;
-}
-
 std::vector<const Kestovan::StageQuestData*> OpenQuests() {
     std::vector<const Kestovan::StageQuestData*> quests;
-    for (const int order : Progress().QuestActiveOrders)
+    for (const int order : MainData().QuestActiveOrders)
         if (const auto row = QuestSystem::Row(order);
             row && QuestSystem::Record(order)->QvProperty.Get() < row->quest_value)
             quests.push_back(&*row);

@@ -9,8 +9,6 @@
 #include "drive/autoplay/Timesheet.h"
 #include "game/tables/QuestTables.h"
 
-class UserDataMain;
-
 namespace Drive {
 
 struct Player {
@@ -26,7 +24,6 @@ struct Player {
     std::map<std::string_view, double> lastDone;
 };
 
-UserDataMain& Progress();
 /// The quests on show that are not finished yet, and those of one `QuestKind`.
 std::vector<const Kestovan::StageQuestData*> OpenQuests();
 bool HasOpenQuest(int kind);

@@ -1,5 +1,4 @@
 #include "drive/Command.h"
-#include "game/core/GameRoot.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerInventory.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"
@@ -40,7 +39,7 @@ int CardsOf(const Shared<ManagerData>& manager) {
 /// Of every grade for 0.
 int CardsOfGrade(int grade) {
     int cards = 0;
-    for (const Shared<ManagerData>& manager : GameRoot::Instance().UserData->CurMode->ManagerData)
+    for (const Shared<ManagerData>& manager : CurMode().ManagerData)
         if (grade == 0 || ManagerCards::Row(manager->ManagerIdx)->manage_grade == grade)
             cards += CardsOf(manager);
     return cards;
@@ -64,7 +63,7 @@ DRIVE_COMMAND("reward-pack GROUP CARDS", "opens a pack as a quest would", [](int
 });
 DRIVE_COMMAND("all-managers", "gives one card of each, so that none is new", [] {
     for (const Kestovan::ManagerBasicData* manager : ManagerCards::Listed())
-        GameRoot::Instance().UserData->SetReward(Config::RewardType::Manager, manager->manager_idx, 1);
+        UserData().SetReward(Config::RewardType::Manager, manager->manager_idx, 1);
 });
 DRIVE_COMMAND("carousel", "shows the packs as a carousel", ShowCarousel);
 

@@ -33,7 +33,7 @@ void OpenDustPage() {
 } // namespace
 
 DRIVE_COMMAND("fever-fill POINTS", "sets the gauge", [](int points) {
-    GameRoot::Instance().UserData->CurMode->FeverGage = points;
+    CurMode().FeverGage = points;
     Fever().UpdateUI();
 });
 DRIVE_COMMAND("fever-dust", "opens the dustpan; a dust dropped in it flies to the gauge", OpenDustPage);
@@ -42,6 +42,6 @@ DRIVE_COMMAND("fever-start", "spends a coin on a fever", [] { Fever().StartFever
 DRIVE_COMMAND("fever-run SECONDS", "plays on with the fever's clock running", RunFever);
 
 DRIVE_VALUE("fever", "a fever runs", [] { return Fever().FeverTime.Get(); });
-DRIVE_VALUE("fever-points", "the gauge", [] { return GameRoot::Instance().UserData->CurMode->FeverGage; });
+DRIVE_VALUE("fever-points", "the gauge", [] { return CurMode().FeverGage; });
 
 } // namespace Drive

@@ -1,7 +1,6 @@
 // Setting up the running stage's facilities, and watching its walkers.
 
 #include "drive/Command.h"
-#include "game/core/GameRoot.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -23,12 +22,8 @@ InGameTycoon& Tycoon() {
     return *tycoon;
 }
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 FacilityData& Record(int facility) {
-    const auto record = Records().StageData->GetFacility(facility);
+    const auto record = CurMode().StageData->GetFacility(facility);
     if (!record)
         Fail("this stage has no facility {}", facility);
     return *record;
@@ -42,7 +37,7 @@ void SetLevel(Session& session, int facility, int level) {
 }
 
 void BuildFloors(Session& session, int floors) {
-    StageData& stage = *Records().StageData;
+    StageData& stage = *CurMode().StageData;
     if (floors >= stage.MaxOpenFloor)
         Fail("this stage has {} work floors", stage.MaxOpenFloor - 1);
     while (stage.NextOpenFloor <= floors) {
@@ -58,16 +53,16 @@ void Seat(Session& session, int facility, int manager, std::optional<int> level)
         if (++seat == InGameFacilityBase::SeatCount)
             Fail("facility {} has no free seat", facility);
 
-    if (!Records().FindManager(manager))
-        GameRoot::Instance().UserData->SetReward(Config::RewardType::Manager, manager, 1);
+    if (!CurMode().FindManager(manager))
+        UserData().SetReward(Config::RewardType::Manager, manager, 1);
     if (level)
-        Records().FindManager(manager)->ManagerLvProperty.Set(*level);
+        CurMode().FindManager(manager)->ManagerLvProperty.Set(*level);
     record.EquipManager(seat, manager);
     session.Step();
 }
 
 void Automate(Session& session, std::optional<int> only) {
-    for (const auto& [idx, record] : Records().StageData->FacilityState)
+    for (const auto& [idx, record] : CurMode().StageData->FacilityState)
         if (idx == only.value_or(idx))
             Tycoon().curInGameStage->GetFacilityByIdx(idx)->SetAuto(true);
     session.Step();
@@ -76,7 +71,7 @@ void Automate(Session& session, std::optional<int> only) {
 void SendWalkers(Session& session, int count, std::optional<int> lumpet) {
     constexpr double SecondsApart = 0.4;
     for (int sent = 0; sent < count; ++sent) {
-        Tycoon().CreateProduct(lumpet.value_or(Records().LumpetData[0]->LumpetIdx));
+        Tycoon().CreateProduct(lumpet.value_or(CurMode().LumpetData[0]->LumpetIdx));
         session.Wait(SecondsApart);
     }
 }

@@ -37,7 +37,7 @@ DRIVE_COMMAND("light-dot CATEGORY", "switches that red dot on",
 DRIVE_COMMAND("cheats", "opens the cheat window; it needs keep-cheats",
               [] { GameRoot::Instance().SetCheatWindow(true); });
 
-DRIVE_VALUE("gauge-marks", "on the reward popup's gauge", [] { return GameRoot::Instance().UserData->RewardCount; });
+DRIVE_VALUE("gauge-marks", "on the reward popup's gauge", [] { return UserData().RewardCount; });
 DRIVE_VALUE("music-on", "the music is heard", [] { return SoundPlayer::Instance()->IsBgmOn(); });
 DRIVE_VALUE("effects-on", "the effects are heard", [] { return SoundPlayer::Instance()->IsEffectOn(); });
 DRIVE_VALUE("frame-rate", "the target", [](Session& session) { return session.Machine().device.frameRate; });

@@ -33,10 +33,6 @@ constexpr double LoadSeconds = 20;
 /// Long enough for the bars and the bubbles to come in.
 constexpr double SettleSeconds = 1.2;
 
-UserDataMain& Records() {
-    return *GameRoot::Instance().UserData->mainData;
-}
-
 OutGameSystem& System() {
     return *GameRoot::Instance().OutGameSystem;
 }
@@ -55,7 +51,7 @@ bool IsOnIsland() {
 
 /// As of a player who has taken that many cities in their order, and has yet to choose the next.
 void RecordClearedCities(int cities) {
-    UserDataMain& records = Records();
+    UserDataMain& records = MainData();
     records.ClearCityIdx.Clear();
     for (int idx = 1; idx <= cities; ++idx) {
         const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(idx);
@@ -84,11 +80,11 @@ void GoToIsland(Session& session, std::optional<int> clearedCities) {
     SkipTutorials();
     if (cities > 0)
         GrantTutorialSlot();
-    root.UserData->TutoDataCheck();
+    UserData().TutoDataCheck();
     SeeAllStories();
     // As on the first launch of a day, the advert offer is worked out afresh.
-    root.UserData->monumentAdResetTime = {};
-    root.UserData->Save(true);
+    UserData().monumentAdResetTime = {};
+    UserData().Save(true);
 
     session.Launch();
     session.Wait(0.25);
@@ -99,14 +95,14 @@ void GoToIsland(Session& session, std::optional<int> clearedCities) {
 }
 
 void AwardMonument(int id, const std::optional<std::string>& announce) {
-    Records().BuildableMonument.insert(Monument(id)->id);
+    MainData().BuildableMonument.insert(Monument(id)->id);
     System().FindMonumentObject(id)->Refresh(false);
     if (announce)
         Screens().OpenUI<PopupMonumentGet>(&System(), [id](const Ref<PopupMonumentGet>& popup) { popup->Init(id); });
 }
 
 void ShowPlaceholderHouse() {
-    Records().MonumentDic.Remove(MonumentModel::ceoHouseID);
+    MainData().MonumentDic.Remove(MonumentModel::ceoHouseID);
     Monument(MonumentModel::ceoHouseID)->Init(MonumentModel::ceoHouseID);
     System().FindMonumentObject(MonumentModel::ceoHouseID)->Refresh(false);
 
@@ -161,9 +157,9 @@ DRIVE_VALUE("monument-reward MONUMENT", "what has piled up", [](int id) { return
 DRIVE_VALUE("monument-cap MONUMENT", "the most that piles up", [](int id) { return Monument(id)->calcRewardMaxValue; });
 DRIVE_VALUE("monument-cost MONUMENT", "of its next level", [](int id) { return Monument(id)->calcCostValue; });
 DRIVE_VALUE("advert-monument", "the monument whose turn it is in the advert offer",
-            [] { return GameRoot::Instance().UserData->monumentAdTarget.Get(); });
+            [] { return UserData().monumentAdTarget.Get(); });
 DRIVE_VALUE("supply-rice", "what the supply ship brings", [] { return ProjectUtility::GetSupplyReward(); });
 DRIVE_VALUE("sector-open SECTOR", "its clouds have gone",
-            [](int sector) { return Records().IslandOpenedSector.contains(sector); });
+            [](int sector) { return MainData().IslandOpenedSector.contains(sector); });
 
 } // namespace Drive

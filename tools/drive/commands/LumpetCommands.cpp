@@ -11,10 +11,6 @@ namespace Drive {
 
 namespace {
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 void OwnLumpet(Session& session, int idx, std::optional<int> level) {
     const auto row = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->GetData(idx);
     if (!row)
@@ -22,10 +18,10 @@ void OwnLumpet(Session& session, int idx, std::optional<int> level) {
     if (level && (*level < 1 || *level > row->max_level))
         Fail("Lumpet {} has the levels 1 to {}", idx, row->max_level);
 
-    if (!Records().FindLumpet(idx))
-        GameRoot::Instance().UserData->SetReward(Config::RewardType::Lumpet, idx, 1);
+    if (!CurMode().FindLumpet(idx))
+        UserData().SetReward(Config::RewardType::Lumpet, idx, 1);
     if (level)
-        Records().FindLumpet(idx)->LumpetLvProperty.Set(*level);
+        CurMode().FindLumpet(idx)->LumpetLvProperty.Set(*level);
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
     session.Step();
 }
@@ -45,7 +41,7 @@ DRIVE_COMMAND("skill-chance IDX PER_MILLE", "sets how often its active skill fir
               SetSkillChance);
 
 DRIVE_VALUE("lumpet-level IDX", "its level; 0 when it is not owned", [](int idx) {
-    const auto owned = Records().FindLumpet(idx);
+    const auto owned = CurMode().FindLumpet(idx);
     return owned ? owned->LumpetLv : 0;
 });
 DRIVE_VALUE("lumpet-bonus", "the roster's earnings bonus, in percent",

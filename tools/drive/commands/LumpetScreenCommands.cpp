@@ -1,7 +1,6 @@
 // The Lumpet shop, and the Lumpet screens that no button leads to.
 
 #include "drive/Command.h"
-#include "game/core/GameRoot.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/screens/ItemCardLumpet.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
@@ -14,7 +13,7 @@ namespace Drive {
 namespace {
 
 LumpetShopData& Shop() {
-    return *GameRoot::Instance().UserData->mainData->LumpetShopData;
+    return *MainData().LumpetShopData;
 }
 
 void OfferLumpet(Session& session, int position, int idx) {

@@ -2,7 +2,6 @@
 
 #include "drive/Command.h"
 #include "engine/draw/Camera.h"
-#include "game/core/GameRoot.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -79,8 +78,7 @@ DRIVE_VALUE("next-floor-needs", "the level that it asks of another facility",
 DRIVE_VALUE("next-floor-cost", "its price", [] { return NextFloor::Row()->build_cost; });
 DRIVE_VALUE("mirrored FACILITY", "it faces the other way",
             [](int idx) { return Facility(idx).GetNode().Scale().x < 0; });
-DRIVE_VALUE("floors-built", "the open work floors",
-            [] { return GameRoot::Instance().UserData->CurMode->StageData->NextOpenFloor - 1; });
+DRIVE_VALUE("floors-built", "the open work floors", [] { return CurMode().StageData->NextOpenFloor - 1; });
 DRIVE_VALUE("crane-waits", "the crane waits for a tap",
             [] { return RunningStage()->FacilityEnd()->CurState() == InGameFacilityEnd::State::Idle; });
 

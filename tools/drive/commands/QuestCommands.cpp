@@ -20,10 +20,6 @@ namespace Drive {
 
 namespace {
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 QuestData& Quest(int order) {
     const auto quest = QuestSystem::Record(order);
     if (!quest)
@@ -38,8 +34,8 @@ void FinishQuest(int order) {
 
 void ReceiveQuests(std::optional<int> count) {
     const int needed =
-        Tables::GetTable<Kestovan::StageSet>()->GetData(Player().CurMode->StageData->StageIdx)->quest_clear_count;
-    for (const auto& quest : Player().CurMode->QuestData) {
+        Tables::GetTable<Kestovan::StageSet>()->GetData(CurMode().StageData->StageIdx)->quest_clear_count;
+    for (const auto& quest : CurMode().QuestData) {
         if (QuestSystem::ReceivedCount() >= count.value_or(needed))
             return;
         MarkQuestReceived(quest->QuestOrder);
@@ -48,7 +44,7 @@ void ReceiveQuests(std::optional<int> count) {
 }
 
 void LockStory(std::optional<int> idx) {
-    std::erase_if(Player().CompleteHistory, [idx](const auto& entry) { return !idx || entry->HistoryIdx == idx; });
+    std::erase_if(UserData().CompleteHistory, [idx](const auto& entry) { return !idx || entry->HistoryIdx == idx; });
 }
 
 void UnlockStory(int idx) {
@@ -65,7 +61,7 @@ void UnlockStory(int idx) {
 void SeeAllStories() {
     // A load takes a city's farewell as proof that it was cleared, and hands out its monument.
     const auto isStillAhead = [](const Kestovan::HistoryConditionData& scene) {
-        const UserDataMain& records = *Player().mainData;
+        const UserDataMain& records = MainData();
         const int city = scene.unlock_target_idx;
         const bool isCleared =
             records.ClearCityIdx.Contains(city) || (city == records.CityIdx && records.StageClearFlag.Get());
@@ -73,11 +69,11 @@ void SeeAllStories() {
     };
     for (const auto& scene : Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
         if (!HistoryBook::Entry(scene.idx) && !isStillAhead(scene))
-            Player().CompleteHistory.push_back(std::make_shared<HistoryData>(scene.idx, true));
+            UserData().CompleteHistory.push_back(std::make_shared<HistoryData>(scene.idx, true));
 }
 
 void FinishShownQuests() {
-    for (const int order : Player().CurMode->QuestActiveOrders)
+    for (const int order : CurMode().QuestActiveOrders)
         if (QuestSystem::Record(order))
             FinishQuest(order);
 }
@@ -98,7 +94,7 @@ DRIVE_COMMAND("achieve IDX PROGRESS", "sets the progress of that achievement or 
               });
 
 DRIVE_VALUE("active-quest SLOT", "the order of the quest in slot 0, 1 or 2; -1 for none",
-            [](int slot) { return Player().CurMode->QuestActiveOrders.at(slot); });
+            [](int slot) { return CurMode().QuestActiveOrders.at(slot); });
 DRIVE_VALUE("quest-progress ORDER", "its progress", [](int order) { return Quest(order).QvProperty.Get(); });
 DRIVE_VALUE("quest-reward ORDER", "how much it pays",
             [](int order) { return QuestSystem::Row(Quest(order).QuestOrder)->reward_value; });

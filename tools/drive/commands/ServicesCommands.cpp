@@ -47,8 +47,7 @@ DRIVE_COMMAND("advert rewarded|interstitial|banner|no-banner", "asks for one; a 
               [](const std::string& kind) {
                   const auto pay = [](bool watched) {
                       if (watched)
-                          GameRoot::Instance().UserData->SetReward(Config::RewardType::Currency,
-                                                                   Config::CurrencyID::Cash, 1);
+                          UserData().SetReward(Config::RewardType::Currency, Config::CurrencyID::Cash, 1);
                   };
                   if (kind == "rewarded")
                       Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Boost, &GameRoot::Instance(), pay);

@@ -29,7 +29,7 @@ DRIVE_COMMAND("offer PACKAGE", "opens that offer's popup", [](int idx) {
 });
 DRIVE_COMMAND("vip-offer", "opens the VIP popup", [] { PopupVIP::Open(&Shop()); });
 DRIVE_COMMAND("make-vip", "gives the player VIP", [] {
-    GameRoot::Instance().UserData->BuyInappIds.emplace_back(ShopSystem::VipProduct);
+    UserData().BuyInappIds.emplace_back(ShopSystem::VipProduct);
     Shop().Init();
 });
 DRIVE_COMMAND("lacking CURRENCY", "says that the player lacks it",
@@ -41,7 +41,7 @@ DRIVE_VALUE("offer-time PACKAGE", "seconds left of that offer; -1 when it was ne
     return offer ? offer->RemainTimeProperty.Get() : -1;
 });
 DRIVE_VALUE("items ITEM", "how many of that item the player has", [](int idx) {
-    const Shared<ItemData> item = GameRoot::Instance().UserData->CurMode->FindItem(idx);
+    const Shared<ItemData> item = CurMode().FindItem(idx);
     return item ? item->Count : 0;
 });
 

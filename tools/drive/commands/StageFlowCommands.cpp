@@ -26,10 +26,6 @@ namespace {
 
 constexpr double LoadSeconds = 20;
 
-UserDataMain& MainRecords() {
-    return *GameRoot::Instance().UserData->mainData;
-}
-
 bool IsStagePlayable() {
     const GameRoot& root = GameRoot::Instance();
     const auto tycoon = root.InGameSystem->GetInGame<InGameTycoon>();
@@ -38,7 +34,7 @@ bool IsStagePlayable() {
 
 /// Fresh records, as of a player who has taken the cities in their order.
 void SkipToStage(int stage) {
-    UserDataMain& records = MainRecords();
+    UserDataMain& records = MainData();
     records.CityIdx = stage;
     records.ClearCityIdx.Clear();
     for (int city = 1; city < stage; ++city)
@@ -66,8 +62,8 @@ void EnterStage(Session& session, int stage, const std::optional<std::string>& k
     // Start-up ends before its first scene has loaded.
     session.Wait(0.25);
 
-    MainRecords().StageClearFlag.Set(false);
-    if (MainRecords().StageData->StageIdx != stage)
+    MainData().StageClearFlag.Set(false);
+    if (MainData().StageData->StageIdx != stage)
         SkipToStage(stage);
     root.InGameSystem->ChangeInGameMode(GameType::Main);
     if (!session.WaitUntil(IsStagePlayable, LoadSeconds))
@@ -97,9 +93,9 @@ DRIVE_COMMAND("city-talk CONVERSATION", "plays it as a city's greeting", [](int 
 });
 DRIVE_COMMAND("stage-toy", "unwraps the stage's doll", [] { Screens().OpenUI<PageStageStart>(); });
 
-DRIVE_VALUE("stage-idx", "the main stage", [] { return MainRecords().StageData->StageIdx; });
+DRIVE_VALUE("stage-idx", "the main stage", [] { return MainData().StageData->StageIdx; });
 DRIVE_VALUE("stage-playable", "a stage stands and its curtain is up", IsStagePlayable);
-DRIVE_VALUE("city", "the current city", [] { return MainRecords().CityIdx; });
+DRIVE_VALUE("city", "the current city", [] { return MainData().CityIdx; });
 DRIVE_VALUE("offline-value SECONDS", "what the stage earns in that time away",
             [](int seconds) { return ProjectUtility::GetOfflineValue(seconds); });
 DRIVE_VALUE("boost-seconds", "what is left of the boost; negative without one",

@@ -55,7 +55,7 @@ Routine OutGameBuildingAnimation::coDestroy() {
 
 void OutGameBuildingAnimation::InitMonument() const {
     const GameRoot& root = GameRoot::Instance();
-    if (root.UserData->mainData->BuildableMonument.erase(monumentIdx) == 0)
+    if (MainData().BuildableMonument.erase(monumentIdx) == 0)
         return;
 
     const Ref<MonumentModel> model = Monuments().GetMonumentModel(monumentIdx);
@@ -67,7 +67,7 @@ void OutGameBuildingAnimation::InitMonument() const {
     Monuments().ReportLevelSum();
 
     if (model->monumentType != MonumentType::Basic) {
-        auto& cards = root.UserData->EventMonumentCount;
+        auto& cards = UserData().EventMonumentCount;
         cards.Set(monumentIdx, cards.ValueOr(monumentIdx) - 1);
     } else if (MonumentAd& offer = System().monumentAd; Monuments().CountBuiltBasic() >= offer.limit) {
         offer.InitQueue(false);

@@ -1,6 +1,5 @@
 #include "game/island/scene/OutGameCeoHouse.h"
 
-#include "game/core/GameRoot.h"
 #include "game/island/CeoHouseModel.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/screens/OutGameMonumentReward.h"
@@ -12,7 +11,7 @@ REGISTER_COMPONENT(OutGameCeoHouse)
 
 void OutGameCeoHouse::OnCreate() {
     OutGameMonument::OnCreate();
-    GameRoot::Instance().UserData->mainData->KorvatCoin.OnChange(this, [this](const BigInt&) { CheckUpgrade(); });
+    MainData().KorvatCoin.OnChange(this, [this](const BigInt&) { CheckUpgrade(); });
 }
 
 Ref<CeoHouseModel> OutGameCeoHouse::ceoHouseModel() const {

@@ -22,18 +22,14 @@ constexpr float CameraSettleSeconds = 1;
 constexpr float CruiseTweenTime = 4;
 constexpr float CruiseStaySeconds = 2;
 
-UserDataMain& Records() {
-    return *GameRoot::Instance().UserData->mainData;
-}
-
 OutGameSystem& System() {
     return *GameRoot::Instance().OutGameSystem;
 }
 
 bool IsSupplyLineOpen() {
-    const int stage = Records().StageData->StageIdx;
+    const int stage = MainData().StageData->StageIdx;
     const int firstStage = DefineValue("island_supply_open");
-    return stage > firstStage || (stage == firstStage && !Records().StageClearFlag.Get());
+    return stage > firstStage || (stage == firstStage && !MainData().StageClearFlag.Get());
 }
 
 } // namespace
@@ -55,7 +51,7 @@ void OutGameIsland::Init() {
             monument->Init(model);
     eventSector->Init();
     UpdateSector();
-    if (Records().MonumentDic.Contains(MonumentModel::FirstMonumentID))
+    if (MainData().MonumentDic.Contains(MonumentModel::FirstMonumentID))
         StartCoSpawnCitizen();
     ToggleCruise(System().supplyOn.Get(), true);
 
@@ -81,7 +77,7 @@ void OutGameIsland::UpdateSector() {
     for (const auto& walker : activeCitizenList)
         walker->UpdateEndIdx(endPointIdx);
 
-    towerObj->SetActive(Records().IslandOpenedSector.contains(DefineValue("lumpet_tower_open_sector")));
+    towerObj->SetActive(MainData().IslandOpenedSector.contains(DefineValue("lumpet_tower_open_sector")));
     TowerInit();
 }
 

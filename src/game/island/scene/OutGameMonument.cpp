@@ -1,7 +1,6 @@
 #include "game/island/scene/OutGameMonument.h"
 
 #include "engine/motion/Tween.h"
-#include "game/core/GameRoot.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/screens/OutGameMonumentBuildable.h"
 #include "game/island/screens/OutGameMonumentReward.h"
@@ -16,7 +15,7 @@ REGISTER_COMPONENT(OutGameMonument)
 namespace {
 
 const UserDataMain& Records() {
-    return *GameRoot::Instance().UserData->mainData;
+    return MainData();
 }
 
 } // namespace

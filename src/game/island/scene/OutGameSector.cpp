@@ -27,13 +27,9 @@ constexpr float ShakeStrength = 0.3f;
 constexpr float ShakeSeconds = 2;
 constexpr float FadeSeconds = 3;
 
-UserDataMain& Records() {
-    return *GameRoot::Instance().UserData->mainData;
-}
-
 /// By the records, since a new one is added before its model knows that it is built.
 int CountCityMonuments() {
-    return static_cast<int>(std::ranges::count_if(Records().MonumentDic, [](const auto& entry) {
+    return static_cast<int>(std::ranges::count_if(MainData().MonumentDic, [](const auto& entry) {
         const auto model = Monuments().GetMonumentModel(entry.first);
         return model && model->monumentType == MonumentType::Basic;
     }));
@@ -62,7 +58,7 @@ void OutGameEventSector::Init() {
 }
 
 void OutGameSector::Init() {
-    available = Records().IslandOpenedSector.contains(idx);
+    available = MainData().IslandOpenedSector.contains(idx);
     sectorData = Tables::GetTable<Kestovan::IslandSector>()->GetData(idx);
     InitChecker();
     fog->SetActive(!available);
@@ -72,7 +68,7 @@ void OutGameSector::Init() {
 
 void OutGameSector::ShowButton() {
     if (floatingUI) {
-        const bool isLock = !condition || !Records().IslandOpenedSector.contains(idx - 1);
+        const bool isLock = !condition || !MainData().IslandOpenedSector.contains(idx - 1);
         floatingUI->Init(&GetNode(), *sectorData, isLock, {this, [this] { OnClickUnlock(); }});
     } else if (!std::exchange(isButtonRequested, true)) {
         Screens().LoadFloatingUI<OutGameSectorButton>(this, [this](const Ref<OutGameSectorButton>& button) {
@@ -111,7 +107,7 @@ void OutGameSector::CheckMonumentCount() {
     condition = condition || CountCityMonuments() >= sectorData->unlock_type_value;
     if (condition)
         return;
-    Records().MonumentDic.OnAdd.Subscribe(disposable, [this](int, const Shared<MonumentData>&) {
+    MainData().MonumentDic.OnAdd.Subscribe(disposable, [this](int, const Shared<MonumentData>&) {
         if (CountCityMonuments() >= sectorData->unlock_type_value)
             OnConditionMet();
     });
@@ -133,7 +129,7 @@ void OutGameSector::OnClickUnlock() {
 }
 
 void OutGameSector::Activate() {
-    Records().IslandOpenedSector.insert(idx);
+    MainData().IslandOpenedSector.insert(idx);
     Init();
 
     const OutGameSystem& system = *GameRoot::Instance().OutGameSystem;

@@ -40,7 +40,7 @@ void OutGameTowerMonument::OnClickTower() const {
     } else {
         GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
         arrowObj->SetActive(false);
-        Track("m_tower_enter", {{"stage", GameRoot::Instance().UserData->mainData->StageData->StageIdx}});
+        Track("m_tower_enter", {{"stage", MainData().StageData->StageIdx}});
     }
     Track("m_tower_enter_day");
 }

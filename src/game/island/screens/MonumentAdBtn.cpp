@@ -12,7 +12,7 @@
 REGISTER_COMPONENT(MonumentAdBtn)
 
 void MonumentAdBtn::OnCreate() {
-    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataSystem& player = UserData();
     btn->OnClick.Subscribe(this, [this] { OnClick(); });
     player.MonumentAdState.Subscribe(this, [this](MonumentAdState state) { ShowState(state); });
     player.monumentAdTarget.Subscribe(this, [this](int idx) { ShowTarget(idx); });
@@ -43,6 +43,6 @@ void MonumentAdBtn::ShowTarget(int idx) const {
 }
 
 void MonumentAdBtn::OnClick() const {
-    if (GameRoot::Instance().UserData->MonumentAdState.Get() == MonumentAdState::AdOn)
+    if (UserData().MonumentAdState.Get() == MonumentAdState::AdOn)
         Screens().OpenUI<PopupMonumentAd>(this, [](const Ref<PopupMonumentAd>& popup) { popup->Init(); });
 }

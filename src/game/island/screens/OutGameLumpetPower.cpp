@@ -1,7 +1,6 @@
 #include "game/island/screens/OutGameLumpetPower.h"
 
 #include "engine/motion/Tween.h"
-#include "game/core/GameRoot.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(OutGameLumpetPower)
@@ -16,13 +15,13 @@ void OutGameLumpetPower::Init(const Ref<Node>& parent) {
     FollowTrans = parent;
     SetPosition(parent->Position() + offset);
 
-    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataSystem& player = UserData();
     lumpetPowerSlider->SetValue(player.GetLumpetPowerAmount());
     player.mainData->LumpetPower.Subscribe(this, [this](const BigInt&) { ShowPower(); });
 }
 
 void OutGameLumpetPower::ShowPower() {
-    const UserDataSystem& player = *GameRoot::Instance().UserData;
+    const UserDataSystem& player = UserData();
     lumpetPowerText->SetText(player.GetLumpetPowerText());
     slide.Renew();
     Tween::Start(slide).Append(Tweens::Value(lumpetPowerSlider->Value(), player.GetLumpetPowerAmount(), SlideSeconds,

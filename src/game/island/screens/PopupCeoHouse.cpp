@@ -71,7 +71,7 @@ void PopupCeoHouse::OnClickUpgrade() {
         return;
     }
 
-    GameRoot::Instance().UserData->SetReward(row.cost_type, row.cost_id, -ceoHouse->calcCostValue);
+    UserData().SetReward(row.cost_type, row.cost_id, -ceoHouse->calcCostValue);
     ceoHouse->UpgradeLevel();
     Island()->InitCruiseText();
     ProjectUtility::CheckHistory(HistoryUnLockType::CeoHouse, ceoHouse->id, ceoHouse->level.Get(),
@@ -84,7 +84,7 @@ void PopupCeoHouse::CelebrateUpgrade() {
     upgradeAnimator->Play("Outgame_lumpet_Levelup");
 
     const GameRoot& root = GameRoot::Instance();
-    if (root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage)
+    if (MainData().StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage)
         OnUIHideAfter += [] { Adverts().ShowInterstitialAD(KsMaxProp::EInterstitialType::CeoHouseUpgrade); };
 }
 

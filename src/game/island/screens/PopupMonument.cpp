@@ -39,7 +39,7 @@ void PopupMonument::Init(int monumentIdx, bool built) {
     production->Show(row.reward_type, row.reward_id,
                      {monument->calcRewardValue, monument->calcRewardMaxValue, monument->calcProduceTime});
 
-    const bool isBuildable = GameRoot::Instance().UserData->mainData->BuildableMonument.contains(idx);
+    const bool isBuildable = MainData().BuildableMonument.contains(idx);
     getBtn->SetActive(isBuildable);
     noneBtn->SetActive(!isOn && !isBuildable);
     const bool canUpgrade = isOn && monument->CheckUpgrade();
@@ -77,7 +77,7 @@ void PopupMonument::OnClickUpgrade() {
     if (!monument->CheckUpgrade())
         return;
     const Kestovan::MonumentListData& row = *monument->tbMonument;
-    GameRoot::Instance().UserData->SetReward(row.cost_type, row.cost_id, -monument->calcCostValue);
+    UserData().SetReward(row.cost_type, row.cost_id, -monument->calcCostValue);
     monument->UpgradeLevel();
     ProjectUtility::CheckMonumentHistory(idx, monument->level.Get(),
                                          {this, [this] {

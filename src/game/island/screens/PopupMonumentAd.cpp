@@ -14,7 +14,7 @@ REGISTER_COMPONENT(PopupMonumentAd)
 void PopupMonumentAd::OnCreate() {
     UIBase::OnCreate();
     upgradeBtn->OnClick.Subscribe(this, [this] { OnClickUpgrade(); });
-    GameRoot::Instance().UserData->monumentAdTarget.Subscribe(this, [this](int) {
+    UserData().monumentAdTarget.Subscribe(this, [this](int) {
         // The offer moves on as the popup closes; it should not be seen to.
         if (!IsHiding())
             Refresh();
@@ -22,7 +22,7 @@ void PopupMonumentAd::OnCreate() {
 }
 
 void PopupMonumentAd::Refresh() {
-    idx = GameRoot::Instance().UserData->monumentAdTarget.Get();
+    idx = UserData().monumentAdTarget.Get();
     const Ref<MonumentModel> model = Monuments().GetMonumentModel(idx);
     if (!model)
         return;

@@ -15,10 +15,10 @@ namespace {
 
 void UnloadSupply(const BigInt& rice) {
     const GameRoot& root = GameRoot::Instance();
-    root.UserData->islandSupplyTime = TimeSystem::GetCurTime();
+    UserData().islandSupplyTime = TimeSystem::GetCurTime();
     root.OutGameSystem->supplyOn.Set(false);
     ProjectUtility::PlayGoodsEffect(Config::RewardType::Currency, Config::CurrencyID::KorvatRice, rice);
-    root.UserData->Save(false);
+    UserData().Save(false);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "game/lumpets/screens/ItemCardLumpet.h"
 
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
@@ -22,7 +21,7 @@ void ItemCardLumpet::SetData(int idx) {
     const auto basic = LumpetDisplay::Basic(idx);
     if (!basic)
         return;
-    const Shared<LumpetData> owned = GameRoot::Instance().UserData->CurMode->FindLumpet(idx);
+    const Shared<LumpetData> owned = CurMode().FindLumpet(idx);
     const int cards = owned ? owned->LumpetCount : 0;
     imgCardIcon->SetSprite(Config::GetImgAll(basic->icon));
     textName->SetText(Tr(basic->name));

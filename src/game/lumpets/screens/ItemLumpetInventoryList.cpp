@@ -1,7 +1,6 @@
 #include "game/lumpets/screens/ItemLumpetInventoryList.h"
 
 #include "engine/base/Format.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lumpets/LumpetInventorySlot.h"
@@ -102,7 +101,7 @@ void ItemLumpetInventoryList::Init(int id, ELumpetSlotInventory slotState, int s
     if (!isUsed)
         return;
     UpdateUpgradeCost();
-    GameRoot::Instance().UserData->CurMode->Rice.Subscribe(disposable, [this](const BigInt&) { CheckUpgradeCost(); });
+    CurMode().Rice.Subscribe(disposable, [this](const BigInt&) { CheckUpgradeCost(); });
 }
 
 void ItemLumpetInventoryList::ShowCondition() {
@@ -173,7 +172,7 @@ void ItemLumpetInventoryList::OnClickSlotOpen() {
                                             Tr("str_shop_lumpet_hire_popup_fail1", name), true);
         return;
     }
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     price.Pay();
     PlaySound("unlock");
     user.mainData->LumpetShopData->purchaseSlot.Add(slotData->idx);

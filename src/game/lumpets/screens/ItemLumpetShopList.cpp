@@ -1,7 +1,6 @@
 #include "game/lumpets/screens/ItemLumpetShopList.h"
 
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/LumpetRoster.h"
@@ -71,7 +70,7 @@ void ItemLumpetShopList::OnClickHire() {
         ProjectUtility::LumpetHireCheck(lumpetId);
         return;
     }
-    GameRoot::Instance().UserData->SetReward(Config::RewardType::Lumpet, lumpetId, 1);
+    UserData().SetReward(Config::RewardType::Lumpet, lumpetId, 1);
     Kestovan::LumpetBasicExtention::CalculateLumpetStat();
     OnEventHire();
 }

@@ -56,7 +56,7 @@ Maybe<const LumpetSkillData> PassiveSkill(const Kestovan::LumpetBasicData& basic
 }
 
 Shared<LumpetData> Owned(int lumpetIdx) {
-    return GameRoot::Instance().UserData->CurMode->FindLumpet(lumpetIdx);
+    return CurMode().FindLumpet(lumpetIdx);
 }
 
 bool InEvent() {

@@ -25,7 +25,7 @@ LumpetInventoryManager& Inventory() {
 }
 
 const auto& Roster() {
-    return GameRoot::Instance().UserData->CurMode->LumpetData;
+    return CurMode().LumpetData;
 }
 
 bool IsOpen(const Kestovan::LumpetSlotData& row) {

@@ -32,12 +32,8 @@ using CellState = ItemLumpetShopList::ELumpetShopSlot;
 /// Lets the question close before the shortage is told.
 constexpr float ShortageDelay = 0.5f;
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 LumpetShopData& ShopRecord() {
-    return *User().mainData->LumpetShopData;
+    return *MainData().LumpetShopData;
 }
 
 const auto& ShopLevels() {
@@ -69,8 +65,8 @@ void LumpetShopComponent::OnCreate() {
                 ShowOffer(i, CellState::ShopSoldOut);
     });
     const auto recheck = [this](const BigInt&) { CheckShopUpgradable(); };
-    User().mainData->Rice.Subscribe(this, recheck);
-    User().mainData->KorvatCoin.Subscribe(this, recheck);
+    MainData().Rice.Subscribe(this, recheck);
+    MainData().KorvatCoin.Subscribe(this, recheck);
 }
 
 void LumpetShopComponent::Init() {
@@ -115,7 +111,7 @@ void LumpetShopComponent::Restock(std::optional<int> firstOffer) {
         shop.slot.Add(i == 0 && firstOffer ? *firstOffer : LumpetGacha());
         ShowOffer(i, CellState::ShopClosed);
     }
-    User().Save(false);
+    UserData().Save(false);
 }
 
 void LumpetShopComponent::ShowOffer(int position, CellState whenEmpty) const {
@@ -177,7 +173,7 @@ void LumpetShopComponent::OnClickUpgradeBtn() {
 
     ++shop.level;
     for (const auto& [type, idx, value] : costs)
-        User().SetReward(type, idx, -value);
+        UserData().SetReward(type, idx, -value);
     Refresh(false);
     SetProbabilityText();
     PlaySound("levelup");
@@ -202,7 +198,7 @@ void LumpetShopComponent::BuyRefresh() {
     }
     price.Pay();
     Refresh(true);
-    ProjectUtility::TrackLumpetGems(User().mainData->StageData->StageIdx, "lumpet_list_refresh", price.value);
+    ProjectUtility::TrackLumpetGems(MainData().StageData->StageIdx, "lumpet_list_refresh", price.value);
 }
 
 void LumpetShopComponent::OnClickInfo() {

@@ -1,6 +1,5 @@
 #include "game/lumpets/screens/PopupToastLumpetLvUp.h"
 
-#include "game/core/GameRoot.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
@@ -26,7 +25,7 @@ void PopupToastLumpetLvUp::Open() {
 }
 
 void PopupToastLumpetLvUp::ShowLevel() const {
-    const int level = GameRoot::Instance().UserData->mainData->LumpetShopData->level;
+    const int level = MainData().LumpetShopData->level;
     if (level < 2)
         return;
     const auto before = LumpetDraw::Level(level - 1);

@@ -1,6 +1,5 @@
 #include "game/lumpets/screens/PopupToastLumpetSoldOut.h"
 
-#include "game/core/GameRoot.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
@@ -11,7 +10,7 @@ REGISTER_COMPONENT(PopupToastLumpetSoldOut)
 
 void PopupToastLumpetSoldOut::Init(int grade) const {
     gradeSoldOut->SetText(Tr("str_shop_lumpet_grade_max_hire_desc", ProjectUtility::GetLumpetGradeText(grade)));
-    const auto& level = *LumpetDraw::Level(GameRoot::Instance().UserData->mainData->LumpetShopData->level);
+    const auto& level = *LumpetDraw::Level(MainData().LumpetShopData->level);
     LumpetDraw::Counts counts = LumpetDraw::CountUnowned();
     LumpetDisplay::ShowChances(afterValue, ProjectUtility::GetLumpetShopCalcRatio(level, counts));
     ++counts.at(grade - 1);

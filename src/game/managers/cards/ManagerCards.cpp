@@ -31,7 +31,7 @@ Maybe<const Kestovan::ManagerUpgradeData> UpgradeRow(int managerIdx, int level) 
 }
 
 Shared<ManagerData> Owned(int managerIdx) {
-    return GameRoot::Instance().UserData->CurMode->FindManager(managerIdx);
+    return CurMode().FindManager(managerIdx);
 }
 
 std::vector<const ManagerBasicData*> Listed() {
@@ -76,7 +76,7 @@ void BuyNow(int managerIdx, int price, const Callback<>& onAnnounced) {
         PopupToastmessage::Tell(Tr("str_notification_shop"));
         return;
     }
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     if (user.Cash.Get() < price) {
         PopupInsufficient::Open(CurrencyID::Cash);
         return;

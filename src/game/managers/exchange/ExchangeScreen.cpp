@@ -10,7 +10,7 @@
 #include "game/userdata/UserDataSystem.h"
 
 int ExchangeScreen::ReportedStage() {
-    return TrackedStage() - (GameRoot::Instance().UserData->mainData->StageClearFlag.Get() ? 1 : 0);
+    return TrackedStage() - (MainData().StageClearFlag.Get() ? 1 : 0);
 }
 
 Config::RewardItemData ExchangeScreen::ExpReward() {

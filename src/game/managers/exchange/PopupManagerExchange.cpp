@@ -31,7 +31,7 @@ void PopupManagerExchange::OnCreate() {
     expBtn->OnClick.Subscribe(this, [this] { OnClickExpCoin(); });
 
     const GameRoot& root = GameRoot::Instance();
-    if (!root.UserData->CurMode->ExchangeData->RefreshTime.IsSet())
+    if (!CurMode().ExchangeData->RefreshTime.IsSet())
         root.ExchangeSystem->Refresh();
     root.ExchangeSystem->RefreshTime.Subscribe(this, [this](int seconds) { RemindTime(seconds); });
 }
@@ -52,7 +52,7 @@ void PopupManagerExchange::OnHideAfter() {
 
 void PopupManagerExchange::Set() const {
     const GameRoot& root = GameRoot::Instance();
-    const auto& facilities = root.UserData->CurMode->ExchangeData->SelectFacilities;
+    const auto& facilities = CurMode().ExchangeData->SelectFacilities;
     for (size_t slot = 0; slot < facilities.size(); ++slot)
         rowList.at(slot)->Set(facilities[slot]);
     RefreshAni->Play(RefreshState);
@@ -92,7 +92,7 @@ void PopupManagerExchange::BuyRefresh(const Config::RewardItemData& cost) {
         return;
     }
 
-    root.UserData->SetReward(cost.rewardType, cost.rewardIdx, -cost.rewardValue);
+    UserData().SetReward(cost.rewardType, cost.rewardIdx, -cost.rewardValue);
     refreshWatch.Renew();
     RefreshAni->OnStateUpdate.Subscribe(refreshWatch, [this](const std::string& state, float time) {
         if (state != RefreshState || time < 1)
@@ -104,7 +104,7 @@ void PopupManagerExchange::BuyRefresh(const Config::RewardItemData& cost) {
     Track("m_use_Mana", {{"stage", ExchangeScreen::ReportedStage()},
                          {"purchase_type", TrackedName("exchange")},
                          {"use_mana_count", cost.rewardValue.ToInt()},
-                         {"possessed_mana", root.UserData->Cash.Get()}});
+                         {"possessed_mana", UserData().Cash.Get()}});
 }
 
 void PopupManagerExchange::OpenSelection(ExchangeScreen::PopupType type) {

@@ -88,7 +88,7 @@ void PopupManagerExchangeCheck::Trade() {
     int total = 0;
     for (const auto& [managerIdx, count] : cachedSelectedManagerIdxs) {
         total += count;
-        GameRoot::Instance().UserData->SetReward(RewardType::Manager, managerIdx, -count);
+        UserData().SetReward(RewardType::Manager, managerIdx, -count);
     }
 
     const bool isManager = popupType == PopupType::Manager;
@@ -107,7 +107,7 @@ void PopupManagerExchangeCheck::GrantExpReward() {
     if (type == RewardType::Currency && (idx == CurrencyID::Material || idx == CurrencyID::EventMaterial)) {
         if (const Ref<HUD> hud = Screens().GetUI<HUD>())
             hud->MaterialTextHold = true;
-        GameRoot::Instance().UserData->SetReward(type, idx, granted);
+        UserData().SetReward(type, idx, granted);
         ProjectUtility::PlayGoodsEffect(type, idx, granted,
                                         {.OnEnd = ReleaseMaterialText, .ispopup = true, .reward = false});
     } else {

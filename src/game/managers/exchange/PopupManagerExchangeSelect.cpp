@@ -2,7 +2,6 @@
 
 #include "engine/draw/ColorTag.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/exchange/PopupManagerExchangeCheck.h"
@@ -77,7 +76,7 @@ void PopupManagerExchangeSelect::Init(PopupType type) {
 }
 
 void PopupManagerExchangeSelect::FindOffers() {
-    const auto& facilities = GameRoot::Instance().UserData->CurMode->ExchangeData->SelectFacilities;
+    const auto& facilities = CurMode().ExchangeData->SelectFacilities;
     for (size_t slot = 0; slot < facilities.size(); ++slot) {
         const auto facility = Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilities[slot]);
         for (int page = 0; page < PageCount; ++page) {
@@ -88,7 +87,7 @@ void PopupManagerExchangeSelect::FindOffers() {
 }
 
 void PopupManagerExchangeSelect::FindSpareCards() {
-    foundManagerDatas = GameRoot::Instance().UserData->CurMode->ManagerData.ToVector();
+    foundManagerDatas = CurMode().ManagerData.ToVector();
     std::erase_if(foundManagerDatas, [](const Shared<ManagerData>& record) { return record->ManagerCount < 1; });
     std::ranges::sort(foundManagerDatas, {}, [](const Shared<ManagerData>& record) {
         return std::pair(GradeOf(*record), record->ManagerIdx);

@@ -9,7 +9,7 @@ using Config::CurrencyID;
 bool CanAffordHire(CurrencyID::Value currency, int price) {
     const GameRoot& root = GameRoot::Instance();
     const bool isMaterial = currency == CurrencyID::Material;
-    if ((isMaterial ? root.UserData->CurMode->Material : root.UserData->Cash).Get() >= price)
+    if ((isMaterial ? CurMode().Material : UserData().Cash).Get() >= price)
         return true;
     PopupInsufficient::Open(isMaterial && root.CurGameType() == GameType::Event ? CurrencyID::EventMaterial : currency);
     return false;
@@ -18,6 +18,6 @@ bool CanAffordHire(CurrencyID::Value currency, int price) {
 bool PayForHire(CurrencyID::Value currency, int price) {
     if (!CanAffordHire(currency, price))
         return false;
-    GameRoot::Instance().UserData->SetReward(Config::RewardType::Currency, currency, -price);
+    UserData().SetReward(Config::RewardType::Currency, currency, -price);
     return true;
 }

@@ -69,7 +69,7 @@ void PopupReviseHire::RedrawOpenRows() const {
     for (const Ref<ReviseHireComponent>& row : ReviseComponents)
         if (!row->IsLock)
             row->InitHireManager();
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Save(false);
 }
 
 void PopupReviseHire::UpdateTime(int time) const {
@@ -90,6 +90,6 @@ void PopupReviseHire::CoolTimeInit() const {
     board.GemBuyCount = 1;
     board.AdCount = root.ReviseHireSystem->hire_reset_btn_ads;
     board.InitHireCreateTime = TimeSystem::GetCurTime();
-    root.UserData->Save(false);
+    UserData().Save(false);
     ShowResetButtons();
 }

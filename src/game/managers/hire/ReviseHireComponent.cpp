@@ -92,5 +92,5 @@ void ReviseHireComponent::BuyRow() {
     IsLock = false;
     UnLock_btn->SetInteractable(false);
     InitHireManager();
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Save(false);
 }

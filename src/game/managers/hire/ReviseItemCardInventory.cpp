@@ -1,6 +1,5 @@
 #include "game/managers/hire/ReviseItemCardInventory.h"
 
-#include "game/core/GameRoot.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -15,11 +14,10 @@ bool ReviseItemCardInventory::SetData(int _managerIdx, Callback<> onLevelupCallb
     const Shared<ManagerData> record = ManagerCards::Owned(managerIdx);
     if (!record) {
         ShowOwned(false);
-        GameRoot::Instance().UserData->CurMode->ManagerData.OnAdd.Subscribe(disposables,
-                                                                            [this](const Shared<ManagerData>& added) {
-                                                                                if (added->ManagerIdx == managerIdx)
-                                                                                    SetData(managerIdx);
-                                                                            });
+        CurMode().ManagerData.OnAdd.Subscribe(disposables, [this](const Shared<ManagerData>& added) {
+            if (added->ManagerIdx == managerIdx)
+                SetData(managerIdx);
+        });
         return false;
     }
     Follow(*record, std::move(onLevelupCallback));

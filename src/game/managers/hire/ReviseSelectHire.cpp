@@ -78,7 +78,7 @@ void ReviseSelectHire::InitHireManager(int idx) {
     // Only the first row is ever drawn before its cells are set, and that is the row a cell starts in.
     SelectReviseHireidxList().at(idx) = pool[Dice().Exclusive(0, Count(pool))]->manager_idx;
     Set(Componentidx, idx);
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Save(false);
 }
 
 void ReviseSelectHire::OnClickBuyCard() {
@@ -93,7 +93,7 @@ void ReviseSelectHire::OnClickBuyCard() {
     if (!isFree && !ManagerCards::Owned(row->manager_idx))
         PopupNewManager::Open(row->manager_idx);
 
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     ProjectUtility::PlayGoodsEffect(RewardType::Manager, row->manager_idx, 1, {.reward = false});
     user.SetReward(RewardType::Manager, row->manager_idx, 1);
     if (!isFree)

@@ -1,7 +1,6 @@
 #include "game/managers/placement/ManagerTeam.h"
 
 #include "engine/base/Format.h"
-#include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/stage/FacilityUpgradeExtention.h"
@@ -25,7 +24,7 @@ constexpr int NoFacility = -1;
 } // namespace
 
 Shared<FacilityData> RecordOf(int facilityIdx) {
-    return GameRoot::Instance().UserData->CurMode->StageData->GetFacility(facilityIdx);
+    return CurMode().StageData->GetFacility(facilityIdx);
 }
 
 ManagerTeam TeamOf(const FacilityData& record) {

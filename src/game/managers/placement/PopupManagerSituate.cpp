@@ -5,7 +5,6 @@
 #include "engine/scene/BindFields.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/RecycleScrollRect.h"
-#include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/placement/BuffPreview.h"
 #include "game/managers/placement/ItemCardEquip.h"
@@ -78,7 +77,7 @@ void PopupManagerSituate::OnCreate() {
 }
 
 void PopupManagerSituate::LockSeats() {
-    const int stage = GameRoot::Instance().UserData->CurMode->StageData->StageIdx;
+    const int stage = CurMode().StageData->StageIdx;
     const auto lockUntil = [&](int seat, int unlockStage) {
         if (stage >= unlockStage)
             return;

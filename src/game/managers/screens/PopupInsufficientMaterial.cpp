@@ -1,6 +1,5 @@
 #include "game/managers/screens/PopupInsufficientMaterial.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerInventory.h"
@@ -61,8 +60,7 @@ void PopupInsufficientMaterial::SetData(int managerIdx, int needCardCnt, int nee
     recommend->SetActive(!CanPay(offer.totalPrice));
     if (!recommend->IsActiveSelf())
         return;
-    recommend->Init(this, GemPackFor(offer.totalPrice - GameRoot::Instance().UserData->Cash.Get()),
-                    InAppPurchaseLocation::upgrade);
+    recommend->Init(this, GemPackFor(offer.totalPrice - UserData().Cash.Get()), InAppPurchaseLocation::upgrade);
     recommend->OnEndPurchase = [this, offer] { recommend->SetActive(!CanPay(offer.totalPrice)); };
 }
 
@@ -75,7 +73,7 @@ void PopupInsufficientMaterial::Buy(const Offer& offer) {
         return;
     }
 
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.SetReward(RewardType::Currency, CurrencyID::Cash, -offer.totalPrice);
     if (offer.cards > 0)
         user.SetReward(RewardType::Manager, offer.managerIdx, offer.cards);

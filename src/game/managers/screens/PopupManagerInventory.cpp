@@ -1,6 +1,5 @@
 #include "game/managers/screens/PopupManagerInventory.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
@@ -85,8 +84,7 @@ Routine PopupManagerInventory::RefreshAtEndOfFrame() {
 }
 
 void PopupManagerInventory::ShowOwnedCount() const {
-    textHaveCnt->SetText(
-        Format("{0}/{1}", GameRoot::Instance().UserData->CurMode->ManagerData.size(), listBasicData.size()));
+    textHaveCnt->SetText(Format("{0}/{1}", CurMode().ManagerData.size(), listBasicData.size()));
 }
 
 void PopupManagerInventory::OnChangeDropdown(int idx) {

@@ -1,6 +1,5 @@
 #include "game/managers/screens/PopupManagerUpgrade.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
@@ -26,10 +25,6 @@ using Kestovan::Tables;
 namespace {
 
 constexpr int Unseated = -1;
-
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
 
 int SeatOf(const ManagerBasicData& manager) {
     const int idx = manager.manager_idx;
@@ -107,7 +102,8 @@ void PopupManagerUpgrade::ShowGemSuggestion(bool isOwned) {
     if (!recommend->IsActiveSelf())
         return;
     const int smallestPack = Tables::GetTable<Kestovan::ShopCurrency>()->GetData(1)->currency_value;
-    recommend->Init(this, new_get_gem_price - User().Cash.Get() > smallestPack ? 2 : 1, InAppPurchaseLocation::hire);
+    recommend->Init(this, new_get_gem_price - UserData().Cash.Get() > smallestPack ? 2 : 1,
+                    InAppPurchaseLocation::hire);
 }
 
 void PopupManagerUpgrade::UpdateManagerCnt(int cnt) {
@@ -154,12 +150,12 @@ void PopupManagerUpgrade::UpdateMaterial(int material) const {
 void PopupManagerUpgrade::OnClickUpgrade() {
     if (MaxLv)
         return;
-    if (User().CurMode->Material.Get() < upgradePrice || haveManagerCnt < haveManagerCntMax) {
+    if (CurMode().Material.Get() < upgradePrice || haveManagerCnt < haveManagerCntMax) {
         Screens().OpenUI<PopupInsufficientMaterial>(
             this,
             [this](const Ref<PopupInsufficientMaterial>& popup) {
                 popup->SetData(managerIdx, std::max(0, haveManagerCntMax - haveManagerCnt),
-                               std::max(0, upgradePrice - User().CurMode->Material.Get()));
+                               std::max(0, upgradePrice - CurMode().Material.Get()));
             },
             {}, true, ProjectUtility::GetRunStage());
         return;
@@ -177,9 +173,9 @@ void PopupManagerUpgrade::Apply(const LevelUp& levelUp) const {
     ProjectUtility::PreviewManagerLevelUp(levelUp.managerIdx, levelUp.facilityIdx);
 
     const Shared<ManagerData> record = ManagerCards::Owned(levelUp.managerIdx);
-    User().SetReward(RewardType::Currency, CurrencyID::Material, -levelUp.material);
+    UserData().SetReward(RewardType::Currency, CurrencyID::Material, -levelUp.material);
     record->ManagerLevelUp();
-    User().SetReward(RewardType::Manager, levelUp.managerIdx, -levelUp.cards);
+    UserData().SetReward(RewardType::Manager, levelUp.managerIdx, -levelUp.cards);
     OnRefresh();
     Track("m_manager_upgrade", {{"stage", TrackedStage()},
                                 {"manager_idx", levelUp.managerIdx},

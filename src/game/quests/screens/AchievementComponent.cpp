@@ -94,7 +94,7 @@ void AchievementComponent::Refresh() const {
 }
 
 void AchievementComponent::ShowClaimedCount() const {
-    const auto claimed = std::ranges::count_if(GameRoot::Instance().UserData->mainData->ClearDaily, [](int idx) {
+    const auto claimed = std::ranges::count_if(MainData().ClearDaily, [](int idx) {
         const auto row = Tables::GetTable<Kestovan::Achievement>()->GetData(idx, 1);
         return row && row->achievement_type != static_cast<int>(EAchievementType::DailyClear);
     });

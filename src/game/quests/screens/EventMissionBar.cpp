@@ -33,7 +33,7 @@ const Kestovan::EventSystem& Events() {
 }
 
 EventData& Progress() {
-    return *GameRoot::Instance().UserData->CurMode->EventData;
+    return *CurMode().EventData;
 }
 
 int StartedStage() {

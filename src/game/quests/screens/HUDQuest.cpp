@@ -25,12 +25,8 @@ namespace {
 constexpr float ProgressSeconds = 0.7f;
 constexpr const char* ProgressFormat = "<#FFF164>{0}</color>/{1}";
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 int StageIdx() {
-    return Records().StageData->StageIdx;
+    return CurMode().StageData->StageIdx;
 }
 
 bool IsEvent() {
@@ -58,8 +54,8 @@ void HUDQuest::OnCreate() {
 
 void HUDQuest::Init() {
     disposables.Renew();
-    for (int slot = 0; slot < Count(Records().QuestActiveOrders); ++slot)
-        QuestReset(slot, Records().QuestActiveOrders[slot], true);
+    for (int slot = 0; slot < Count(CurMode().QuestActiveOrders); ++slot)
+        QuestReset(slot, CurMode().QuestActiveOrders[slot], true);
     if (IsEvent()) {
         eventBar->Init();
         return;
@@ -71,15 +67,14 @@ void HUDQuest::Init() {
 void HUDQuest::ShowCity() const {
     StageText->SetText(std::to_string(StageIdx()));
     clearBtnText->SetText(Tr(StageIdx() < ProjectUtility::MaxStageIdx() ? "str_next_stage_button" : "str_comingsoon"));
-    if (const auto city =
-            Tables::GetTable<Kestovan::CityList>()->GetData(GameRoot::Instance().UserData->mainData->CityIdx)) {
+    if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(MainData().CityIdx)) {
         CityText->SetText(Tr(city->city_name));
         flag->SetSprite(Config::GetHistoryImg(city->flat_flag_icon));
     }
 }
 
 void HUDQuest::OnNewQuest(int compIdx) {
-    const int order = Records().QuestActiveOrders.at(compIdx);
+    const int order = CurMode().QuestActiveOrders.at(compIdx);
     if (order == QuestSystem::NoQuest)
         return;
     QuestReset(compIdx, order, false);

@@ -28,7 +28,7 @@ namespace {
 
 /// Its facility is built, or is the next to be.
 bool IsReachable(const StageQuestData& quest) {
-    const StageData& stage = *GameRoot::Instance().UserData->CurMode->StageData;
+    const StageData& stage = *CurMode().StageData;
     const auto facility = stage.GetFacility(quest.quest_object_idx);
     const auto floor = Tables::GetTable<Kestovan::FacilityStage>()->Find(
         [&](const auto& row) { return row.stage == quest.stage && row.facility_idx == quest.quest_object_idx; });

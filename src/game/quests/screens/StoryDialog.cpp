@@ -12,7 +12,7 @@ using Kestovan::ConversationData;
 void StoryDialog::OnShowBefore() {
     UIBase::OnShowBefore();
     const GameRoot& root = GameRoot::Instance();
-    showsBanner = root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
+    showsBanner = MainData().StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
     if (showsBanner)
         Adverts().ShowBannerAD(BannerPosition::TopCenter);
 }

@@ -64,7 +64,7 @@ void PopupAdsCurrency::RefreshVipBanner() {
 void PopupAdsCurrency::OnShowBefore() {
     UIBase::OnShowBefore();
     const GameRoot& root = GameRoot::Instance();
-    showsBanner = root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
+    showsBanner = MainData().StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
     if (showsBanner)
         Adverts().ShowBannerAD(BannerPosition::BottomCenter);
 }
@@ -101,7 +101,7 @@ void PopupAdsCurrency::OnClickGetVip() {
 }
 
 void PopupAdsCurrency::OnClickCash() {
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     if (user.Cash.Get() < consumeCash) {
         if (ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::shop))
             PopupInsufficient::Open(CurrencyID::Cash);

@@ -144,7 +144,7 @@ void PopupDataSave::OnClickLoad() {
 void PopupDataSave::Begin(const Transfer& transfer) {
     SetWaiting(true);
     transfer.button->SetInteractable(false);
-    GameRoot::Instance().UserData->Save(true);
+    UserData().Save(true);
 
     Cloud().GetSaveDate([transfer](std::optional<int64_t> saveDate) {
         SetWaiting(false);

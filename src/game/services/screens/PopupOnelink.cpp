@@ -2,7 +2,6 @@
 
 #include "engine/machine/Device.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/userdata/UserDataSystem.h"
@@ -37,7 +36,7 @@ void PopupOnelink::InitSetting() {
     std::vector<OneLinkData> rows = OneLinkData::Read();
     std::ranges::stable_sort(rows, {}, &OneLinkData::IsRewarded);
 
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.OneLinkcount = Count(rows);
     user.Save(false);
 
@@ -60,7 +59,7 @@ void PopupOnelink::CheckGetReward(const ItemOnelink& item, const OneLinkData& ro
     item.ShowRewarded();
     if (row.IsRewarded())
         return;
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     user.OneLink.push_back(std::to_string(row.order));
     user.Save(false);
     ProjectUtility::PlayGoodsEffect(Config::RewardType::Currency, Config::CurrencyID::Cash, row.reward_gem_count);

@@ -18,14 +18,6 @@ REGISTER_COMPONENT(CardPackSale)
 using Config::CurrencyID;
 using Config::RewardType;
 
-namespace {
-
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
-} // namespace
-
 std::array<std::string, 3> CardPackSale::OddsTexts(int group) {
     const auto [normal, rare, unique] = CardDraw::Odds(group);
     return {Tr("str_shop_cardpack_info_normal", normal), Tr("str_shop_cardpack_info_rare", rare),
@@ -65,12 +57,12 @@ void CardPackSale::Set(const Kestovan::ShopCardpackData& row) {
             item->CountProperty.Subscribe(disposables, [this](int) { ShowPrices(); });
     };
     ShowPrices();
-    follow(User().CurMode->FindItem(row.price_idx));
-    User().CurMode->ItemData.OnAdd.Subscribe(disposables, follow);
+    follow(CurMode().FindItem(row.price_idx));
+    CurMode().ItemData.OnAdd.Subscribe(disposables, follow);
 }
 
 int CardPackSale::Tickets() const {
-    const Shared<ItemData> ticket = User().CurMode->FindItem(pack->price_idx);
+    const Shared<ItemData> ticket = CurMode().FindItem(pack->price_idx);
     return ticket ? ticket->CountProperty.Get() : 0;
 }
 
@@ -96,7 +88,7 @@ bool CardPackSale::Buy(int count) {
         return false;
     const bool withTickets = Tickets() >= count;
     const int gems = pack->gem_price * count;
-    if (!withTickets && User().Cash.Get() < gems) {
+    if (!withTickets && UserData().Cash.Get() < gems) {
         Screens().OpenUI<PopupInsufficient>(
             this, [](const Ref<PopupInsufficient>& popup) { popup->Set(CurrencyID::Cash); }, OnInsufficientClosed, true,
             ProjectUtility::GetRunStage());
@@ -106,10 +98,10 @@ bool CardPackSale::Buy(int count) {
     prevOpenCnt = count;
     OpenPacks(*pack, count, blockRetry ? nullptr : this, [row = pack, withTickets, gems, count] {
         if (withTickets) {
-            User().SetReward(RewardType::Item, row->price_idx, -count);
+            UserData().SetReward(RewardType::Item, row->price_idx, -count);
             return;
         }
-        User().SetReward(RewardType::Currency, CurrencyID::Cash, -gems);
+        UserData().SetReward(RewardType::Currency, CurrencyID::Cash, -gems);
         OpenCardPackLog(row->idx, gems, count);
     });
     return true;

@@ -25,7 +25,7 @@ constexpr float SecondsBetweenCards = 0.35f;
 
 bool HasBanner() {
     const GameRoot& root = GameRoot::Instance();
-    return root.UserData->mainData->StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
+    return MainData().StageData->StageIdx >= root.QuestSystem->interstitial_appear_stage;
 }
 
 Maybe<const Kestovan::ShopCardpackData> PackOfGroup(int group) {
@@ -118,7 +118,7 @@ void PopupGacha::CardSetReward() {
     for (const int managerIdx : drawn) {
         if (!ManagerCards::Owned(managerIdx))
             newManagers.insert(managerIdx);
-        GameRoot::Instance().UserData->SetReward(Config::RewardType::Manager, managerIdx, 1);
+        UserData().SetReward(Config::RewardType::Manager, managerIdx, 1);
         ResultCardData.push_back(managerIdx);
     }
 }
@@ -247,8 +247,7 @@ void PopupGacha::ResultCard() {
 void PopupGacha::SetResultbtn() const {
     const GameRoot& root = GameRoot::Instance();
     const bool inTutorial = root.TutorialSystem->IsActive();
-    ShowRewardButtons(IsRewardOpening() && !IsOnlyRecive && !inTutorial &&
-                      root.UserData->CurMode->StageData->StageIdx != 1);
+    ShowRewardButtons(IsRewardOpening() && !IsOnlyRecive && !inTutorial && CurMode().StageData->StageIdx != 1);
 
     const bool isFreePack = opening.idx == Config::CardType::ADPack || opening.idx == Config::CardType::EventADPack;
     ShopRetry->SetActive(!IsRewardOpening() && !isFreePack && !opening.blockRetry && !inTutorial);

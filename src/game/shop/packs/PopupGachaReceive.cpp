@@ -77,7 +77,7 @@ void PopupGacha::ExtraRewardCheck() {
     }
 
     const GameRoot& root = GameRoot::Instance();
-    UserDataSystem& user = *root.UserData;
+    UserDataSystem& user = UserData();
     const int limit = DefineValue("force_quest_reward_ads_watch_interval");
     if (!HasVip()) {
         ++user.WatchCount;
@@ -117,7 +117,7 @@ void PopupGacha::FlyReward(int times, const Callback<>& onLanded) const {
 void PopupGacha::AdwillShowup() {
     // Nothing that is still under way, an offer or an advert, may come back to cards that have been taken.
     disposables.Renew();
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
 
     if (!IsOnlyRecive) {
         adsView = 0;

@@ -1,7 +1,6 @@
 #include "game/shop/packs/ShopCardScrollView.h"
 
 #include "engine/motion/Tween.h"
-#include "game/core/GameRoot.h"
 #include "game/shop/Offers.h"
 #include "game/shop/packs/CardPackSale.h"
 #include "game/shop/screens/PopupShop.h"
@@ -21,7 +20,7 @@ void ShopCardPackCell::OnStart() {
         return;
 
     packArt->SetSkin(Pack()->resource_prefeb);
-    if (const auto ticket = GameRoot::Instance().UserData->CurMode->FindItem(Pack()->price_idx))
+    if (const auto ticket = CurMode().FindItem(Pack()->price_idx))
         ItemSetMaterial(ticket->Count);
     Offers::Current().ADRemainTimeProperty.Subscribe(this, [this](int seconds) { AdSetMaterial(seconds); });
 }

@@ -1,7 +1,6 @@
 #include "game/shop/screens/Currencyitem.h"
 
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/services/KsAnalyticsProp.h"
@@ -85,7 +84,7 @@ void Currencyitem::OnClickPurchase() const {
 }
 
 void Currencyitem::BuyWithGems(std::string_view purchaseType) const {
-    UserDataSystem& user = *GameRoot::Instance().UserData;
+    UserDataSystem& user = UserData();
     if (user.Cash.Get() < product->price) {
         if (product->currency_idx != CurrencyID::EventMoney)
             PopupInsufficient::Open(CurrencyID::Cash);

@@ -54,7 +54,7 @@ void RewardGetting(const PackageGroupData& group, bool ispopup) {
         const int type = group.reward_type[i];
         const int idx = group.reward_idx[i];
         const BigInt amount = ProjectUtility::CheckGetTimerReward(type, idx, group.reward_value[i]);
-        root.UserData->SetReward(type, idx, amount);
+        UserData().SetReward(type, idx, amount);
 
         const Vec2 start{static_cast<float>(step * (i + 1)), ScreenSize.y / 2};
         root.WaitTimeAndCallback(static_cast<float>(i) * SecondsBetweenIcons, [=] {

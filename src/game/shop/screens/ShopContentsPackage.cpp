@@ -1,6 +1,5 @@
 #include "game/shop/screens/ShopContentsPackage.h"
 
-#include "game/core/GameRoot.h"
 #include "game/shop/Offers.h"
 #include "game/tables/ShopTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -15,7 +14,7 @@ void ShopContentsPackage::Init() {
     for (const Shared<PackageData>& offer : Offers::InOrder()) {
         if (Offers::IsSoldOut(*offer, *Kestovan::Tables::GetTable<Kestovan::ShopPackage>()->GetData(offer->PackageIdx)))
             continue;
-        GameRoot::Instance().UserData->mainData->NotifiedPackage.insert(offer->PackageIdx);
+        MainData().NotifiedPackage.insert(offer->PackageIdx);
         const Ref<ShopComponentPackage> entry = cachedComponets.Take(ComponentPrefab, scroll->Content());
         entry->SetActive(entry->Set(offer->PackageIdx, false));
     }

@@ -116,7 +116,7 @@ Shared<FacilityData> InGameFacilityBase::Record() const {
 }
 
 Maybe<const Kestovan::FacilityStageData> InGameFacilityBase::StageRow() const {
-    const int stage = GameRoot::Instance().UserData->CurMode->StageData->StageIdx;
+    const int stage = CurMode().StageData->StageIdx;
     return Tables::GetTable<Kestovan::FacilityStage>()->GetData(stage, FacilityFloor);
 }
 
@@ -201,7 +201,7 @@ void InGameFacilityBase::UpdateManager(int seat, int managerIdx) {
         figure->SetManagerAni(managerIdx);
 
     managerDispose.at(seat).Renew();
-    if (const auto manager = GameRoot::Instance().UserData->CurMode->FindManager(managerIdx))
+    if (const auto manager = CurMode().FindManager(managerIdx))
         manager->ManagerLvProperty.OnChange(managerDispose[seat],
                                             [this, seat, managerIdx](int) { UpdateManager(seat, managerIdx); });
     RefreshManagerAuto();

@@ -46,10 +46,6 @@ constexpr std::string_view Returning = "Run_2";
 constexpr int MiddleLoad = 30;
 constexpr int LargeLoad = 80;
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 } // namespace
 
 InGameFacilityEnd::InGameFacilityEnd() {
@@ -102,7 +98,7 @@ void InGameFacilityEnd::LoadDisplays() {
 void InGameFacilityEnd::HireAnimCheck() {
     if (!HireObjAnim)
         return;
-    for (const auto& seat : Records().HireCardDatas->HireCardDataList)
+    for (const auto& seat : CurMode().HireCardDatas->HireCardDataList)
         seat->FCRemainTimeProperty.Subscribe(disposables, [this](int seconds) {
             const std::string_view wanted = seconds < 1 ? "Idle1" : "Facility_Hire_Searching";
             if (HireObjAnim->CurrentState() != wanted)
@@ -112,7 +108,7 @@ void InGameFacilityEnd::HireAnimCheck() {
 
 void InGameFacilityEnd::Init(int idx, int floor) {
     InGameFacilityBase::Init(idx, floor);
-    Records().StoreMoney.Subscribe(disposables, [this](const BigInt& value) { UpdateStoreMoney(value); });
+    CurMode().StoreMoney.Subscribe(disposables, [this](const BigInt& value) { UpdateStoreMoney(value); });
     loadWaitTimeMax = static_cast<float>(DefineValue("facility_exit_crane_loadtime"));
     UpdateGameSpeed();
     UpdateLumpetCashImg();
@@ -253,7 +249,7 @@ void InGameFacilityEnd::InitClampAni() {
     });
     InitAni = true;
 
-    const BigInt waiting = Records().StoreMoney.Get();
+    const BigInt waiting = CurMode().StoreMoney.Get();
     ShowLoad(0, 0);
     ShowWaiting(waiting);
     ChangeState(waiting < 1 ? State::None : ReadyState());
@@ -324,7 +320,7 @@ void InGameFacilityEnd::EnterLoading() {
     ClampAni->Play(Scooping);
     loadDeltaTime = 0;
     slotDeltaTime = 0;
-    carryMoneyMax = std::min(Records().StoreMoney.Get(), ObjectValue);
+    carryMoneyMax = std::min(CurMode().StoreMoney.Get(), ObjectValue);
     loadWaitTime = static_cast<float>(LoadPercent()) / 100 * loadWaitTimeMax;
     SetActiveCheck(arrowUI, false);
     ShowLoadIcon(true);
@@ -373,7 +369,7 @@ void InGameFacilityEnd::PayOut() {
     if (carryMoneyMax == 0)
         return;
     const BigInt load = std::exchange(carryMoneyMax, 0);
-    UserDataSystem& userData = *GameRoot::Instance().UserData;
+    UserDataSystem& userData = UserData();
     userData.SetReward(Config::RewardType::Currency, Config::CurrencyID::StoreMoney, -load);
     Announce(textEffect, textEffectTrans, CalculateMoneyToString(load));
     userData.SetReward(Config::RewardType::Currency, Config::CurrencyID::Money, load);
@@ -386,7 +382,7 @@ void InGameFacilityEnd::PayOut() {
 void InGameFacilityEnd::EndRun() {
     ShowLoadIcon(true);
     SetActiveCheck(progressUI, false);
-    ChangeState(Records().StoreMoney.Get() < 1 ? State::None : ReadyState());
+    ChangeState(CurMode().StoreMoney.Get() < 1 ? State::None : ReadyState());
     if (state == State::None)
         SetActiveCheck(arrowUI, false);
     OnEndClaw.RunOnce();

@@ -52,7 +52,7 @@ void InGameFacilityStart::OnCreate() {
         });
     }
 
-    const auto& owned = GameRoot::Instance().UserData->CurMode->LumpetData;
+    const auto& owned = CurMode().LumpetData;
     const auto drawAgain = [this](const Shared<LumpetData>&) { NextLumpetIdx(); };
     owned.OnAdd.Subscribe(this, drawAgain);
     owned.OnRemove.Subscribe(this, drawAgain);
@@ -157,7 +157,7 @@ void InGameFacilityStart::SendLumpet() {
 
 void InGameFacilityStart::NextLumpetIdx() {
     std::vector<int> candidates;
-    for (const Shared<LumpetData>& owned : GameRoot::Instance().UserData->CurMode->LumpetData)
+    for (const Shared<LumpetData>& owned : CurMode().LumpetData)
         if (owned->LumpetIdx >= 1)
             candidates.push_back(owned->LumpetIdx);
     nextIngameLumpetIdx = candidates.empty() ? NoLumpet : candidates[Dice().Exclusive(0, Count(candidates))];

@@ -1,7 +1,6 @@
 #include "game/stage/screens/InGameFacilityAddUI.h"
 
 #include "engine/base/Format.h"
-#include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/stage/StageLookups.h"
@@ -9,14 +8,6 @@
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(InGameFacilityAddUI)
-
-namespace {
-
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
-} // namespace
 
 void InGameFacilityAddUI::OnCreate() {
     infoBtn->OnClick.Subscribe(this, [this] { OnClickInfo(); });
@@ -33,7 +24,7 @@ void InGameFacilityAddUI::Init(const Ref<Node>& parent) {
 
     BuildCost = floor->build_cost;
     buildCostText->SetText(Kestovan::Utility::CalculateMoneyToString(BuildCost));
-    const Shared<FacilityData> condition = Records().StageData->GetFacility(floor->build_condition_idx);
+    const Shared<FacilityData> condition = CurMode().StageData->GetFacility(floor->build_condition_idx);
     if (!condition)
         return;
 
@@ -50,7 +41,7 @@ void InGameFacilityAddUI::Init(const Ref<Node>& parent) {
 
 void InGameFacilityAddUI::WatchMoney() {
     disposables.Renew();
-    Records().Money.Subscribe(disposables, [this](const BigInt& money) {
+    CurMode().Money.Subscribe(disposables, [this](const BigInt& money) {
         ChangeState(money >= BuildCost ? State::ConditionComplete : State::ConditionGold);
     });
 }
@@ -65,7 +56,7 @@ void InGameFacilityAddUI::ChangeState(State next) {
 
 void InGameFacilityAddUI::OnClickOpenFacility() {
     const auto floor = NextFloor::Row();
-    if (building || !floor || Records().Money.Get() < BuildCost)
+    if (building || !floor || CurMode().Money.Get() < BuildCost)
         return;
     building = true;
     ProjectUtility::CheckHistory(HistoryUnLockType::Facility, floor->facility_idx, 1, {this, [this] { Build(); }});
@@ -74,10 +65,10 @@ void InGameFacilityAddUI::OnClickOpenFacility() {
 void InGameFacilityAddUI::Build() {
     building = false;
     // The money may have been spent during the story.
-    if (Records().Money.Get() < BuildCost)
+    if (CurMode().Money.Get() < BuildCost)
         return;
-    UserDataSystem& userData = *GameRoot::Instance().UserData;
+    UserDataSystem& userData = UserData();
     userData.SetReward(Config::RewardType::Currency, Config::CurrencyID::Money, -BuildCost);
-    Records().StageData->OpenFacility();
+    CurMode().StageData->OpenFacility();
     userData.Save();
 }

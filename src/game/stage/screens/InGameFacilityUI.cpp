@@ -50,16 +50,12 @@ namespace {
 constexpr int PerMille = 1000;
 constexpr auto PriceBuff = BuffSystem::BuffType::FacilityUpgradePriceDecrease;
 
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
 
 int OpenSeatCount() {
-    const int stage = Records().StageData->StageIdx;
+    const int stage = CurMode().StageData->StageIdx;
     const auto reached = [stage](Config::ContentsOpenType seat) {
         const auto row = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(seat));
         return row && stage >= row->condition_stage;
@@ -134,7 +130,7 @@ void InGameFacilityUI::SetFacilityIdx(int idx) {
         for (int seat = 0; seat < Count(slotList); ++seat)
             record->ManagerProperty(seat).Subscribe(this, [this, seat](int manager) { UpdateManager(seat, manager); });
     }
-    Records().Money.OnChange(this, [this](const BigInt&) { OnUpdateLv(curlevel); });
+    CurMode().Money.OnChange(this, [this](const BigInt&) { OnUpdateLv(curlevel); });
     WatchPriceBuffs();
     UpdatePriceFactor();
 
@@ -274,7 +270,7 @@ void InGameFacilityUI::OnUpdateRouletteLv(int lv) {
 }
 
 void InGameFacilityUI::PriceUpTo(int limit) {
-    const BigInt price = Upgrades::GetMaxUpgradePrice(facilityIdx, curlevel, Records().Money.Get(), limit, level);
+    const BigInt price = Upgrades::GetMaxUpgradePrice(facilityIdx, curlevel, CurMode().Money.Get(), limit, level);
     UpgradePrice = price * upgradePriceDecreaseValue / PerMille;
 }
 
@@ -282,7 +278,7 @@ void InGameFacilityUI::ShowOffer(float reached, float offered) const {
     levelObj->SetActive(true);
     maxObj->SetActive(false);
     upgradeBtn->SetActive(true);
-    upgradeBtn->SetInteractable(Records().Money.Get() >= UpgradePrice);
+    upgradeBtn->SetInteractable(CurMode().Money.Get() >= UpgradePrice);
     levelText->SetText(Format("Lv.{0}", curlevel));
     frontGauge->SetValue(reached);
     backGauge->SetValue(offered);
@@ -316,7 +312,7 @@ void InGameFacilityUI::OnClickUpgrade() {
 }
 
 bool InGameFacilityUI::CanBuy() const {
-    return level > curlevel && level <= MaxLevel() && Records().Money.Get() >= UpgradePrice;
+    return level > curlevel && level <= MaxLevel() && CurMode().Money.Get() >= UpgradePrice;
 }
 
 bool InGameFacilityUI::UpgradeEndsAutomation() const {
@@ -335,8 +331,8 @@ void InGameFacilityUI::ApplyUpgrade() {
     const BigInt price = UpgradePrice;
     Record()->IncreaseLevel(to);
     if (IsRoulette())
-        Records().EventData->RouletteData->ResetRunCount();
-    GameRoot::Instance().UserData->SetReward(Config::RewardType::Currency, Config::CurrencyID::Money, -price);
+        CurMode().EventData->RouletteData->ResetRunCount();
+    UserData().SetReward(Config::RewardType::Currency, Config::CurrencyID::Money, -price);
 
     if (const Ref<Node> arrow = Screens().GetFloatingUI<InGameFocusArrow>())
         arrow->GetComponent<InGameFocusArrow>()->Hide();
@@ -373,5 +369,5 @@ int InGameFacilityUI::MaxLevel() const {
 }
 
 Shared<FacilityData> InGameFacilityUI::Record() const {
-    return Records().StageData->GetFacility(facilityIdx);
+    return CurMode().StageData->GetFacility(facilityIdx);
 }

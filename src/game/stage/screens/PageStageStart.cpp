@@ -3,7 +3,6 @@
 #include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
-#include "game/core/GameRoot.h"
 #include "game/stage/StageToy.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -17,7 +16,7 @@ void PageStageStart::OnCreate() {
 void PageStageStart::OnEnable() {
     UIBase::OnEnable();
     SkipBtn->SetActive(true);
-    ImgProduct->SetSprite(StageToy(GameRoot::Instance().UserData->CurMode->StageData->StageIdx));
+    ImgProduct->SetSprite(StageToy(CurMode().StageData->StageIdx));
     activeAnimator->OnStateUpdate.Subscribe(WhileActive(), [this](const std::string& state, float time) {
         if (state == "Idle_Toy" && time >= 1)
             Hide();

@@ -14,14 +14,6 @@
 
 REGISTER_COMPONENT(PopupBottomFacility)
 
-namespace {
-
-IUserDataMode& Records() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
-} // namespace
-
 void PopupBottomFacility::OnCreate() {
     FullScreenUI::OnCreate();
     buildBtn->OnClick.Subscribe(this, [this] { Hide(); });
@@ -40,7 +32,7 @@ void PopupBottomFacility::OnShowBefore() {
         return;
     }
     disposables.Renew();
-    Records().Money.Subscribe(disposables, [this](const BigInt& money) { Refresh(money); });
+    CurMode().Money.Subscribe(disposables, [this](const BigInt& money) { Refresh(money); });
     if (const Ref<InGameFacility> facility = NextFloor::Facility()) {
         conditionIcon->SetSprite(FacilityIcon(floor->build_condition_idx));
         TakePicture(*facility);
@@ -54,7 +46,7 @@ void PopupBottomFacility::Refresh(const BigInt& money) {
     const auto kinds = Kestovan::Tables::GetTable<Kestovan::FacilityBasic>();
     titleText->SetText(Tr(kinds->GetData(floor->facility_idx)->name));
     descText->SetText(Tr(kinds->GetData(floor->facility_idx)->desc));
-    const Shared<FacilityData> condition = Records().StageData->GetFacility(floor->build_condition_idx);
+    const Shared<FacilityData> condition = CurMode().StageData->GetFacility(floor->build_condition_idx);
     if (!condition)
         return;
 

@@ -32,7 +32,7 @@ int Currency() {
 }
 
 void RestartAbsence() {
-    GameRoot::Instance().UserData->CurMode->LastLoginTime = TimeSystem::GetCurTime();
+    CurMode().LastLoginTime = TimeSystem::GetCurTime();
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void PopupOfflineReward::Double() {
 void PopupOfflineReward::Bank() {
     if (!collectable || RewardValue <= banked)
         return;
-    GameRoot::Instance().UserData->SetReward(Config::RewardType::Currency, Currency(), RewardValue - banked);
+    UserData().SetReward(Config::RewardType::Currency, Currency(), RewardValue - banked);
     banked = RewardValue;
 }
 
@@ -124,7 +124,7 @@ void PopupOfflineReward::Hide() {
         collectable = false;
         IsAdWatch = false;
         RestartAbsence();
-        GameRoot::Instance().UserData->Save();
+        UserData().Save();
         ProjectUtility::PlayGoodsEffect(Config::RewardType::Currency, Currency(), RewardValue, {.reward = false});
     }
     UIBase::Hide();

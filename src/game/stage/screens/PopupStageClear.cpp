@@ -35,16 +35,12 @@ using Kestovan::Tables;
 constexpr int FirstCity = 1;
 constexpr int FirstCityHistory = 13011;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 int StageIdx() {
-    return Player().CurMode->StageData->StageIdx;
+    return CurMode().StageData->StageIdx;
 }
 
 Maybe<const CityListData> CurrentCity() {
-    return Tables::GetTable<Kestovan::CityList>()->GetData(Player().mainData->CityIdx);
+    return Tables::GetTable<Kestovan::CityList>()->GetData(MainData().CityIdx);
 }
 
 void RefreshMonument(int monumentIdx) {
@@ -54,10 +50,10 @@ void RefreshMonument(int monumentIdx) {
 
 void IntroduceIsland(int monumentIdx) {
     RefreshMonument(monumentIdx);
-    Player().AddCompletehistory(FirstCityHistory);
+    UserData().AddCompletehistory(FirstCityHistory);
     Badges().UpdateNotification(NotificationCategory::History);
     GameRoot::Instance().TutorialSystem->StartTutorial(TutorialSystem::Tutorial_OutGame_1);
-    Player().Save();
+    UserData().Save();
 }
 
 void IntroduceEvents() {
@@ -72,7 +68,7 @@ void IntroduceEvents() {
 void AnnounceMonument(int monumentIdx) {
     const auto present = [monumentIdx](const Ref<PopupMonumentGet>& popup) {
         popup->Init(monumentIdx);
-        Player().Save();
+        UserData().Save();
         RefreshMonument(monumentIdx);
     };
     Screens().OpenUI<PopupMonumentGet>(&GameRoot::Instance(), present, IntroduceEvents);
@@ -89,8 +85,8 @@ void ArriveOnIsland(const CityListData& city) {
 }
 
 void LeaveCity(const CityListData& city) {
-    Player().mainData->StageClearFlag.Set(true);
-    Player().mainData->BuildableMonument.insert(city.clear_reward_idx);
+    MainData().StageClearFlag.Set(true);
+    MainData().BuildableMonument.insert(city.clear_reward_idx);
     GameRoot::Instance().ChangeGameType(GameType::OutGame, false, [&city] { ArriveOnIsland(city); });
 }
 

@@ -33,10 +33,6 @@ using Form = PopupStageClearReward::MarKingTextStatus;
 /// How long the chest takes to come, and to open.
 constexpr float ChestSeconds = 1;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 std::string Written(const BigInt& value, Form form) {
     if (form == Form::Money)
         return Kestovan::Utility::CalculateMoneyToString(value);
@@ -65,7 +61,7 @@ void PopupStageClearReward::SetData() {
     StageFlowCount = 1;
     SumUp();
 
-    const int stage = Player().CurMode->StageData->StageIdx;
+    const int stage = CurMode().StageData->StageIdx;
     const GameRoot& root = GameRoot::Instance();
     AdFrontText->SetActive(!root.ShopSystem->VIP && stage + 1 > root.QuestSystem->interstitial_appear_stage);
     StageClearImg->SetSprite(StageToy(stage));
@@ -87,7 +83,7 @@ void PopupStageClearReward::SumUp() {
     ProdcutMoneySum = 0;
 
     const auto stage = InGameTycoon::Current()->curInGameStage;
-    for (const auto& [idx, record] : Player().CurMode->StageData->FacilityState) {
+    for (const auto& [idx, record] : CurMode().StageData->FacilityState) {
         if (!record->IsOpend)
             continue;
         FacilityLvSum += record->Level;
@@ -96,18 +92,18 @@ void PopupStageClearReward::SumUp() {
             FacilityBenefitSum += FacilityBenefit(idx);
         }
     }
-    for (const Shared<ManagerData>& manager : Player().CurMode->ManagerData)
+    for (const Shared<ManagerData>& manager : CurMode().ManagerData)
         ManagerLvSum += manager->ManagerLv;
 }
 
 void PopupStageClearReward::ShowBonus(int stage) const {
     const auto stages = Tables::GetTable<Kestovan::StageSet>();
     if (stages->GetData(stage) && stages->GetData(stage + 1)) {
-        const float bonus = static_cast<float>(Player().GetCurrentLumpetPowerData()->value_increment) / 100;
+        const float bonus = static_cast<float>(UserData().GetCurrentLumpetPowerData()->value_increment) / 100;
         BenefitValueText->SetText("x" + FormatTrimmed(bonus, 2));
         BenefitDescValueText->SetText(Tr("str_next_stage_desc2", bonus));
     }
-    if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(Player().mainData->CityIdx))
+    if (const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(MainData().CityIdx))
         RewardValueText->SetText(Format("x{0}", city->clear_reward_value));
 }
 

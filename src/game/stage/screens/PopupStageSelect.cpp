@@ -35,7 +35,7 @@ void PopupStageSelect::Init() {
     if (cities.empty())
         return;
 
-    const UserDataMain& records = *GameRoot::Instance().UserData->mainData;
+    const UserDataMain& records = MainData();
     std::set<int> clearCitySet(records.ClearCityIdx.begin(), records.ClearCityIdx.end());
     clearCitySet.insert(records.CityIdx);
     progress->SetText(Tr("str_worldmap_stage_conquest", Count(clearCitySet) * 100 / Count(cities)));

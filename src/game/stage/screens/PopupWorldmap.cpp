@@ -2,7 +2,6 @@
 
 #include "engine/draw/Image.h"
 #include "engine/widgets/Button.h"
-#include "game/core/GameRoot.h"
 #include "game/stage/StageToy.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
@@ -17,7 +16,7 @@ namespace {
 
 /// An event stage's number would ask for a thousand pages.
 int MainStageIdx() {
-    return GameRoot::Instance().UserData->mainData->StageData->StageIdx;
+    return MainData().StageData->StageIdx;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void SelectStageItem::Init(const Kestovan::CityListData& city, int number, bool 
     cityData = &city;
     ShowCity(city, number, action);
 
-    const bool isOpen = GameRoot::Instance().UserData->mainData->IslandOpenedSector.contains(city.sector);
+    const bool isOpen = MainData().IslandOpenedSector.contains(city.sector);
     const auto island = GameRoot::Instance().OutGameSystem->island;
     const auto sector = island ? island->GetSector(city.sector) : nullptr;
     const bool isOpenable = sector && sector->condition;

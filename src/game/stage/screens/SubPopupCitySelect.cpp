@@ -108,7 +108,7 @@ void SubPopupCitySelect::OnHideAfter() {
 
 void SubPopupCitySelect::OnClickSubPopupOk() const {
     const GameRoot& root = GameRoot::Instance();
-    UserDataMain& records = *root.UserData->mainData;
+    UserDataMain& records = MainData();
     root.InGameSystem->nextStage = true;
     records.ClearCityIdx.Add(records.CityIdx);
     records.CityIdx = selectItemIdx;
@@ -118,5 +118,5 @@ void SubPopupCitySelect::OnClickSubPopupOk() const {
 
     EnterChosenCity();
     Badges().ChangeOnceNotification(NotificationCategory::ShowCase, true);
-    root.UserData->Save();
+    UserData().Save();
 }

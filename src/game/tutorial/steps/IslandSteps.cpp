@@ -84,7 +84,7 @@ class TutorialEntityRiceCheck : public TutorialAction {
     void Act() override {
         const auto offer =
             Kestovan::Tables::GetTable<Kestovan::ShopLumpet>()->GetData(DefineValue("tutorial_lumpet_idx"));
-        if (offer && GameRoot::Instance().UserData->mainData->Rice.Get() < offer->cost_value)
+        if (offer && MainData().Rice.Get() < offer->cost_value)
             PressBubble(MonumentModel::ceoHouseID);
     }
 };

@@ -3,7 +3,6 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"
@@ -28,12 +27,8 @@ using Config::RewardType;
 using Kestovan::Tables;
 using ProjectUtility::PlayGoodsEffect;
 
-UserDataSystem& Player() {
-    return *GameRoot::Instance().UserData;
-}
-
 class TutorialEntityGiveItem : public TutorialAction {
-    void Act() override { Player().SetReward(itemType, itemIdx, itemCnt); }
+    void Act() override { UserData().SetReward(itemType, itemIdx, itemCnt); }
 
     int itemType = 0;
     int itemIdx = 0;
@@ -49,8 +44,8 @@ class TutorialEntityGiveUpgradeCost : public TutorialAction {
         const auto price = manager ? ManagerCards::UpgradeRow(popup->ManagerIdx(), manager->ManagerLv) : nullptr;
         if (!price)
             return;
-        Player().SetReward(RewardType::Currency, CurrencyID::Material, price->upgrade_cost);
-        Player().SetReward(RewardType::Manager, popup->ManagerIdx(), price->need_card_count);
+        UserData().SetReward(RewardType::Currency, CurrencyID::Material, price->upgrade_cost);
+        UserData().SetReward(RewardType::Manager, popup->ManagerIdx(), price->need_card_count);
     }
 };
 
@@ -62,13 +57,13 @@ class TutorialEntityGiveTicket : public TutorialAction {
 class TutorialEntityStageClear : public TutorialEntity {
     void StartEntity() override {
         TutorialEntity::StartEntity();
-        const int stage = Player().CurMode->StageData->StageIdx;
+        const int stage = CurMode().StageData->StageIdx;
         if (const Sprite toy = StageToy(stage); toy && ProductImg)
             ProductImg->SetSprite(toy);
         PlayGoodsEffect(RewardType::StageClearDoll, stage - 1, 0,
                         {.startPos = Vec2{ScreenSize.x / 3, ScreenSize.y / 2}, .reward = false});
 
-        const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(Player().mainData->CityIdx);
+        const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(MainData().CityIdx);
         if (!city)
             return Done();
         PlayGoodsEffect(city->clear_reward_type, city->clear_reward_idx, city->clear_reward_value,

@@ -26,10 +26,6 @@ namespace {
 /// After this many adverts the VIP offer asks for attention.
 constexpr int AdvertsBeforeVipHint = 3;
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
@@ -44,7 +40,7 @@ bool HasManagerToSeat(int facilityIdx) {
         return false;
     const bool forRoulette = facilityIdx == Config::RouletteIdx;
     const int showType = InEvent() ? 1 : 0;
-    return std::ranges::any_of(User().CurMode->ManagerData, [&](const auto& owned) {
+    return std::ranges::any_of(CurMode().ManagerData, [&](const auto& owned) {
         const auto row = Tables::GetTable<Kestovan::ManagerBasic>()->GetData(owned->ManagerIdx);
         return row && row->show_type == showType &&
                (row->manage_type == Config::ManagerType::EventGacha) == forRoulette &&
@@ -53,13 +49,13 @@ bool HasManagerToSeat(int facilityIdx) {
 }
 
 bool AnyManagerCanLevelUp() {
-    return std::ranges::any_of(User().CurMode->ManagerData, [](const auto& manager) {
+    return std::ranges::any_of(CurMode().ManagerData, [](const auto& manager) {
         return ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx);
     });
 }
 
 bool AnyLumpetCanLevelUp() {
-    return std::ranges::any_of(User().CurMode->LumpetData, ProjectUtility::IsPossibleLevelupLumpet);
+    return std::ranges::any_of(CurMode().LumpetData, ProjectUtility::IsPossibleLevelupLumpet);
 }
 
 bool CanBuyLumpetSlot() {
@@ -76,13 +72,14 @@ bool IsLumpetShopDue() {
 }
 
 bool ShouldHintAtVip() {
-    const IUserDataMode& mode = *User().CurMode;
+    const IUserDataMode& mode = CurMode();
     return mode.ShopData->Adcountproperty.Get() >= AdvertsBeforeVipHint && mode.StageData->StageIdx > 1 &&
            !GameRoot::Instance().ShopSystem->VIP;
 }
 
 bool HasUnclaimedHistory() {
-    return std::ranges::any_of(User().CompleteHistory, [](const auto& history) { return !history->ReceviedReward; });
+    return std::ranges::any_of(UserData().CompleteHistory,
+                               [](const auto& history) { return !history->ReceviedReward; });
 }
 
 std::optional<bool> When(bool applies, bool (*rule)()) {
@@ -105,8 +102,7 @@ std::optional<bool> Evaluate(NotificationCategory category) {
     case LumpetShopUpgradable: return When(!InEvent(), LumpetDraw::CanUpgradeShop);
     case History: return HasUnclaimedHistory();
     case LumpetEventUpgradable: return When(InEvent(), AnyLumpetCanLevelUp);
-    case TowerTicket:
-        return ProjectUtility::CheckTowerEnable() && GameRoot::Instance().UserData->towerData->ticketCount.Get() > 0;
+    case TowerTicket: return ProjectUtility::CheckTowerEnable() && UserData().towerData->ticketCount.Get() > 0;
     case TowerShopRefresh:
         return ProjectUtility::CheckTowerEnable() && GameRoot::Instance().TimerSystem->towerShopRefresh.Get();
     default: return std::nullopt;
@@ -121,12 +117,12 @@ bool SeatNeedsAttention(const FacilityData& facility, int facilityIdx, int manag
 }
 
 bool IsFreePackReady() {
-    return User().CurMode->ShopData->ADRemainTimeProperty.Get() < 0;
+    return CurMode().ShopData->ADRemainTimeProperty.Get() < 0;
 }
 
 bool HasUnseenPackage() {
-    return std::ranges::any_of(User().CurMode->ShopData->packageDatas, [](const auto& package) {
-        return package->RemainTimeProperty.Get() > 0 && !User().mainData->NotifiedPackage.contains(package->PackageIdx);
+    return std::ranges::any_of(CurMode().ShopData->packageDatas, [](const auto& package) {
+        return package->RemainTimeProperty.Get() > 0 && !MainData().NotifiedPackage.contains(package->PackageIdx);
     });
 }
 

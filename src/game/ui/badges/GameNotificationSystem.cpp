@@ -12,13 +12,9 @@ using Category = NotificationCategory;
 
 namespace {
 
-IUserDataMode& Mode() {
-    return *GameRoot::Instance().UserData->CurMode;
-}
-
 /// Nothing outside an event stage.
 Shared<FacilityData> Roulette() {
-    const auto& roulette = Mode().EventData->RouletteData;
+    const auto& roulette = CurMode().EventData->RouletteData;
     return roulette && GameRoot::Instance().CurGameType() == GameType::Event ? roulette->facilityData : nullptr;
 }
 
@@ -36,7 +32,7 @@ void GameNotificationSystem::Create() {
         if (category != Category::FacilityManagerSlot && category != Category::SlotAddOnce)
             Add(category, IsPassive(category) ? NotificationType::Passive : NotificationType::Once);
     }
-    for (const auto& [idx, facility] : Mode().StageData->FacilityState) {
+    for (const auto& [idx, facility] : CurMode().StageData->FacilityState) {
         AddSeats(*facility, Category::FacilityManagerSlot, facility->FacilityIndex, 1);
         Add(Category::SlotAddOnce, NotificationType::Once, facility->FacilityIndex);
     }
@@ -69,8 +65,8 @@ void GameNotificationSystem::Follow(const Reactive<T>& source, NotificationCateg
 }
 
 void GameNotificationSystem::WatchSources() {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
-    Mode().Material.Subscribe(disposables, [this](int material) { UpdateMaterial(material); });
+    const UserDataSystem& user = UserData();
+    CurMode().Material.Subscribe(disposables, [this](int material) { UpdateMaterial(material); });
     for (const auto category : {Category::FacilityManagerSlot, Category::FacilityAdd, Category::ManagerLevelUp,
                                 Category::HudLeftPass, Category::GachaManagerSlot, Category::ShopPackage,
                                 Category::LumpetInventoryOpenable, Category::LumpetShopRefresh, Category::History})
@@ -81,8 +77,9 @@ void GameNotificationSystem::WatchSources() {
     Follow(user.mainData->Rice, Category::LumpetShopUpgradable);
     Follow(user.mainData->KorvatCoin, Category::LumpetShopUpgradable);
     GameRoot::Instance().BoostSystem->IsBoost.Subscribe(disposables, [this](bool) { BottomTutoChecNotiBoost(); });
-    Follow(Mode().ShopData->ADRemainTimeProperty, Category::HudBottomShopADCardPack);
-    Mode().ShopData->Adcountproperty.OnChange(disposables, [this](int) { UpdateNotification(Category::HudLeftVIP); });
+    Follow(CurMode().ShopData->ADRemainTimeProperty, Category::HudBottomShopADCardPack);
+    CurMode().ShopData->Adcountproperty.OnChange(disposables,
+                                                 [this](int) { UpdateNotification(Category::HudLeftVIP); });
     Follow(user.towerData->ticketCount, Category::TowerTicket);
     Follow(GameRoot::Instance().TimerSystem->towerShopRefresh, Category::TowerShopRefresh);
 }
@@ -92,7 +89,7 @@ void GameNotificationSystem::UpdateNotification(NotificationCategory category) {
         return;
     switch (category) {
     case Category::FacilityManagerSlot:
-        for (const auto& [idx, facility] : Mode().StageData->FacilityState)
+        for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
             UpdateSeats(facility->FacilityIndex);
         return;
     case Category::GachaManagerSlot:
@@ -124,7 +121,7 @@ void GameNotificationSystem::IsLockCheck(NotificationData& notidata, HudBottomNo
 
 void GameNotificationSystem::WatchNextFloor() {
     facilityAddDisposable.Renew();
-    const StageData& stage = *Mode().StageData;
+    const StageData& stage = *CurMode().StageData;
     if (stage.IsMaxFloor()) {
         ChangeOnceNotification(Category::FacilityAdd, false);
         return;
@@ -138,14 +135,14 @@ void GameNotificationSystem::WatchNextFloor() {
     const auto update = [this, floor, level = std::weak_ptr(condition)] {
         const auto facility = level.lock();
         const bool isAllowed = facility && facility->LevelProperty.Get() >= floor->build_condition_level;
-        ChangeOnceNotification(Category::FacilityAdd, isAllowed && Mode().Money.Get() >= floor->build_cost);
+        ChangeOnceNotification(Category::FacilityAdd, isAllowed && CurMode().Money.Get() >= floor->build_cost);
     };
     condition->LevelProperty.OnChange(facilityAddDisposable, [this, floor, update](int level) {
         if (level >= floor->build_condition_level)
             ChangeOnceNotification(Category::FacilityAddOnce, true);
         update();
     });
-    Mode().Money.OnChange(facilityAddDisposable, [update](const BigInt&) { update(); });
+    CurMode().Money.OnChange(facilityAddDisposable, [update](const BigInt&) { update(); });
 }
 
 void GameNotificationSystem::UpdateSeats(int facilityIdx) {
@@ -163,12 +160,12 @@ void GameNotificationSystem::CheckNotificationForManager(int facilityIdx, int ma
     const auto category =
         facilityIdx == Config::RouletteIdx ? Category::GachaManagerSlot : Category::FacilityManagerSlot;
     const auto entry = GetData(category, facilityIdx, managerSlotIdx);
-    if (const auto facility = entry ? Mode().StageData->GetFacility(facilityIdx) : nullptr)
+    if (const auto facility = entry ? CurMode().StageData->GetFacility(facilityIdx) : nullptr)
         entry->on.Set(BadgeRules::SeatNeedsAttention(*facility, facilityIdx, managerSlotIdx));
 }
 
 void GameNotificationSystem::UpdateMaterial(int /*material*/) {
-    for (const auto& [idx, facility] : Mode().StageData->FacilityState)
+    for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
         UpdateTakenSeats(*facility);
     if (const auto roulette = Roulette())
         UpdateTakenSeats(*roulette);

@@ -28,10 +28,6 @@ constexpr int ForgetTutorials = -9999;
 constexpr int LastTutorial = 19;
 constexpr int BeyondAnyQuest = 1'000'000'000;
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
@@ -48,7 +44,7 @@ std::optional<BigInt> CheatWindow::TakeAmount() const {
 void CheatWindow::AddTyped(Reactive<BigInt>& balance) const {
     if (const auto amount = TakeAmount()) {
         balance.Add(*amount);
-        User().Save(false);
+        UserData().Save(false);
     }
 }
 
@@ -61,45 +57,45 @@ void CheatWindow::SetMoney() const {
     const auto amount = TakeAmount();
     if (!amount)
         return;
-    User().CurMode->Money.Add(*amount);
+    CurMode().Money.Add(*amount);
     if (InEvent())
-        User().CurMode->EventData->QuestValue.Add(*amount);
+        CurMode().EventData->QuestValue.Add(*amount);
 }
 
 void CheatWindow::SetMaterial() const {
-    AddTyped(User().CurMode->Material);
+    AddTyped(CurMode().Material);
 }
 
 void CheatWindow::SetCash() const {
-    AddTyped(User().Cash);
+    AddTyped(UserData().Cash);
 }
 
 void CheatWindow::SetKorvatCoin() const {
-    AddTyped(User().CurMode->KorvatCoin);
+    AddTyped(CurMode().KorvatCoin);
 }
 
 void CheatWindow::SetTowerCoin() const {
-    AddTyped(User().towerData->towerCoin);
+    AddTyped(UserData().towerData->towerCoin);
 }
 
 void CheatWindow::SetRoulleteCoin() const {
-    if (const auto roulette = User().CurEventData->EventData->RouletteData)
+    if (const auto roulette = UserData().CurEventData->EventData->RouletteData)
         AddTyped(roulette->RouletteCoin);
 }
 
 void CheatWindow::SetLumpetTicket() const {
-    AddTyped(User().CurMode->Rice);
+    AddTyped(CurMode().Rice);
 }
 
 void CheatWindow::SetManagerIdx() const {
     const auto idx = ParseInt(inputField->Typed());
     if (idx && Tables::GetTable<Kestovan::ManagerBasic>()->GetData(*idx))
-        User().SetReward(RewardType::Manager, *idx, Handful);
+        UserData().SetReward(RewardType::Manager, *idx, Handful);
 }
 
 void CheatWindow::GetFeverCoin() const {
     if (const auto item = ParseInt(inputField->Typed()))
-        User().SetReward(RewardType::Item, *item, Handful);
+        UserData().SetReward(RewardType::Item, *item, Handful);
 }
 
 void CheatWindow::StartTutorial() const {
@@ -107,7 +103,7 @@ void CheatWindow::StartTutorial() const {
     if (!number)
         return;
     if (*number == ForgetTutorials) {
-        User().Tutorial.clear();
+        UserData().Tutorial.clear();
         return;
     }
     const std::string key = std::to_string(*number);
@@ -126,24 +122,24 @@ void CheatWindow::GameSpeed() const {
 }
 
 void CheatWindow::AllclearQuest() {
-    for (const auto& quest : User().CurMode->QuestData)
+    for (const auto& quest : CurMode().QuestData)
         quest->QvProperty.Set(BeyondAnyQuest);
-    User().Save(false);
+    UserData().Save(false);
 }
 
 void CheatWindow::SetManager() {
     for (const auto* row :
          Tables::GetTable<Kestovan::ManagerBasic>()->Where(&Kestovan::ManagerBasicData::show_type, InEvent() ? 1 : 0))
-        User().SetReward(RewardType::Manager, row->manager_idx, Handful);
+        UserData().SetReward(RewardType::Manager, row->manager_idx, Handful);
 }
 
 void CheatWindow::ManagerLevelUp() {
-    for (const auto& manager : User().CurMode->ManagerData)
+    for (const auto& manager : CurMode().ManagerData)
         manager->ManagerLevelUp();
 }
 
 void CheatWindow::Fever() {
-    User().SetReward(RewardType::Item, FeverSystem::FeverCoinItemIdx, 1);
+    UserData().SetReward(RewardType::Item, FeverSystem::FeverCoinItemIdx, 1);
     GameRoot::Instance().FeverSystem->StartFever();
 }
 
@@ -163,17 +159,17 @@ void CheatWindow::TutorialAllClear() {
 void CheatWindow::SetLumpet() {
     for (const auto& row : Tables::GetTable<Kestovan::LumpetBasic>()->DataList())
         if (row.idx != ProjectUtility::ReservedLumpetIdx)
-            User().SetReward(RewardType::Lumpet, row.idx, Handful);
+            UserData().SetReward(RewardType::Lumpet, row.idx, Handful);
 }
 
 void CheatWindow::HistoryClear() {
-    User().CompleteHistory.clear();
+    UserData().CompleteHistory.clear();
     for (const auto& row : Tables::GetTable<Kestovan::HistoryCondition>()->DataList())
-        User().CompleteHistory.emplace_back(std::make_shared<HistoryData>(row.idx, true));
+        UserData().CompleteHistory.emplace_back(std::make_shared<HistoryData>(row.idx, true));
 }
 
 void CheatWindow::TowerAllClear() {
-    auto& cleared = User().towerData->clearStage;
+    auto& cleared = UserData().towerData->clearStage;
     cleared.clear();
     for (const auto& row : Tables::GetTable<Kestovan::TowerStage>()->DataList())
         if (row.idx > 0)

@@ -27,7 +27,7 @@ int EventUnlockStage() {
 }
 
 bool HasReached(int stage) {
-    return GameRoot::Instance().UserData->CurMode->StageData->StageIdx >= stage;
+    return CurMode().StageData->StageIdx >= stage;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "game/ui/hud/HUD.h"
 
-#include "game/core/GameRoot.h"
 #include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
@@ -26,7 +25,7 @@ void HUD::OnShowBefore() {
 }
 
 void HUD::SyncData() {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     counters.Renew();
     Counters::Show(counters, user.CurMode->Money, MoneyText);
     Counters::Show(counters, user.Cash, CashText);
@@ -38,7 +37,7 @@ void HUD::SyncData() {
 }
 
 void HUD::SyncMaterial() const {
-    MaterialText->SetText(std::to_string(GameRoot::Instance().UserData->CurMode->Material.Get()));
+    MaterialText->SetText(std::to_string(CurMode().Material.Get()));
 }
 
 Vec2 HUD::GetHUDWorldPos(int idx) const {

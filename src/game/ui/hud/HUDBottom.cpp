@@ -34,7 +34,7 @@ void Mirror(Node& node) {
 
 /// Offline earnings count from here.
 void StampLeavingTime() {
-    GameRoot::Instance().UserData->CurMode->LastLoginTime = TimeSystem::GetCurTime();
+    CurMode().LastLoginTime = TimeSystem::GetCurTime();
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void HUDBottom::OnCreate() {
         if (state == "Pressed" && normalizedTime >= 1)
             ShowBoost();
     });
-    root.UserData->mainData->KorvatCoin.Subscribe(
+    MainData().KorvatCoin.Subscribe(
         this, [this](const BigInt&) { ShowIslandDot(GameRoot::Instance().OutGameSystem->CheckCeoHouseUpgrade()); });
     if (root.CurGameType() == GameType::Event)
         eventBtn->SetActive(false);
@@ -65,7 +65,7 @@ void HUDBottom::OnShowBefore() {
     ShowBoost();
 
     const GameRoot& root = GameRoot::Instance();
-    const bool isFirstStage = root.UserData->CurMode->StageData->StageIdx == 1;
+    const bool isFirstStage = CurMode().StageData->StageIdx == 1;
     OutGameBtn->SetActive(!isFirstStage);
     BoostBtn->SetActive(!isFirstStage);
     OutGameDisable->SetActive(isFirstStage);
@@ -74,7 +74,7 @@ void HUDBottom::OnShowBefore() {
     EventBtnRoot->SetActive(inEvent);
     InGameBtnRoot->SetActive(!inEvent);
 
-    const bool isCleared = root.UserData->mainData->StageClearFlag.Get();
+    const bool isCleared = MainData().StageClearFlag.Get();
     GotoIngameBtn->SetInteractable(!isCleared);
     EventGoToIngameLock->SetActive(isCleared);
 }
@@ -121,7 +121,7 @@ void HUDBottom::OnClickOutgame() {
 }
 
 void HUDBottom::OnClickIngame() {
-    if (GameRoot::Instance().UserData->mainData->StageClearFlag.Get()) {
+    if (MainData().StageClearFlag.Get()) {
         OpenStageSelect();
         return;
     }

@@ -1,13 +1,12 @@
 #include "game/ui/hud/HUDTotal.h"
 
-#include "game/core/GameRoot.h"
 #include "game/ui/hud/Counters.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(HUDTotal)
 
 void HUDTotal::OnCreate() {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     Counters::Show(this, user.mainData->KorvatCoin, korvatCoinText);
     Counters::Show(this, user.CurMode->Rice, ticketText);
     Counters::Show(this, user.CurMode->Rice, eventTicketText);

@@ -22,7 +22,7 @@ namespace {
 
 /// The stage is not begun, has a reward to take, or is done.
 bool StageNeedsPlayer() {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     const int stage = user.CurMode->StageData->StageIdx;
     int received = 0;
     for (const auto& quest : user.CurMode->QuestData) {
@@ -42,8 +42,7 @@ bool StageNeedsPlayer() {
 
 void HudOutGameBottom::OnCreate() {
     BottomBar::OnCreate();
-    const GameRoot& root = GameRoot::Instance();
-    const bool isCleared = root.UserData->mainData->StageClearFlag.Get();
+    const bool isCleared = MainData().StageClearFlag.Get();
     worldMap_OnStage->SetActive(!isCleared);
     worldMap_TextAni->SetActive(!isCleared);
     worldMap_AfterStage->SetActive(isCleared);
@@ -87,21 +86,21 @@ void HudOutGameBottom::ShowUpgradeTexts() const {
 }
 
 void HudOutGameBottom::CheckAvailableGetMonumentRewardAll(bool hasReward) const {
-    const auto& sectors = GameRoot::Instance().UserData->mainData->IslandOpenedSector;
+    const auto& sectors = MainData().IslandOpenedSector;
     getMonumentRewardAllBtn->SetActive(hasReward && sectors.contains(DefineValue("island_one_get_open")));
 }
 
 void HudOutGameBottom::OnClickWorldMap() {
     const GameRoot& root = GameRoot::Instance();
-    const bool isCleared = root.UserData->mainData->StageClearFlag.Get();
-    if (isCleared && root.UserData->CurMode->StageData->StageIdx != 1)
+    const bool isCleared = MainData().StageClearFlag.Get();
+    if (isCleared && CurMode().StageData->StageIdx != 1)
         OpenStageSelect();
     else
         root.InGameSystem->ChangeInGameMode(GameType::Main);
 
     if (isCleared) {
-        root.UserData->CurMode->LastLoginTime = TimeSystem::GetCurTime();
-        root.UserData->Save(false);
+        CurMode().LastLoginTime = TimeSystem::GetCurTime();
+        UserData().Save(false);
     }
 }
 

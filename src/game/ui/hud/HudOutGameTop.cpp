@@ -1,6 +1,5 @@
 #include "game/ui/hud/HudOutGameTop.h"
 
-#include "game/core/GameRoot.h"
 #include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
@@ -25,7 +24,7 @@ void HudOutGameTop::OnShowBefore() {
 }
 
 void HudOutGameTop::SyncData() {
-    const UserDataSystem& user = *GameRoot::Instance().UserData;
+    const UserDataSystem& user = UserData();
     counters.Renew();
     Counters::Show(counters, user.CurMode->Money, moneyText);
     Counters::Show(counters, user.mainData->KorvatCoin, korvatCoin);

@@ -1,7 +1,6 @@
 #include "game/ui/screens/PopupAddReward.h"
 
 #include "engine/base/Format.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/tables/LocalizeExtention.h"
@@ -17,7 +16,7 @@ constexpr int OfferOrder = 25000;
 constexpr int PlainMultiplier = 2;
 
 bool IsFirstTier() {
-    return GameRoot::Instance().UserData->WatchCount < DefineValue("force_quest_reward_ads_watch_count_1");
+    return UserData().WatchCount < DefineValue("force_quest_reward_ads_watch_count_1");
 }
 
 /// Every digit for as long as there are few enough to read.
@@ -43,8 +42,7 @@ void PopupAddReward::Offer(const Owner& owner, const Config::RewardItemData& rew
 int PopupAddReward::Multiplier() {
     if (IsFirstTier())
         return PlainMultiplier;
-    const bool isSecondTier =
-        GameRoot::Instance().UserData->WatchCount < DefineValue("force_quest_reward_ads_watch_count_2");
+    const bool isSecondTier = UserData().WatchCount < DefineValue("force_quest_reward_ads_watch_count_2");
     return DefineValue(isSecondTier ? "force_quest_reward_ads_watch_multiple_1"
                                     : "force_quest_reward_ads_watch_multiple_2");
 }

@@ -1,6 +1,5 @@
 #include "game/ui/screens/PopupOption.h"
 
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Version.h"
@@ -14,10 +13,6 @@ REGISTER_COMPONENT(optionbtn)
 REGISTER_COMPONENT(PopupOption)
 
 namespace {
-
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
 
 /// Empty for a page that keeps the title.
 std::string_view TitleKey(PopupOption::OPTION_TYPE page) {
@@ -54,9 +49,9 @@ void PopupOption::OnCreate() {
 void PopupOption::OnShowBefore() {
     UIBase::OnShowBefore();
     // Read at every show, since a cloud restore brings its own.
-    BgmBtn->SetOnSilently(User().Bgm);
-    EffectBtn->SetOnSilently(User().Effect);
-    SlowGraphicBtn->SetOnSilently(User().SlowGraphic);
+    BgmBtn->SetOnSilently(UserData().Bgm);
+    EffectBtn->SetOnSilently(UserData().Effect);
+    SlowGraphicBtn->SetOnSilently(UserData().SlowGraphic);
     SetOptionPage(OPTION_TYPE::OPTION);
 }
 
@@ -90,15 +85,15 @@ void PopupOption::SetOptionPage(OPTION_TYPE page) {
 }
 
 void PopupOption::OnClickBGM(bool isOn) {
-    User().Bgm = isOn;
+    UserData().Bgm = isOn;
     SoundPlayer::Instance()->BgmSwitch(isOn);
-    User().Save(false);
+    UserData().Save(false);
 }
 
 void PopupOption::OnClickEffect(bool isOn) {
-    User().Effect = isOn;
+    UserData().Effect = isOn;
     SoundPlayer::Instance()->EffectSwitch(isOn);
-    User().Save(false);
+    UserData().Save(false);
 }
 
 void PopupOption::OnClickLang() {
@@ -109,14 +104,14 @@ void PopupOption::OnClickLang() {
 }
 
 void PopupOption::OnClickSelectLang(int index) const {
-    User().Language = static_cast<Config::Language>(index);
-    User().Save(false);
+    UserData().Language = static_cast<Config::Language>(index);
+    UserData().Save(false);
     SetLang();
 }
 
 void PopupOption::SetLang() const {
     for (int i = 0; i < Count(langBtns); ++i)
-        langBtns[i]->ShowSelected(i == static_cast<int>(User().Language));
+        langBtns[i]->ShowSelected(i == static_cast<int>(UserData().Language));
 }
 
 void PopupOption::ReturnToOptions() {

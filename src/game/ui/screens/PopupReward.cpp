@@ -25,12 +25,8 @@ namespace {
 /// After a bonus receipt the popup stays this long, for the gauge to be seen.
 constexpr float BonusLingerSeconds = 1.5f;
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 int StageIdx() {
-    return User().CurMode->StageData->StageIdx;
+    return CurMode().StageData->StageIdx;
 }
 
 bool IsVip() {
@@ -38,7 +34,7 @@ bool IsVip() {
 }
 
 bool HasBanner() {
-    return User().mainData->StageData->StageIdx >= GameRoot::Instance().QuestSystem->interstitial_appear_stage;
+    return MainData().StageData->StageIdx >= GameRoot::Instance().QuestSystem->interstitial_appear_stage;
 }
 
 void HoldMaterialCounter(bool hold) {
@@ -166,7 +162,7 @@ void PopupReward::OnClickReceive() {
         return;
     }
 
-    UserDataSystem& user = User();
+    UserDataSystem& user = UserData();
     ++user.WatchCount;
     const bool isOfferDue = ++user.WatchInterval >= DefineValue("force_quest_reward_ads_watch_interval");
     if (isOfferDue)
@@ -206,7 +202,7 @@ void PopupReward::Grant(bool isBonus) {
         (idx == CurrencyID::Material || idx == CurrencyID::EventMaterial)) {
         HoldMaterialCounter(true);
         showOnly.OnEnd = [] { HoldMaterialCounter(false); };
-        User().SetReward(type, idx, amount);
+        UserData().SetReward(type, idx, amount);
         if (!isBonus) {
             ProjectUtility::PlayGoodsEffect(type, idx, amount, showOnly);
             adsView = 0;
@@ -221,9 +217,9 @@ void PopupReward::Grant(bool isBonus) {
     gauge->AddMark(receiveBtn->Position());
     ProjectUtility::PlayGoodsEffect(type, idx, amount, showOnly);
     adsView = 1;
-    User().WatchCount = 0;
-    User().WatchInterval = 0;
-    User().Save(false);
+    UserData().WatchCount = 0;
+    UserData().WatchInterval = 0;
+    UserData().Save(false);
 }
 
 void PopupReward::Report() const {

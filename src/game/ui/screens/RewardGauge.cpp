@@ -16,10 +16,6 @@ namespace {
 /// The full row is admired for this long.
 constexpr float PayoutDelay = 1;
 
-UserDataSystem& User() {
-    return *GameRoot::Instance().UserData;
-}
-
 Config::RewardItemData Bonus() {
     return {DefineValue("ads_double_reward_type"), DefineValue("ads_double_reward_type_id"),
             DefineValue("ads_double_reward_type_value")};
@@ -28,7 +24,7 @@ Config::RewardItemData Bonus() {
 } // namespace
 
 int RewardGauge::Size() {
-    const int filled = User().RewardTotalCount;
+    const int filled = UserData().RewardTotalCount;
     if (filled < DefineValue("ads_double_reward_count_1"))
         return DefineValue("ads_double_reward_count_gauge_1");
     if (filled < DefineValue("ads_double_reward_count_2"))
@@ -44,7 +40,7 @@ void RewardGauge::Draw() const {
 }
 
 void RewardGauge::DrawMarks(int size) const {
-    const int marks = User().RewardCount;
+    const int marks = UserData().RewardCount;
     rewardRemainText->SetText(Tr("str_double_reward_bonus_desc", std::max(size - marks, 0)));
     for (int i = 0; i < Count(rewardGauge); ++i) {
         rewardGauge[i]->SetActive(i < size);
@@ -54,20 +50,20 @@ void RewardGauge::DrawMarks(int size) const {
 
 void RewardGauge::AddMark(Vec2 payFrom) const {
     const int size = Size();
-    ++User().RewardCount;
-    User().Save(false);
+    ++UserData().RewardCount;
+    UserData().Save(false);
     DrawMarks(size);
-    if (User().RewardCount < size)
+    if (UserData().RewardCount < size)
         return;
 
     if (!GameRoot::Instance().ShopSystem->VIP)
-        Track("m_quest_reward_ads_2", {{"stage", User().CurMode->StageData->StageIdx}, {"gauge", size}});
-    ++User().RewardTotalCount;
+        Track("m_quest_reward_ads_2", {{"stage", CurMode().StageData->StageIdx}, {"gauge", size}});
+    ++UserData().RewardTotalCount;
     GameRoot::Instance().WaitTimeAndCallback(PayoutDelay, [gauge = Ref(this), payFrom] {
         const Config::RewardItemData bonus = Bonus();
         ProjectUtility::PlayGoodsEffect(bonus.rewardType, bonus.rewardIdx, bonus.rewardValue, {.startPos = payFrom});
-        User().RewardCount = 0;
-        User().Save(false);
+        UserData().RewardCount = 0;
+        UserData().Save(false);
         if (gauge)
             gauge->Draw();
     });

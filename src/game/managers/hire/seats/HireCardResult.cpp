@@ -50,7 +50,7 @@ void HireCardResult::OnClickHire() {
     if (!PayForHire(Config::CurrencyID::Material, Coast))
         return;
     const bool isNew = !ManagerCards::Owned(manageridx);
-    GameRoot::Instance().UserData->SetReward(Config::RewardType::Manager, manageridx, RewardCnt);
+    UserData().SetReward(Config::RewardType::Manager, manageridx, RewardCnt);
 
     const auto fly = [idx = manageridx, count = RewardCnt] {
         ProjectUtility::PlayGoodsEffect(Config::RewardType::Card, idx, count, {.reward = false});
@@ -68,5 +68,5 @@ void HireCardResult::HireInit() const {
     seat.FCRemainTimeProperty.Set(HireSystem::Found);
     seat.cardIdx = 0;
     seat.isAdWatch = false;
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Save(false);
 }

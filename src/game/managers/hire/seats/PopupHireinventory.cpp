@@ -100,7 +100,7 @@ void PopupHireinventory::CompleteClick() {
     seat.cardIdx = cardinventoryList.at(Dice().Exclusive(0, Count(cardinventoryList)));
     seat.createTime = TimeSystem::GetCurTime();
     HireSystem::SetRemainingTime(seat.FCRemainTimeProperty, seat.createTime, root.HireSystem->hire_time);
-    root.UserData->Save(false);
+    UserData().Save(false);
     Hide();
 }
 

@@ -71,7 +71,7 @@ void SelectHire::EndSearch() {
     Seat().FCRemainTimeProperty.Set(HireSystem::Found);
     Seat().createTime = DateTime();
     SetRenewStatus(COMPLETEHIRE);
-    GameRoot::Instance().UserData->Save(false);
+    UserData().Save(false);
 }
 
 void SelectHire::HireClick() {
