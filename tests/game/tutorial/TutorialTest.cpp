@@ -1,18 +1,27 @@
 #include "game/tutorial/TutorialSystem.h"
 
+#include "drive/Target.h"
 #include "drive/TutorialPlayer.h"
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/widgets/Button.h"
 #include "game/skills/screens/PageFever.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialMap.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupReward.h"
 #include "game/userdata/UserDataSystem.h"
 #include "platform/TemporaryFolder.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -227,14 +236,133 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
 
 constexpr const char* BackToWork = "include setup/back-to-work.play";
 
-INSTANTIATE_TEST_SUITE_P(
-    Maps, ClosingTest,
-    testing::Values(MapCase{"1", "stage 1 1",
-                            "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
-                    MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
-                    MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork},
-                    MapCase{"8", "stage 5 8", BackToWork},
-                    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"}),
-    [](const auto& map) { return std::string(map.param.key); });
+const auto Maps = testing::Values(
+    MapCase{"1", "stage 1 1", "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
+    MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
+    MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork}, MapCase{"8", "stage 5 8", BackToWork},
+    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"});
+
+const auto MapName = [](const auto& map) { return std::string(map.param.key); };
+
+INSTANTIATE_TEST_SUITE_P(Maps, ClosingTest, Maps, MapName);
+
+/// Where a node's graphic comes in the frame: screen after world, then the sorting order, then the tree's order.
+using Rank = std::tuple<bool, int, int>;
+
+std::map<const Node*, Rank> RanksOfShownNodes() {
+    std::map<const Node*, Rank> ranks;
+    Drive::ForEachActive(Engine::Current().Root(), [&](Node& node) {
+        ranks[&node] = {Canvas::IsOnScreen(node), node.SortingOrder(), Count(ranks)};
+    });
+    return ranks;
+}
+
+std::vector<Ref<Text>> ShownTexts(const Node& top) {
+    std::vector<Ref<Text>> texts;
+    for (const Ref<Text>& text : top.GetComponentsInChildren<Text>())
+        if (text->IsRunning() && Drive::IsVisible(text->GetNode()) && !text->GetText().empty())
+            texts.push_back(text);
+    return texts;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
+/// The hand of the step that runs, once it points.
+Ref<Node> ShownHand() {
+    Ref<Node> hand;
+    if (!Tutorials().Active_ScenarioMap.empty())
+        Drive::ForEachActive(*Tutorials().Active_ScenarioMap.front(), [&](Node& node) {
+            if (!hand && node.Name() == "hand" && Drive::IsVisible(node))
+                hand = Ref<Node>(&node);
+        });
+    return hand;
+}
+
+/// What a lesson points at is seen in full: the hand covers no text inside the opening, no button of another bar lies
+/// over it, and no dim from outside lies over the popup that holds it.
+void ExpectInPlainSight(const Node& hand) {
+    const Rect opening = Canvas::ScreenRect(*hand.Parent()->Parent());
+    const Rect handRect = Canvas::ScreenRect(hand);
+    const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+    const Node& screen = popup ? popup->GetNode() : Engine::Current().Root();
+    const auto ranks = RanksOfShownNodes();
+
+    for (const Ref<Text>& text : ShownTexts(screen))
+        if (const Rect rect = Canvas::ScreenRect(text->GetNode());
+            opening.Contains(rect.min) && opening.Contains(rect.max))
+            EXPECT_FALSE(Overlap(handRect, rect)) << "the hand covers \"" << text->GetText() << "\"";
+
+    std::vector<Ref<Pressable>> barButtons;
+    std::set<const HUDBar*> pointedBars;
+    for (const Ref<Pressable>& button : Engine::Current().Root().GetComponentsInChildren<Pressable>()) {
+        const Node& node = button->GetNode();
+        const Ref<HUDBar> bar = node.GetComponentInParents<HUDBar>();
+        if (!bar || !ranks.contains(&node) || !Drive::IsVisible(node) || (popup && ranks.at(&node) < ranks.at(&screen)))
+            continue;
+        barButtons.push_back(button);
+        if (Canvas::ScreenRect(node).Contains(opening.Center()))
+            pointedBars.insert(bar.Get());
+    }
+    for (const Ref<Pressable>& button : barButtons)
+        if (!pointedBars.contains(button->GetNode().GetComponentInParents<HUDBar>().Get()) &&
+            Overlap(Canvas::ScreenRect(button->GetNode()), opening))
+            ADD_FAILURE() << button->GetNode().Path() << " lies over the opening";
+
+    if (!popup)
+        return;
+    for (const Ref<Image>& dim : Engine::Current().Root().GetComponentsInChildren<Image>()) {
+        const Node& node = dim->GetNode();
+        if (!ranks.contains(&node) || !dim->solid || dim->color.a <= 0 || dim->color.a >= 1 ||
+            !Drive::IsVisible(node) || node.GetComponentInParents<Kestovan::UIBase>() == popup)
+            continue;
+        for (const Ref<Text>& text : ShownTexts(screen))
+            if (ranks.at(&node) > ranks.at(&text->GetNode()) &&
+                Canvas::ScreenRect(node).Contains(Canvas::ScreenRect(text->GetNode()).Center()))
+                ADD_FAILURE() << node.Path() << " darkens \"" << text->GetText() << "\"";
+    }
+}
+
+class PlainSightTest : public GameTest, public testing::WithParamInterface<MapCase> {};
+
+TEST_P(PlainSightTest, WhatALessonPointsAtIsInPlainSight) {
+    Play(fmt::format("{}\n until tutorial == {} within 20", GetParam().start, GetParam().key));
+    int pointed = 0;
+    while (Tutorials().IsActive()) {
+        const int step = Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress();
+        if (session.WaitUntil([] { return static_cast<bool>(ShownHand()); }, 1)) {
+            // Lets the bars, the camera and the popups come to rest.
+            session.Wait(0.6);
+            if (const Ref<Node> hand = ShownHand()) {
+                SCOPED_TRACE(fmt::format("step {}", step));
+                ExpectInPlainSight(*hand);
+                ++pointed;
+            }
+        }
+        Drive::PlayTutorial(session, step + 1);
+    }
+    EXPECT_GT(pointed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlainSightTest, Maps, MapName);
+
+/// The quest's hand, like the lesson's, hangs beside what it points at.
+TEST_F(TutorialTest, TheQuestHandLeavesWhatItsTargetSaysInView) {
+    const auto expectClear = [] {
+        const auto hand = Find<Image>("QuestGuide/hand");
+        ASSERT_TRUE(hand);
+        const Node& target = *hand->GetNode().Parent()->Parent()->Parent();
+        const auto texts = ShownTexts(target);
+        EXPECT_FALSE(texts.empty());
+        for (const Ref<Text>& text : texts)
+            EXPECT_FALSE(Overlap(Canvas::ScreenRect(hand->GetNode()), Canvas::ScreenRect(text->GetNode())))
+                << "the hand covers \"" << text->GetText() << "\" on " << target.Path();
+    };
+    Play("stage 1 1\n play-tutorial\n until QuestGuide/hand\n wait 0.5");
+    expectClear();
+    Play("relaunch\n until stage-playable within 20\n until QuestGuide/hand\n wait 0.5");
+    expectClear();
+}
 
 } // namespace

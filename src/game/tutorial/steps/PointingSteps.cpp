@@ -53,11 +53,25 @@ void AnchorTo(Node& node, const Rect& screen) {
     node.SetAnchors({screen.min * perPixel, screen.max * perPixel});
 }
 
-void OpenMask(Node& mask, const Rect& screen) {
+/// The popup that holds the target, which a mask must not darken.
+Ref<Kestovan::UIBase> PopupHolding(const Node& target) {
+    for (const Node* node = &target; node; node = node->Parent().Get())
+        if (const auto screen = node->GetComponent<Kestovan::UIBase>();
+            screen && screen->UIType() == Kestovan::UIBaseType::Popup)
+            return screen;
+    return nullptr;
+}
+
+void OpenMask(Node& mask, const Rect& screen, const Node& target) {
     mask.SetActive(true);
     AnchorTo(mask, screen);
     mask.SetSizeDelta({});
     mask.SetAnchoredPosition({});
+    // Drawn just before the popup, the shade darkens what lies under it and leaves the popup lit.
+    if (const Ref<Node> shade = mask.Find("shade")) {
+        const Ref<Kestovan::UIBase> popup = PopupHolding(target);
+        shade->order = popup ? std::optional(popup->GetNode().SortingOrder() - 1) : std::nullopt;
+    }
 }
 
 /// A real tap on it would be answered, were it not for the map's lock.
@@ -103,7 +117,7 @@ protected:
         clickobj->SetActive(true);
         AnchorTo(*clickobj, ClickAble);
         if (mask && maskTrans)
-            OpenMask(*maskTrans, ClickAble);
+            OpenMask(*maskTrans, ClickAble, target);
         if (speech)
             speech->SetAnchoredPosition(ClickAble.Center().y > ScreenSize.y / 2 ? speechLow : speechHigh);
         SetActiveCheck(speech, true);
@@ -257,7 +271,7 @@ public:
         } else if (const Ref<Node> target = FindTarget()) {
             target->SetActive(true);
             if (const auto opening = OpeningOver(*target, paddingValue))
-                OpenMask(*maskTrans, *opening);
+                OpenMask(*maskTrans, *opening, *target);
         }
         Done();
     }
