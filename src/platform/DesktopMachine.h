@@ -32,6 +32,8 @@ public:
     /// While `isStarting` holds, the engine steps as soon as it can and is drawn only on the display's beat, so that a
     /// start-up that needs many frames is not held to the frame rate. The frame after which it stops holding is drawn.
     void Run(Engine& engine, const std::function<bool()>& isOver = {}, const std::function<bool()>& isStarting = {});
+    /// Waits until every frame drawn so far is shown.
+    void FinishDrawing() { display.Finish(); }
 
     SystemClock clock;
     DataFolder files;

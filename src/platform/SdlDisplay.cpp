@@ -7,8 +7,17 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -53,22 +62,161 @@ void Clear(SDL_Renderer* renderer, Pixel color) {
     SDL_RenderClear(renderer);
 }
 
+/// Whether this thread is a display's drawing thread.
+thread_local bool drawingHere = false;
+
+/// Runs what it is given on a thread of its own, one after another in the order given.
+class Commands {
+public:
+    using Ticket = uint64_t;
+
+    Commands() : thread([this] { Serve(); }) {}
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+    /// Runs what was given before it stops.
+    ~Commands() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    Ticket Post(std::function<void()> command) {
+        Ticket ticket = 0;
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(command));
+            ticket = ++posted;
+        }
+        wake.notify_one();
+        return ticket;
+    }
+
+    /// Waits until the command with this ticket, and all before it, have run. Throws what failed since the last wait.
+    void Wait(Ticket ticket) {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return finished >= ticket; });
+        if (failure)
+            std::rethrow_exception(std::exchange(failure, nullptr));
+    }
+
+    void WaitForAll() {
+        Ticket last = 0;
+        {
+            const std::lock_guard lock(mutex);
+            last = posted;
+        }
+        Wait(last);
+    }
+
+    /// Runs the work after all that waits, and returns its result.
+    template <class Work>
+    auto Call(Work work) {
+        std::optional<std::invoke_result_t<Work>> result;
+        Wait(Post([&] { result.emplace(work()); }));
+        return std::move(*result);
+    }
+
+private:
+    void Serve() {
+        drawingHere = true;
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                return;
+            std::function<void()> command = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            std::exception_ptr failed;
+            try {
+                command();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            // What the command holds, a picture perhaps, goes before the lock is taken again.
+            command = nullptr;
+            lock.lock();
+            if (failed && !failure)
+                failure = failed;
+            ++finished;
+            done.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    std::deque<std::function<void()>> queue;
+    Ticket posted = 0;
+    Ticket finished = 0;
+    std::exception_ptr failure;
+    bool stopping = false;
+    std::thread thread;
+};
+
+/// SDL's renderer follows its window's events in a watch that runs on the thread that reads events, and it would
+/// change its state there while the drawing thread uses it. So a display's window events are held back from that
+/// thread and sent again from the drawing one, which runs the watch; whoever reads events gets them from there.
+/// The watch also looks at pointer events, but uses what it reads of the renderer only for a logical size, which
+/// the game never sets.
+class WindowEventRelay {
+public:
+    static void Add(Uint32 window, Commands& commands) {
+        const std::lock_guard lock(Mutex());
+        Windows().emplace_back(window, &commands);
+        SDL_EventFilter filter = nullptr;
+        void* data = nullptr;
+        // Setting the filter drops the events that wait, so it is set only when missing; SDL clears it when its
+        // events stop.
+        if (!SDL_GetEventFilter(&filter, &data) || filter != Filter)
+            SDL_SetEventFilter(Filter, nullptr);
+    }
+
+    static void Remove(Uint32 window) {
+        const std::lock_guard lock(Mutex());
+        std::erase_if(Windows(), [&](const auto& entry) { return entry.first == window; });
+    }
+
+private:
+    static int SDLCALL Filter(void* /*data*/, SDL_Event* event) {
+        if (event->type != SDL_WINDOWEVENT || drawingHere)
+            return 1;
+        const std::lock_guard lock(Mutex());
+        for (const auto& [window, commands] : Windows())
+            if (window == event->window.windowID) {
+                commands->Post([copy = *event]() mutable { SDL_PushEvent(&copy); });
+                return 0;
+            }
+        return 1;
+    }
+
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<std::pair<Uint32, Commands*>>& Windows() {
+        static std::vector<std::pair<Uint32, Commands*>> windows;
+        return windows;
+    }
+};
+
 /// A texture that the display may still be drawing from when it is written to. A renderer that draws later than it
 /// is asked, as a software one does with its queue of frames, would otherwise make the write wait for all the frames
 /// queued before it. Such a write goes to a fresh texture instead, with a copy of all that was written before.
-class SdlTexture : public Texture {
+/// It lives on the drawing thread.
+class SdlTexture {
 public:
     SdlTexture(SDL_Renderer* target, int textureWidth, int textureHeight, bool takesPremultiplied)
-        : renderer(target),
-          width(textureWidth),
-          height(textureHeight),
-          premultiplied(takesPremultiplied),
-          texture(CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height)) {}
+        : renderer(target), width(textureWidth), height(textureHeight), premultiplied(takesPremultiplied) {}
 
+    void Make() { texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height); }
     SDL_Texture* Handle() const { return texture.get(); }
     void MarkDrawn() const { drawn = true; }
 
-    void Write(int x, int y, const Bitmap& bitmap) override {
+    void Write(int x, int y, const Bitmap& bitmap) {
         std::vector<Pixel> straight;
         if (!premultiplied)
             std::ranges::transform(bitmap.pixels, std::back_inserter(straight), Straight);
@@ -86,7 +234,7 @@ public:
         }
 
         if (drawn && (whole || copied)) {
-            texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height);
+            Make();
             drawn = false;
             if (!whole)
                 return Upload({0, 0, width, height}, copy.pixels.data());
@@ -103,7 +251,7 @@ private:
     int width;
     int height;
     bool premultiplied;
-    TextureHandle texture;
+    TextureHandle texture{nullptr, SDL_DestroyTexture};
     /// Whether a frame drew from the texture since it was made.
     mutable bool drawn = false;
     /// Whether `copy` holds all that was written; made at the first write that fills only a part.
@@ -111,23 +259,187 @@ private:
     Bitmap copy;
 };
 
+/// What the game holds of a texture: its writes wait their turn on the drawing thread, and it goes there too.
+class QueuedTexture : public Texture {
+public:
+    QueuedTexture(Commands& queue, SdlTexture* texture) : commands(queue), drawn(texture) {
+        commands.Post([texture] { texture->Make(); });
+    }
+    QueuedTexture(const QueuedTexture&) = delete;
+    QueuedTexture& operator=(const QueuedTexture&) = delete;
+    ~QueuedTexture() override {
+        commands.Post([texture = drawn] { delete texture; });
+    }
+
+    void Write(int x, int y, const Bitmap& bitmap) override {
+        commands.Post([texture = drawn, x, y, bitmap] { texture->Write(x, y, bitmap); });
+    }
+
+    const SdlTexture* Drawn() const { return drawn; }
+
+private:
+    Commands& commands;
+    SdlTexture* drawn;
+};
+
+/// A list handed to the drawing thread, with the textures that its batches draw from.
+struct QueuedList {
+    DrawList list;
+    /// One for each batch.
+    std::vector<const SdlTexture*> textures;
+};
+
 } // namespace
 
-SdlDisplay::SdlDisplay(SDL_Window* target, bool vsync) : window(target) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!renderer)
-        Fail("Nothing can draw into the window");
-    premultiplied = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
-}
+/// All that lives on the drawing thread, and what the game keeps of it.
+class SdlDisplay::Drawing {
+public:
+    Drawing(SDL_Window* window, bool vsync) : id(SDL_GetWindowID(window)) {
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        commands.Call([&] {
+            renderer = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            if (!renderer)
+                Fail("Nothing can draw into the window");
+            premultiplied = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
+            return true;
+        });
+        WindowEventRelay::Add(id, commands);
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    ~Drawing() {
+        WindowEventRelay::Remove(id);
+        commands.Post([this] { SDL_DestroyRenderer(renderer); });
+    }
 
-SdlDisplay::~SdlDisplay() {
-    SDL_DestroyRenderer(renderer);
-}
+    /// A copy of the list, with the textures that the drawing thread knows.
+    QueuedList& Queue(const DrawList& list) {
+        QueuedList& queued = TakeList();
+        queued.list.background = list.background;
+        queued.list.vertices.assign(list.vertices.begin(), list.vertices.end());
+        queued.list.batches.assign(list.batches.begin(), list.batches.end());
+        queued.textures.clear();
+        for (const DrawList::Batch& batch : list.batches)
+            queued.textures.push_back(batch.texture ? static_cast<const QueuedTexture*>(batch.texture)->Drawn()
+                                                    : nullptr);
+        return queued;
+    }
+
+    void GiveBack(QueuedList& list) {
+        const std::lock_guard lock(listsMutex);
+        spareLists.push_back(&list);
+    }
+
+    void Draw(const QueuedList& queued, PixelRect frame) {
+        const DrawList& list = queued.list;
+        const bool letterboxed = frame.x > 0 || frame.y > 0;
+        Clear(renderer, letterboxed ? DrawList::Ink : list.background);
+        const SDL_Rect viewport{frame.x, frame.y, frame.width, frame.height};
+        SDL_RenderSetViewport(renderer, &viewport);
+        if (letterboxed && list.background != DrawList::Ink) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(renderer, nullptr);
+        }
+        Submit(queued);
+        SDL_RenderSetViewport(renderer, nullptr);
+        // The next list may reuse parts of a texture that this one reads.
+        SDL_RenderFlush(renderer);
+    }
+
+    Bitmap Capture(const QueuedList& queued, PixelRect frame) {
+        const TextureHandle target = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+        SDL_SetRenderTarget(renderer, target.get());
+        Clear(renderer, queued.list.background);
+        Submit(queued);
+        Bitmap picture = Read({0, 0, frame.width, frame.height});
+        SDL_SetRenderTarget(renderer, nullptr);
+        return picture;
+    }
+
+    Bitmap Read(PixelRect area) const {
+        Bitmap bitmap(area.width, area.height);
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        if (SDL_RenderReadPixels(renderer, &rect, PixelFormat, bitmap.pixels.data(), area.width * PixelBytes) != 0)
+            Fail("The frame cannot be read");
+        for (Pixel& pixel : bitmap.pixels)
+            pixel.a = SDL_ALPHA_OPAQUE;
+        return bitmap;
+    }
+
+    /// Set once the drawing thread has made it, and used only there after.
+    SDL_Renderer* renderer = nullptr;
+    /// False on the plain software renderer, whose colours must not be multiplied by their alpha.
+    bool premultiplied = true;
+    /// Of the list last drawn, and of the frame last presented.
+    Commands::Ticket lastDraw = 0;
+    Commands::Ticket lastPresent = 0;
+
+private:
+    QueuedList& TakeList() {
+        const std::lock_guard lock(listsMutex);
+        if (spareLists.empty())
+            spareLists.push_back(lists.emplace_back(std::make_unique<QueuedList>()).get());
+        QueuedList* const list = spareLists.back();
+        spareLists.pop_back();
+        return *list;
+    }
+
+    void Submit(const QueuedList& queued) {
+        const DrawList& list = queued.list;
+        std::vector<Vertex> straight;
+        if (!premultiplied)
+            for (const Vertex& vertex : list.vertices)
+                straight.push_back({vertex.position, Straight(vertex.color), vertex.uv});
+        const std::vector<Vertex>& vertices = premultiplied ? list.vertices : straight;
+        const SDL_BlendMode blend = premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND;
+
+        for (size_t index = 0; index < list.batches.size(); ++index) {
+            const DrawList::Batch& batch = list.batches[index];
+            const int indexCount = batch.vertexCount / 4 * 6;
+            for (int corner = Count(indices) / 6 * 4; Count(indices) < indexCount; corner += 4)
+                indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+
+            const SdlTexture* const source = queued.textures[index];
+            SDL_Texture* const texture = source ? source->Handle() : nullptr;
+            if (source)
+                source->MarkDrawn();
+            const SDL_BlendMode mode = batch.blended ? blend : SDL_BLENDMODE_NONE;
+            if (texture)
+                SDL_SetTextureBlendMode(texture, mode);
+            else
+                SDL_SetRenderDrawBlendMode(renderer, mode);
+            const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+            SDL_RenderSetClipRect(renderer, &clip);
+
+            const Vertex& first = vertices[batch.firstVertex];
+            SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                                  sizeof(Vertex), batch.vertexCount, indices.data(), indexCount, sizeof(int));
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    Uint32 id;
+    /// Two triangles for each quad of the longest batch so far.
+    std::vector<int> indices;
+    std::mutex listsMutex;
+    std::vector<std::unique_ptr<QueuedList>> lists;
+    std::vector<QueuedList*> spareLists;
+
+public:
+    /// Last, so that the thread has run all it was given before the rest goes.
+    Commands commands;
+};
+
+SdlDisplay::SdlDisplay(SDL_Window* target, bool vsync)
+    : window(target), drawing(std::make_unique<Drawing>(target, vsync)) {}
+
+SdlDisplay::~SdlDisplay() = default;
 
 PixelRect SdlDisplay::Frame() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_GetWindowSizeInPixels(window, &width, &height);
     const float scale = std::min(width / ScreenSize.x, height / ScreenSize.y);
     const int frameWidth = std::max(1, RoundToInt(ScreenSize.x * scale));
     const int frameHeight = std::max(1, RoundToInt(ScreenSize.y * scale));
@@ -138,7 +450,7 @@ Vec2 SdlDisplay::WindowToScreen(float x, float y) const {
     // On a dense desktop the mouse counts in points that are larger than pixels.
     int points = 0, pixels = 0;
     SDL_GetWindowSize(window, &points, nullptr);
-    SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
+    SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
     const float density = static_cast<float>(pixels) / std::max(1, points);
     const PixelRect frame = Frame();
     return Vec2{(x * density - frame.x) / frame.width, 1 - (y * density - frame.y) / frame.height} * ScreenSize;
@@ -164,86 +476,44 @@ std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file)
 }
 
 std::unique_ptr<Texture> SdlDisplay::MakeTexture(int width, int height) {
-    return std::make_unique<SdlTexture>(renderer, width, height, premultiplied);
+    return std::make_unique<QueuedTexture>(drawing->commands,
+                                           new SdlTexture(drawing->renderer, width, height, drawing->premultiplied));
 }
 
 void SdlDisplay::Draw(const DrawList& list) {
-    const PixelRect frame = Frame();
-    const bool letterboxed = frame.x > 0 || frame.y > 0;
-    Clear(renderer, letterboxed ? DrawList::Ink : list.background);
-    const SDL_Rect viewport{frame.x, frame.y, frame.width, frame.height};
-    SDL_RenderSetViewport(renderer, &viewport);
-    if (letterboxed && list.background != DrawList::Ink) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(renderer, nullptr);
-    }
-    Submit(list);
-    SDL_RenderSetViewport(renderer, nullptr);
-    // The next list may reuse parts of a texture that this one reads.
-    SDL_RenderFlush(renderer);
+    Drawing& target = *drawing;
+    QueuedList& queued = target.Queue(list);
+    const Commands::Ticket drawn = target.commands.Post([&target, &queued, frame = Frame()] {
+        target.Draw(queued, frame);
+        target.GiveBack(queued);
+    });
+    // Whoever draws without presenting must not leave the drawing thread ever further behind.
+    target.commands.Wait(std::exchange(target.lastDraw, drawn));
 }
 
 Bitmap SdlDisplay::Capture(const DrawList& list) {
-    const PixelRect frame = Frame();
-    const TextureHandle target = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
-    SDL_SetRenderTarget(renderer, target.get());
-    Clear(renderer, list.background);
-    Submit(list);
-    Bitmap picture = Read({0, 0, frame.width, frame.height});
-    SDL_SetRenderTarget(renderer, nullptr);
-    return picture;
-}
-
-void SdlDisplay::Submit(const DrawList& list) {
-    std::vector<Vertex> straight;
-    if (!premultiplied)
-        for (const Vertex& vertex : list.vertices)
-            straight.push_back({vertex.position, Straight(vertex.color), vertex.uv});
-    const std::vector<Vertex>& vertices = premultiplied ? list.vertices : straight;
-    const SDL_BlendMode blend = premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND;
-
-    for (const DrawList::Batch& batch : list.batches) {
-        const int indexCount = batch.vertexCount / 4 * 6;
-        for (int corner = Count(indices) / 6 * 4; Count(indices) < indexCount; corner += 4)
-            indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
-
-        const auto* const source = static_cast<const SdlTexture*>(batch.texture);
-        SDL_Texture* const texture = source ? source->Handle() : nullptr;
-        if (source)
-            source->MarkDrawn();
-        const SDL_BlendMode mode = batch.blended ? blend : SDL_BLENDMODE_NONE;
-        if (texture)
-            SDL_SetTextureBlendMode(texture, mode);
-        else
-            SDL_SetRenderDrawBlendMode(renderer, mode);
-        const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
-        SDL_RenderSetClipRect(renderer, &clip);
-
-        const Vertex& first = vertices[batch.firstVertex];
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), batch.vertexCount, indices.data(), indexCount, sizeof(int));
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    Drawing& target = *drawing;
+    QueuedList& queued = target.Queue(list);
+    return target.commands.Call([&target, &queued, frame = Frame()] {
+        Bitmap picture = target.Capture(queued, frame);
+        target.GiveBack(queued);
+        return picture;
+    });
 }
 
 void SdlDisplay::Present() {
-    SDL_RenderPresent(renderer);
+    Drawing& target = *drawing;
+    const Commands::Ticket shown = target.commands.Post([&target] { SDL_RenderPresent(target.renderer); });
+    target.commands.Wait(std::exchange(target.lastPresent, shown));
+}
+
+void SdlDisplay::Finish() {
+    drawing->commands.WaitForAll();
 }
 
 Bitmap SdlDisplay::ReadFrame() const {
-    return Read(Frame());
-}
-
-Bitmap SdlDisplay::Read(PixelRect area) const {
-    Bitmap bitmap(area.width, area.height);
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    if (SDL_RenderReadPixels(renderer, &rect, PixelFormat, bitmap.pixels.data(), area.width * PixelBytes) != 0)
-        Fail("The frame cannot be read");
-    for (Pixel& pixel : bitmap.pixels)
-        pixel.a = SDL_ALPHA_OPAQUE;
-    return bitmap;
+    Drawing& target = *drawing;
+    return target.commands.Call([&target, frame = Frame()] { return target.Read(frame); });
 }
 
 bool SdlDisplay::SavePng(const std::filesystem::path& file) const {

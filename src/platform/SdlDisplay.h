@@ -2,12 +2,18 @@
 
 #include "engine/machine/Display.h"
 
-struct SDL_Renderer;
+#include <memory>
+
 struct SDL_Window;
 
 /// Draws into a window, with the game's screen as large as fits and centred. A frame is `Engine::Draw()`, then
 /// `SavePng` or `ReadFrame` if wanted, then `Present()`. It follows the window's size by itself, and must outlive
 /// the engine.
+///
+/// All of SDL's drawing runs on a thread of the display's own, in the order it was asked for, so that the game steps
+/// and records the next frame while the last one is drawn. Texture writes wait in that order too. `Present` lets one
+/// frame at most be still on its way; whatever reads the window waits for all that was asked before it. A failure on
+/// the drawing thread is thrown, as `std::runtime_error`, by the first of these waits that follows it.
 class SdlDisplay : public Display {
 public:
     /// Throws `std::runtime_error` when nothing can draw into the window.
@@ -22,7 +28,10 @@ public:
     void Draw(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
 
+    /// Shows what was drawn once it is done, and waits for the frame before it to be shown.
     void Present();
+    /// Waits until all that was asked for is drawn and shown.
+    void Finish();
     /// From a mouse event's position to the game's screen; beside the frame it falls outside the screen.
     Vec2 WindowToScreen(float x, float y) const;
     /// What was drawn and is not yet presented.
@@ -30,13 +39,8 @@ public:
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
 private:
-    void Submit(const DrawList& list);
-    Bitmap Read(PixelRect area) const;
+    class Drawing;
 
     SDL_Window* window;
-    SDL_Renderer* renderer = nullptr;
-    /// False on the plain software renderer, whose colours must not be multiplied by their alpha.
-    bool premultiplied = true;
-    /// Two triangles for each quad of the longest batch so far.
-    std::vector<int> indices;
+    std::unique_ptr<Drawing> drawing;
 };

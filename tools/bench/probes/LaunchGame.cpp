@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
     StartGame();
     machine.Run(
         engine,
-        [] {
-            if (IsFirstScreenUp())
+        [&] {
+            if (IsFirstScreenUp()) {
+                machine.FinishDrawing();
                 std::raise(SIGSTOP);
+            }
             return IsFirstScreenUp() || GameStartFailure();
         },
         IsGameStarting);

@@ -1,0 +1,77 @@
+#include "engine/draw/DrawFixture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Pixel RedPixel{255, 0, 0, 255};
+constexpr Pixel BluePixel{0, 0, 255, 255};
+
+Bitmap Plain(int width, int height, Pixel color) {
+    Bitmap bitmap(width, height);
+    std::ranges::fill(bitmap.pixels, color);
+    return bitmap;
+}
+
+/// One quad over the whole frame, from the whole texture.
+DrawList Covered(const Texture& texture, PixelRect frame) {
+    const auto corner = [](float x, float y, Vec2 uv) { return Vertex{{x, y}, {255, 255, 255, 255}, uv}; };
+    const auto width = static_cast<float>(frame.width);
+    const auto height = static_cast<float>(frame.height);
+    DrawList list;
+    list.vertices = {corner(0, 0, {0, 0}), corner(width, 0, {1, 0}), corner(width, height, {1, 1}),
+                     corner(0, height, {0, 1})};
+    list.batches = {{.texture = &texture, .clip = {0, 0, frame.width, frame.height}, .vertexCount = 4}};
+    return list;
+}
+
+class SdlDisplayTest : public testing::Test {
+protected:
+    Pixel Middle() const {
+        const Bitmap frame = display.ReadFrame();
+        return frame.At(frame.width / 2, frame.height / 2);
+    }
+
+    OffscreenWindow window{270, 480};
+    SdlDisplay display{window.handle};
+};
+
+} // namespace
+
+TEST_F(SdlDisplayTest, WritesAndFramesKeepTheOrderTheyWereAskedIn) {
+    const std::unique_ptr<Texture> texture = display.MakeTexture(8, 8);
+    texture->Write(0, 0, Plain(8, 8, RedPixel));
+    const DrawList list = Covered(*texture, display.Frame());
+    display.Draw(list);
+    // Written after the frame was asked for, so it shows only in the next one.
+    texture->Write(0, 0, Plain(8, 8, BluePixel));
+    EXPECT_EQ(Middle(), RedPixel);
+    display.Present();
+
+    display.Draw(list);
+    EXPECT_EQ(Middle(), BluePixel);
+    display.Present();
+    display.Finish();
+}
+
+TEST_F(SdlDisplayTest, WhatFailsWhileDrawingIsThrownOnceAtTheNextWait) {
+    const std::unique_ptr<Texture> huge = display.MakeTexture(1 << 20, 1);
+    EXPECT_THAT([&] { display.Finish(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("A texture cannot be made")));
+    EXPECT_NO_THROW(display.Present());
+    EXPECT_NO_THROW(display.Finish());
+}
+
+TEST_F(SdlDisplayTest, WindowEventsStillReachTheirReaderAndTheFrameFollowsTheWindow) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_SetWindowSize(window.handle, 540, 480);
+    display.Finish();
+
+    bool resized = false;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        resized |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                   event.window.windowID == SDL_GetWindowID(window.handle);
+    EXPECT_TRUE(resized);
+
+    EXPECT_EQ(display.Frame(), (PixelRect{135, 0, 270, 480}));
+}
