@@ -43,9 +43,47 @@ Pixel ToPixel(Lanes sum) {
     return pixel;
 }
 
+/// Whole sums of a pixel's four channels.
+using LaneSums = uint32_t __attribute__((vector_size(16)));
+
+/// `AverageAndTurn` without reach, where each new pixel covers `1 << Shift` whole old ones. Each weight is then a
+/// power of two and every sum above is exact, so whole numbers give the same result.
+template <int Shift>
+Bitmap AverageWholeAndTurn(const Bitmap& source, int width) {
+    constexpr int Covered = 1 << Shift;
+    constexpr uint32_t Half = Covered / 2;
+    constexpr int Band = 16;
+    Bitmap turned(source.height, width);
+    for (int top = 0; top < source.height; top += Band) {
+        const int bottom = std::min(source.height, top + Band);
+        for (int x = 0; x < width; ++x) {
+            for (int y = top; y < bottom; ++y) {
+                const Pixel* const pixels = &source.At(x * Covered, y);
+                LaneSums sum{};
+                for (int column = 0; column < Covered; ++column) {
+                    LaneBytes bytes;
+                    std::memcpy(&bytes, pixels + column, sizeof bytes);
+                    sum += __builtin_convertvector(bytes, LaneSums);
+                }
+                const LaneBytes rounded = __builtin_convertvector((sum + Half) >> Shift, LaneBytes);
+                std::memcpy(&turned.At(y, x), &rounded, sizeof rounded);
+            }
+        }
+    }
+    return turned;
+}
+
 /// Makes rows of `width` pixels, each the average of the old ones within `reach` of its place, and lays them down as
 /// columns: doing it twice filters both ways and turns the picture back.
 Bitmap AverageAndTurn(const Bitmap& source, int width, double reach) {
+    // Glyphs are drawn four times too large, and most pictures are baked at twice the size at which they are drawn.
+    if (reach == 0 && width == source.width)
+        return AverageWholeAndTurn<0>(source, width);
+    if (reach == 0 && width * 2 == source.width)
+        return AverageWholeAndTurn<1>(source, width);
+    if (reach == 0 && width * 4 == source.width)
+        return AverageWholeAndTurn<2>(source, width);
+
     // Where each new pixel's old ones start, and the weights of as many of them as it takes.
     std::vector<int> firsts(width);
     std::vector<size_t> ends(width);
