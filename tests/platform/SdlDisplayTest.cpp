@@ -6,6 +6,8 @@ namespace {
 
 constexpr Pixel RedPixel{255, 0, 0, 255};
 constexpr Pixel BluePixel{0, 0, 255, 255};
+constexpr Pixel GreenPixel{0, 255, 0, 255};
+constexpr Pixel YellowPixel{255, 255, 0, 255};
 
 Bitmap Plain(int width, int height, Pixel color) {
     Bitmap bitmap(width, height);
@@ -31,6 +33,11 @@ protected:
         const Bitmap frame = display.ReadFrame();
         return frame.At(frame.width / 2, frame.height / 2);
     }
+    /// The middles of the frame's left and right halves.
+    std::pair<Pixel, Pixel> Halves() const {
+        const Bitmap frame = display.ReadFrame();
+        return {frame.At(frame.width / 4, frame.height / 2), frame.At(frame.width * 3 / 4, frame.height / 2)};
+    }
 
     OffscreenWindow window{270, 480};
     SdlDisplay display{window.handle};
@@ -51,6 +58,37 @@ TEST_F(SdlDisplayTest, WritesAndFramesKeepTheOrderTheyWereAskedIn) {
     display.Draw(list);
     EXPECT_EQ(Middle(), BluePixel);
     display.Present();
+    display.Finish();
+}
+
+TEST_F(SdlDisplayTest, WritesIntoATextureThatFramesStillDrawFromKeepAllThatWasWritten) {
+    const std::unique_ptr<Texture> texture = display.MakeTexture(8, 8);
+    const auto paint = [&](int x, Pixel color) { texture->Write(x, 0, Plain(4, 8, color)); };
+    const DrawList list = Covered(*texture, display.Frame());
+    const auto frame = [&] {
+        display.Draw(list);
+        display.Present();
+    };
+    paint(0, RedPixel);
+    paint(4, RedPixel);
+    frame();
+
+    // Each write lands while the last frame may still draw from the texture.
+    paint(0, BluePixel);
+    frame();
+    EXPECT_EQ(Halves(), std::pair(BluePixel, RedPixel));
+    frame();
+    frame();
+    paint(4, GreenPixel);
+    frame();
+    EXPECT_EQ(Halves(), std::pair(BluePixel, GreenPixel));
+    paint(0, YellowPixel);
+    frame();
+    EXPECT_EQ(Halves(), std::pair(YellowPixel, GreenPixel));
+    paint(4, RedPixel);
+    paint(0, RedPixel);
+    frame();
+    EXPECT_EQ(Halves(), std::pair(RedPixel, RedPixel));
     display.Finish();
 }
 
