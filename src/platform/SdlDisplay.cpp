@@ -125,8 +125,11 @@ private:
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [&] { return stopping || !queue.empty(); });
-            if (queue.empty())
+            if (queue.empty()) {
+                // SDL keeps some things for each thread that calls it, until the thread lets them go.
+                SDL_TLSCleanup();
                 return;
+            }
             std::function<void()> command = std::move(queue.front());
             queue.pop_front();
             lock.unlock();
