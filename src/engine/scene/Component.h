@@ -44,6 +44,9 @@ public:
     void SetActive(bool value) const { node->SetActive(value); }
     bool IsActive() const { return node->IsActive(); }
     bool IsActiveSelf() const { return node->IsActiveSelf(); }
+    /// Its node is to be destroyed at the end of the frame. The component keeps this itself, so that a hook can ask
+    /// without reading the node.
+    bool IsCondemned() const { return condemned; }
     Vec2 Position() const { return node->Position(); }
     void SetPosition(Vec2 position) const { node->SetPosition(position); }
     template <class T>
@@ -120,6 +123,7 @@ private:
     bool started = false;
     bool running = false;
     bool resting = false;
+    bool condemned = false;
     bool wantsPhase[PhaseCount] = {true, true, true};
     /// Its place in each phase's list, or -1, and the scheduler of those lists.
     int phaseSlot[PhaseCount] = {-1, -1, -1};

@@ -28,6 +28,7 @@ void Node::SetParent(const Ref<Node>& newParent) {
         throw std::logic_error("a node cannot be put under itself");
     newParent->children.push_back(Detach());
     parent = newParent.Get();
+    Moved();
     InvalidateLayout();
     SyncActive();
 }
@@ -38,6 +39,7 @@ std::unique_ptr<Node> Node::Detach() {
     parent->children.erase(place);
     parent->InvalidateLayout();
     parent = nullptr;
+    Moved();
     return self;
 }
 
@@ -109,6 +111,8 @@ void Node::SetAsLastSibling() {
 void Node::Destroy() {
     if (std::exchange(condemned, true))
         return;
+    for (const auto& component : components)
+        component->condemned = true;
     InvalidateLayout();
     Engine::Current().GetScheduler().Condemn(this);
 }
@@ -181,6 +185,7 @@ void Node::MarkActive(bool value, std::vector<Ref<Component>>& affected) {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.node = this;
+    added.condemned = condemned;
     InvalidateLayout();
     added.Create();
     added.SyncRunning();
@@ -216,7 +221,18 @@ Vec2 Node::WorldScale() const {
 }
 
 Affine Node::LocalToWorld() const {
-    return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+    if (!placed) {
+        toWorld = parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+        placed = true;
+    }
+    return toWorld;
+}
+
+void Node::Displace() {
+    // A node below one that is not placed is not placed either, so the walk stops there.
+    placed = false;
+    for (const auto& child : children)
+        child->Moved();
 }
 
 Vec2 Node::AnchorPoint() const {
@@ -239,11 +255,14 @@ void Node::SetSize(Vec2 size) {
 }
 
 void Node::SetSizeDelta(Vec2 value) {
+    // Even a change of the sign of a zero shows in the placement below.
+    Moved();
     if (std::exchange(sizeDelta, value) != value)
         InvalidateLayout();
 }
 
 void Node::SetAnchors(const Rect& value) {
+    Moved();
     if (std::exchange(anchors, value) != value)
         InvalidateLayout();
 }

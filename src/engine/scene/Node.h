@@ -55,6 +55,25 @@ struct LayoutMemo {
 };
 
 class Node : public Mortal {
+    // What a step reads of a node comes first and together, so that a crowd of walkers spans few cache lines: what
+    // places it in its parent, and then what a figure's pose changes.
+    Node* parent = nullptr;
+    Vec2 anchoredPosition;
+    Vec2 pivot{0.5f, 0.5f};
+    Rect anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
+    Vec2 offset;
+    /// `toWorld` holds what `LocalToWorld` gives. Then it also holds for every node above this one.
+    mutable bool placed = false;
+    bool activeSelf = true;
+    bool active = false;
+    bool condemned = false;
+    bool tornDown = false;
+    bool layoutDirty = true;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Vec2 sizeDelta;
+    mutable Affine toWorld;
+
 public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -150,22 +169,35 @@ public:
     void SetPosition(Vec2 position);
     /// From the parent's pivot.
     Vec2 LocalPosition() const { return AnchorPoint() + anchoredPosition; }
-    void SetLocalPosition(Vec2 position) { anchoredPosition = position - AnchorPoint(); }
+    void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
     /// From the anchors.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { anchoredPosition = position; }
+    void SetAnchoredPosition(Vec2 position) {
+        anchoredPosition = position;
+        Moved();
+    }
     /// A negative scale mirrors.
     Vec2 Scale() const { return scale; }
-    void SetScale(Vec2 value) { scale = value; }
-    void SetScale(float value) { scale = {value, value}; }
+    void SetScale(Vec2 value) {
+        scale = value;
+        Moved();
+    }
+    void SetScale(float value) { SetScale({value, value}); }
     /// The product of the scales from the top of the tree down, signs included.
     Vec2 WorldScale() const;
     float Rotation() const { return rotation; }
-    void SetRotation(float degrees) { rotation = degrees; }
+    void SetRotation(float degrees) {
+        rotation = degrees;
+        Moved();
+    }
     /// A shift on top of the position, which layout leaves alone: what animations move.
     Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 value) { offset = value; }
+    void SetOffset(Vec2 value) {
+        offset = value;
+        Moved();
+    }
     Affine LocalToParent() const { return Affine::From(LocalPosition() + offset, rotation, scale); }
+    /// Kept from one call to the next until this node or one above it moves, is resized or changes parent.
     Affine LocalToWorld() const;
 
     // The rectangle.
@@ -176,7 +208,10 @@ public:
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 value);
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 value) { pivot = value; }
+    void SetPivot(Vec2 value) {
+        pivot = value;
+        Moved();
+    }
     const Rect& Anchors() const { return anchors; }
     void SetAnchors(const Rect& value);
     Rect LocalRect() const;
@@ -236,23 +271,15 @@ private:
     void EndLives();
     void DestroyNow();
 
+    /// Its placement in the world is worked out again when next asked, and so is that of every node below it.
+    void Moved() {
+        if (placed)
+            Displace();
+    }
+    void Displace();
+
     std::string name;
-    Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
-
-    Vec2 anchoredPosition;
-    Vec2 offset;
-    Vec2 scale{1, 1};
-    float rotation = 0;
-    Vec2 sizeDelta;
-    Vec2 pivot{0.5f, 0.5f};
-    Rect anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
-
     Lifetime activeSpan;
-    bool activeSelf = true;
-    bool active = false;
-    bool condemned = false;
-    bool tornDown = false;
-    bool layoutDirty = true;
 };

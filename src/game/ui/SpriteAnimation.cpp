@@ -69,7 +69,7 @@ void SpriteAnimation::OnDisable() {
 
 void SpriteAnimation::Update() {
     // A released figure lasts until the end of the frame, and its image may already show its successor.
-    if (!GetNode().IsCondemned())
+    if (!IsCondemned())
         PlayFrame(Time::Delta());
 }
 
