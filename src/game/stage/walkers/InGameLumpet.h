@@ -111,8 +111,6 @@ private:
     std::unique_ptr<ILumpet> lumpet;
     /// It does not move without a main path.
     Ref<InGamePath> main_path;
-    Ref<InGamePath> sub_path;
-    Ref<InGamePath> end_path;
     State state = State::Idle;
     /// Its ratio on the main or exit path, and on the slot's.
     float deltaTime = 0;
@@ -133,6 +131,8 @@ private:
     /// It is on the exit path, and past the point where skills end.
     bool EndMode = false;
     bool SkillEnd = false;
+    Ref<InGamePath> sub_path;
+    Ref<InGamePath> end_path;
 
 public:
     /// Holds the figure, and is mirrored to face left.
