@@ -2,6 +2,8 @@
 
 #include "engine/draw/Filters.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr int PageSide = 1024;
@@ -15,18 +17,32 @@ constexpr float LeastUsefulShare = 0.2f;
 } // namespace
 
 const Patch* Atlas::Find(const Key& key) {
+    AtlasEntry* const entry = FindEntry(key);
+    return entry ? &entry->patch : nullptr;
+}
+
+AtlasEntry* Atlas::FindEntry(const Key& key) {
     const auto found = entries.find(key);
     if (found == entries.end())
         return nullptr;
-    Entry& entry = found->second;
+    Use(found->second);
+    return &found->second;
+}
+
+const Patch& Atlas::Use(AtlasEntry& entry) {
     entry.lastDrawn = frame;
     if (entry.page)
         entry.page->lastDrawn = frame;
-    return &entry.patch;
+    return entry.patch;
+}
+
+uint64_t Atlas::NewGeneration() {
+    static std::atomic<uint64_t> last;
+    return ++last;
 }
 
 Patch& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offset) {
-    Entry& entry = entries[key];
+    AtlasEntry& entry = entries[key];
     if (bitmap.pixels.empty())
         return entry.patch;
 
@@ -95,11 +111,13 @@ void Atlas::DropStalePages() {
 }
 
 void Atlas::Drop(const Page& page) {
+    generation = NewGeneration();
     std::erase_if(entries, [&](const auto& item) { return item.second.page == &page; });
     pages.remove_if([&](const Page& other) { return &other == &page; });
 }
 
 void Atlas::Clear() {
+    generation = NewGeneration();
     entries.clear();
     pages.clear();
 }

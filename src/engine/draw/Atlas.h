@@ -20,6 +20,8 @@ struct Patch {
     std::optional<Pixel> flatMiddle;
 };
 
+struct AtlasEntry;
+
 /// Keeps the sprites and glyphs in use on a few shared textures, so that most of a frame is one batch. Whatever it
 /// drops is simply made again by the next one who needs it.
 class Atlas {
@@ -45,7 +47,14 @@ public:
     Display& GetDisplay() const { return display; }
     /// Patches stay valid until the next `BeginFrame` or `Clear`.
     const Patch* Find(const Key& key);
+    /// The same, for one who keeps it to `Use` in later frames.
+    AtlasEntry* FindEntry(const Key& key);
     Patch& Add(const Key& key, const Bitmap& bitmap, Vec2 offset);
+    /// Changes whenever patches are dropped, and differs from that of every other atlas: an entry found under one
+    /// generation may be used as long as it lasts.
+    uint64_t Generation() const { return generation; }
+    /// Counts a kept entry as drawn in this frame, as finding it again would.
+    const Patch& Use(AtlasEntry& entry);
 
     /// Frees the pages that are no longer worth their memory.
     void BeginFrame();
@@ -53,6 +62,8 @@ public:
     size_t Bytes() const;
 
 private:
+    friend struct AtlasEntry;
+
     /// A row of patches of about one height.
     struct Shelf {
         int top;
@@ -70,15 +81,11 @@ private:
         std::optional<PixelRect> Reserve(int patchWidth, int patchHeight);
     };
 
-    struct Entry {
-        Patch patch;
-        Page* page = nullptr;
-        long lastDrawn = 0;
-    };
-
     struct KeyHash {
         size_t operator()(const Key& key) const { return key.variant * 0x9E3779B97F4A7C15 + key.source; }
     };
+
+    static uint64_t NewGeneration();
 
     std::pair<Page*, PixelRect> Reserve(int width, int height);
     void DropStalePages();
@@ -86,6 +93,14 @@ private:
 
     Display& display;
     std::list<Page> pages;
-    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::unordered_map<Key, AtlasEntry, KeyHash> entries;
     long frame = 0;
+    uint64_t generation = NewGeneration();
+};
+
+/// A patch with what counts it as in use.
+struct AtlasEntry {
+    Patch patch;
+    Atlas::Page* page = nullptr;
+    long lastDrawn = 0;
 };

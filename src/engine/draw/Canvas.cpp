@@ -26,10 +26,11 @@ void Canvas::OnCreate() {
 
 bool Canvas::IsScreenCanvas(const Node& node) {
     // Drawing asks this of every node in every frame. A canvas has no subclasses, so its exact type will do, which
-    // costs much less than a cast of every component.
+    // costs much less than a cast of every component. Each program holds one description of the type, made with its
+    // virtual functions here, so comparing where it lies also spares comparing the names of other types.
     const auto isScreenCanvas = [](const std::unique_ptr<Component>& component) {
         const Component& kind = *component;
-        return typeid(kind) == typeid(Canvas) && static_cast<const Canvas&>(kind).space == Space::Screen;
+        return &typeid(kind) == &typeid(Canvas) && static_cast<const Canvas&>(kind).space == Space::Screen;
     };
     return std::ranges::any_of(node.Components(), isScreenCanvas);
 }

@@ -7,9 +7,21 @@
 #include "engine/scene/Component.h"
 
 class Painter;
+struct AtlasEntry;
 
 /// The size of the screen in the pixels that templates and input use, whatever the window's size.
 constexpr Vec2 ScreenSize{1080, 1920};
+
+/// What a graphic keeps of the patch that it drew last, so that the next frame need not look for it. It holds as long
+/// as the sprite, the scale it is drawn at, the look and the atlas's generation stay the same.
+struct PatchMemo {
+    uint32_t sprite = 0;
+    Vec2 scale;
+    float frameScale = 0;
+    Look look = Look::Normal;
+    uint64_t generation = 0;
+    AtlasEntry* entry = nullptr;
+};
 
 /// A component that is drawn.
 class Graphic : public Component {

@@ -43,6 +43,7 @@ void Image::Paint(Painter& painter) const {
         return;
 
     const Vec2 shown{fill == Fill::Horizontal ? fillAmount : 1, fill == Fill::Vertical ? fillAmount : 1};
+    painter.Remember(patchMemo);
     if (!sprite) {
         if (solid)
             painter.Fill(Portion(rect, shown), color, colorBelow.value_or(color));

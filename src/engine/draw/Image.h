@@ -41,5 +41,7 @@ private:
 
     Sprite sprite;
     float fillAmount = 1;
+    /// Spares the search for its patch in the next frame.
+    mutable PatchMemo patchMemo;
     TEMPLATE_FIELDS(sprite, fit, fill, fillAmount, solid, colorBelow, tileOffset)
 };

@@ -1,5 +1,6 @@
 #include "engine/draw/Painter.h"
 
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Filters.h"
 #include "engine/draw/Graphic.h"
@@ -48,7 +49,8 @@ Painter::Painter(DrawList& target, Atlas& pictures, Vec2 frameSize)
 
 void Painter::Begin(const State& nodeState) {
     state = nodeState;
-    toFrame = state.view * state.toWorld;
+    toFrame = state.toFrame;
+    memo = nullptr;
     const Vec2 size = state.clip.Size();
     scissor = {Saturate(state.clip.min.x), Saturate(state.clip.min.y), Saturate(size.x), Saturate(size.y)};
 }
@@ -180,9 +182,19 @@ void Painter::DrawPatch(const Patch& patch, const Affine& placement, Color color
 
 const Patch& Painter::Pixels(const Sprite& sprite, Vec2 size, Look look) {
     const Vec2 scale = Divided(size * PixelsPerLength(), sprite.Size());
+    const uint32_t id = sprite.Data()->id;
+    // Only the first sprite is remembered, so that one graphic drawing several does not keep replacing it.
+    PatchMemo* const kept = std::exchange(memo, nullptr);
+    if (kept && kept->entry && kept->generation == atlas.Generation() && kept->sprite == id && kept->scale == scale &&
+        kept->frameScale == frameScale && kept->look == look)
+        return atlas.Use(*kept->entry);
+
     const float octaves = std::log2(std::max(std::abs(scale.x), std::abs(scale.y)) / frameScale);
     const float octave = std::max(CoarsestOctave, std::ceil(octaves - EnlargementOctaves));
-    return SpritePatches::Get(atlas, sprite, frameScale * std::exp2(octave), look);
+    AtlasEntry& entry = SpritePatches::Get(atlas, sprite, frameScale * std::exp2(octave), look);
+    if (kept)
+        *kept = {id, scale, frameScale, look, atlas.Generation(), &entry};
+    return entry.patch;
 }
 
 Painter::Corners Painter::Place(const Rect& area) const {
@@ -243,6 +255,8 @@ void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad,
     const DrawList::Batch* const last = list.batches.empty() ? nullptr : &list.batches.back();
     if (!last || last->texture != texture || last->blended != blended || last->clip != scissor)
         list.batches.push_back({texture, scissor, blended, Count(list.vertices)});
-    list.vertices.insert(list.vertices.end(), quad.begin(), quad.end());
+    // One by one: a general insertion of four costs several times their copy.
+    for (const Vertex& vertex : quad)
+        list.vertices.push_back(vertex);
     list.batches.back().vertexCount += Count(quad);
 }

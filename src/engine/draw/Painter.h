@@ -8,17 +8,18 @@
 
 class Atlas;
 struct Patch;
+struct PatchMemo;
 
 /// What a `Graphic` draws with. Positions are in its node's space, and the tint, look and clip in force there apply
 /// by themselves. A sprite that is none, and whatever is out of view, costs next to nothing.
 class Painter {
 public:
-    /// What a node inherits from the tree.
+    /// What a graphic's node inherits from the tree.
     struct State {
-        /// From the node's space to the world, or to the screen under a screen canvas.
-        Affine toWorld;
-        /// From there to the frame's pixels.
-        Affine view;
+        /// From the node's space to the frame's pixels.
+        Affine toFrame;
+        /// From the world, or from the screen under a screen canvas, to the frame's pixels.
+        const Affine* view = nullptr;
         Color tint;
         Look look = Look::Normal;
         /// In whole pixels of the frame.
@@ -28,8 +29,10 @@ public:
     Painter(DrawList& target, Atlas& pictures, Vec2 frameSize);
 
     void Begin(const State& nodeState);
+    /// The next sprite that this graphic draws is looked for in `memo` first, and kept there.
+    void Remember(PatchMemo& memo) { this->memo = &memo; }
     /// From here on positions are those of `Node::Position`: for particles that stay where they were born.
-    void UseWorldSpace() { toFrame = state.view; }
+    void UseWorldSpace() { toFrame = *state.view; }
 
     /// The whole sprite, turned about its centre.
     void Draw(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color);
@@ -78,4 +81,5 @@ private:
     State state;
     PixelRect scissor;
     Affine toFrame;
+    PatchMemo* memo = nullptr;
 };

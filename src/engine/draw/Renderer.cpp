@@ -97,9 +97,12 @@ void Renderer::Record(DrawList& list, const Node& root, const Camera* camera, bo
     frameSize = Vec2(frame.width, frame.height);
     screenView = {{frameSize.x / ScreenSize.x, 0}, {0, -frameSize.y / ScreenSize.y}, {0, frameSize.y}};
 
+    worldView = camera ? screenView * camera->Projection() : Affine{};
+
     items.clear();
     placings.clear();
-    Gather(root, {.view = camera ? screenView * camera->Projection() : Affine{}, .clip = {{}, frameSize}}, {});
+    clips.assign(1, {{}, frameSize});
+    Gather(root, {});
     std::ranges::sort(placings);
 
     list.background = camera ? Filters::ToPixel(camera->background) : DrawList::Ink;
@@ -110,39 +113,45 @@ void Renderer::Record(DrawList& list, const Node& root, const Camera* camera, bo
         if (IsOnScreen(placing) ? !withScreen : !camera)
             continue;
         const Item& item = items[ItemOf(placing)];
-        painter.Begin(item.state);
+        painter.Begin({item.toFrame, item.onScreen ? &screenView : &worldView, item.tint, item.look, clips[item.clip]});
         Log::Guarded([&] { return item.graphic->GetNode().Path(); }, [&] { item.graphic->Paint(painter); });
     }
 }
 
-void Renderer::Gather(const Node& node, Painter::State state, Rank rank) {
+void Renderer::Gather(const Node& node, Inherited state) {
     state.tint = state.tint * node.tint;
     if (state.tint.a <= 0)
         return;
     state.toWorld = state.toWorld * node.LocalToParent();
     if (node.look != Look::Normal)
         state.look = node.look;
-    rank.order = node.order.value_or(rank.order);
-    if (!rank.onScreen && Canvas::IsScreenCanvas(node)) {
-        rank.onScreen = true;
-        state.view = screenView;
-    }
+    state.order = node.order.value_or(state.order);
+    if (!state.onScreen && Canvas::IsScreenCanvas(node))
+        state.onScreen = true;
+    const Affine& view = state.onScreen ? screenView : worldView;
+    // Made once for the node, when it is needed.
+    std::optional<Affine> toFrame;
     if (node.clips) {
-        state.clip = state.clip.Intersection(Rounded((state.view * state.toWorld).Apply(node.LocalRect())));
-        if (state.clip.IsEmpty())
+        toFrame = view * state.toWorld;
+        const Rect clip = clips[state.clip].Intersection(Rounded(toFrame->Apply(node.LocalRect())));
+        if (clip.IsEmpty())
             return;
+        state.clip = static_cast<uint32_t>(clips.size());
+        clips.push_back(clip);
     }
 
     for (const auto& component : node.Components()) {
         const Graphic* const graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
         if (!graphic)
             continue;
-        placings.push_back(Placing(rank.onScreen, rank.order, Count(items)));
-        items.push_back({graphic, state});
+        if (!toFrame)
+            toFrame = view * state.toWorld;
+        placings.push_back(Placing(state.onScreen, state.order, Count(items)));
+        items.push_back({graphic, *toFrame, state.tint, state.clip, state.look, state.onScreen});
     }
     for (const auto& child : node.ChildNodes())
         if (child->IsActive())
-            Gather(*child, state, rank);
+            Gather(*child, state);
 }
 
 size_t Renderer::TextureBytes() const {

@@ -36,19 +36,30 @@ public:
     Ref<Camera> MainCamera() const;
 
 private:
+    /// A graphic to paint, in as few bytes as will do: a busy frame has a couple of thousand.
     struct Item {
         const Graphic* graphic;
-        Painter::State state;
+        Affine toFrame;
+        Color tint;
+        /// In `clips`.
+        uint32_t clip;
+        Look look;
+        bool onScreen;
     };
 
-    /// What decides where the items of a subtree come in the frame: screen after world, then the sorting order.
-    struct Rank {
-        bool onScreen = false;
+    /// What a node passes on to its children.
+    struct Inherited {
+        /// From the node's space to the world, or to the screen under a screen canvas.
+        Affine toWorld;
+        Color tint;
         int order = 0;
+        uint32_t clip = 0;
+        Look look = Look::Normal;
+        bool onScreen = false;
     };
 
     void Record(DrawList& list, const Node& root, const Camera* camera, bool withScreen);
-    void Gather(const Node& node, Painter::State state, Rank rank);
+    void Gather(const Node& node, Inherited state);
 
     Display* display;
     std::unique_ptr<Atlas> atlas;
@@ -58,8 +69,12 @@ private:
     std::vector<Ref<Camera>> cameras;
 
     Vec2 frameSize;
+    /// From the world or from the screen to the frame's pixels.
+    Affine worldView;
     Affine screenView;
     std::vector<Item> items;
+    /// The clips in force, in whole pixels of the frame; the first is the frame.
+    std::vector<Rect> clips;
     /// Each item's rank and then its index, as one number to sort by: see `Placing`.
     std::vector<uint64_t> placings;
     DrawList drawn;

@@ -44,14 +44,14 @@ std::optional<Pixel> FlatMiddle(const Bitmap& bitmap, const Insets& borders) {
 
 } // namespace
 
-const Patch& SpritePatches::Get(Atlas& atlas, const Sprite& sprite, float scale, Look look) {
+AtlasEntry& SpritePatches::Get(Atlas& atlas, const Sprite& sprite, float scale, Look look) {
     const SpriteData& data = *sprite.Data();
     scale = std::min(scale, data.density);
     const int width = PixelsFor(data.size.x * scale);
     const int height = PixelsFor(data.size.y * scale);
     const Atlas::Key key{Atlas::Key::Kind::Sprite, data.id,
                          uint64_t(width) << 32 | uint64_t(height) << 8 | uint64_t(look)};
-    if (const Patch* const known = atlas.Find(key))
+    if (AtlasEntry* const known = atlas.FindEntry(key))
         return *known;
 
     Bitmap bitmap = Load(atlas.GetDisplay(), data, width, height);
@@ -64,7 +64,7 @@ const Patch& SpritePatches::Get(Atlas& atlas, const Sprite& sprite, float scale,
     }
     Patch& patch = atlas.Add(key, bitmap, {-margin, -margin});
     patch.flatMiddle = FlatMiddle(bitmap, Borders(sprite, patch));
-    return patch;
+    return *atlas.FindEntry(key);
 }
 
 Insets SpritePatches::Borders(const Sprite& sprite, const Patch& patch) {

@@ -11,6 +11,7 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Paint(Painter& painter) const {
+    painter.Remember(patchMemo);
     if (drawSize && tiled)
         painter.DrawTiled(sprite, LocalBounds(), sprite.Size() / PixelsPerUnit, {}, color);
     else if (drawSize && sprite.Slice() != Insets{})

@@ -17,5 +17,7 @@ public:
     void Paint(Painter& painter) const override;
 
 private:
+    /// Spares the search for its patch in the next frame.
+    mutable PatchMemo patchMemo;
     TEMPLATE_FIELDS(sprite, drawSize, tiled)
 };

@@ -21,6 +21,11 @@ protected:
         flag->GetNode().SetScale(4);
         return flag;
     }
+    Sprite Plain(Pixel color) {
+        Bitmap pixels(40, 40);
+        std::ranges::fill(pixels.pixels, color);
+        return engine.GetRenderer().Sprites().Adopt(pixels, {40, 40});
+    }
     int Quads() { return Count(engine.GetRenderer().LastFrame().vertices) / 4; }
 };
 
@@ -236,12 +241,49 @@ TEST_F(RendererTest, TheAtlasKeepsWhatIsDrawnAndFreesTheRest) {
     EXPECT_FALSE(atlas.Find(key(399)));
 }
 
+TEST_F(RendererTest, AnEntryKeptAndUsedStaysUntilItsPageGoes) {
+    Atlas atlas(display);
+    const auto key = [](uint32_t id) { return Atlas::Key{Atlas::Key::Kind::Sprite, id, 0}; };
+    // The first has a page of its own; the second shares one, which goes once it is no longer drawn.
+    atlas.Add(key(0), Bitmap(500, 500), {});
+    atlas.Add(key(1), Bitmap(100, 100), {});
+    AtlasEntry* const kept = atlas.FindEntry(key(0));
+    ASSERT_TRUE(kept);
+    const uint64_t generation = atlas.Generation();
+    EXPECT_NE(generation, Atlas(display).Generation());
+    for (int i = 0; i < 2 * Atlas::KeptFrames; ++i) {
+        atlas.BeginFrame();
+        EXPECT_EQ(&atlas.Use(*kept), &kept->patch);
+    }
+    EXPECT_FALSE(atlas.Find(key(1)));
+    EXPECT_NE(atlas.Generation(), generation) << "what was kept from before the drop may be gone";
+    EXPECT_EQ(atlas.Find(key(0)), &kept->patch);
+}
+
+TEST_F(RendererTest, AGraphicFindsItsPatchAgainWhenItsSpriteChangesOrItsPageWasDropped) {
+    const Ref<Image> image = Add<Image>(screen, {500, 1000}, {200, 200});
+    image->SetSprite(Plain({255, 0, 0, 255}));
+    for (int i = 0; i < 2; ++i) {
+        Draw();
+        EXPECT_THAT(At(450, 1000), Shows(Red));
+    }
+    // Another sprite of the same size.
+    image->SetSprite(Plain({0, 255, 0, 255}));
+    Draw();
+    EXPECT_THAT(At(450, 1000), Shows(Green));
+
+    // Left undrawn, the picture loses its page, and what the image remembers of it is gone with it.
+    const size_t bytes = engine.GetRenderer().TextureBytes();
+    image->GetNode().SetActive(false);
+    for (int i = 0; i < 2 * Atlas::KeptFrames; ++i)
+        engine.Draw();
+    ASSERT_LT(engine.GetRenderer().TextureBytes(), bytes);
+    image->GetNode().SetActive(true);
+    Draw();
+    EXPECT_THAT(At(450, 1000), Shows(Green));
+}
+
 TEST_F(RendererTest, PicturesAddedAfterAFrameLeaveTheEarlierOnesInPlace) {
-    const auto plain = [&](Pixel color) {
-        Bitmap pixels(40, 40);
-        std::ranges::fill(pixels.pixels, color);
-        return engine.GetRenderer().Sprites().Adopt(pixels, {40, 40});
-    };
     const Ref<Image> flag = Add<Image>(screen, {300, 1000}, {200, 200});
     flag->SetSprite(Flag());
     Draw();
@@ -249,7 +291,7 @@ TEST_F(RendererTest, PicturesAddedAfterAFrameLeaveTheEarlierOnesInPlace) {
     // Each frame brings a new picture into the page that the frames before it drew from.
     const Pixel colors[] = {{0, 255, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
     for (int i = 0; i < 3; ++i) {
-        Add<Image>(screen, {200 + 300.0f * i, 500}, {200, 200})->SetSprite(plain(colors[i]));
+        Add<Image>(screen, {200 + 300.0f * i, 500}, {200, 200})->SetSprite(Plain(colors[i]));
         Draw();
         EXPECT_THAT(At(250, 1000), Shows(Red));
         EXPECT_THAT(At(350, 1000), Shows(Blue));
