@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "platform/LibraryFunction.h"
 
 #include <curl/curl.h>
 
@@ -17,13 +18,6 @@ constexpr int PollMilliseconds = 1000;
 /// Only the headers are wanted, so the first piece of the body ends the transfer.
 size_t RefuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*context*/) {
     return 0;
-}
-
-/// Looks `name` up in the loaded library.
-template <class Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
 }
 
 } // namespace
@@ -47,17 +41,21 @@ struct CurlHttpClient::Calls {
     decltype(&curl_multi_cleanup) multiCleanup = nullptr;
 
     bool Find(void* library) {
-        return ::Find(library, "curl_global_init", globalInit) &&
-               ::Find(library, "curl_global_cleanup", globalCleanup) && ::Find(library, "curl_easy_init", easyInit) &&
-               ::Find(library, "curl_easy_setopt", easySetopt) && ::Find(library, "curl_easy_getinfo", easyGetinfo) &&
-               ::Find(library, "curl_easy_nextheader", easyNextheader) &&
-               ::Find(library, "curl_easy_cleanup", easyCleanup) && ::Find(library, "curl_multi_init", multiInit) &&
-               ::Find(library, "curl_multi_add_handle", multiAddHandle) &&
-               ::Find(library, "curl_multi_remove_handle", multiRemoveHandle) &&
-               ::Find(library, "curl_multi_perform", multiPerform) && ::Find(library, "curl_multi_poll", multiPoll) &&
-               ::Find(library, "curl_multi_wakeup", multiWakeup) &&
-               ::Find(library, "curl_multi_info_read", multiInfoRead) &&
-               ::Find(library, "curl_multi_cleanup", multiCleanup);
+        return FindFunction(library, "curl_global_init", globalInit) &&
+               FindFunction(library, "curl_global_cleanup", globalCleanup) &&
+               FindFunction(library, "curl_easy_init", easyInit) &&
+               FindFunction(library, "curl_easy_setopt", easySetopt) &&
+               FindFunction(library, "curl_easy_getinfo", easyGetinfo) &&
+               FindFunction(library, "curl_easy_nextheader", easyNextheader) &&
+               FindFunction(library, "curl_easy_cleanup", easyCleanup) &&
+               FindFunction(library, "curl_multi_init", multiInit) &&
+               FindFunction(library, "curl_multi_add_handle", multiAddHandle) &&
+               FindFunction(library, "curl_multi_remove_handle", multiRemoveHandle) &&
+               FindFunction(library, "curl_multi_perform", multiPerform) &&
+               FindFunction(library, "curl_multi_poll", multiPoll) &&
+               FindFunction(library, "curl_multi_wakeup", multiWakeup) &&
+               FindFunction(library, "curl_multi_info_read", multiInfoRead) &&
+               FindFunction(library, "curl_multi_cleanup", multiCleanup);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/SdlAudio.h"
 
 #include "engine/base/Log.h"
+#include "platform/LibraryFunction.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -85,26 +86,24 @@ struct MixerCalls {
     decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
 };
 
-template <class Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 /// None, with the loader's reason in `problem`, when the library or one of its functions is missing.
 std::optional<MixerCalls> LoadMixer(const std::string& name, std::string& problem) {
     void* const library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     MixerCalls mix;
     const bool found =
-        library && Find(library, "Mix_OpenAudio", mix.openAudio) &&
-        Find(library, "Mix_AllocateChannels", mix.allocateChannels) &&
-        Find(library, "Mix_SetSoundFonts", mix.setSoundFonts) && Find(library, "Mix_CloseAudio", mix.closeAudio) &&
-        Find(library, "Mix_Quit", mix.quit) && Find(library, "Mix_LoadWAV", mix.loadWav) &&
-        Find(library, "Mix_FreeChunk", mix.freeChunk) && Find(library, "Mix_PlayChannel", mix.playChannel) &&
-        Find(library, "Mix_HaltChannel", mix.haltChannel) && Find(library, "Mix_LoadMUS", mix.loadMusic) &&
-        Find(library, "Mix_FreeMusic", mix.freeMusic) && Find(library, "Mix_PlayMusic", mix.playMusic) &&
-        Find(library, "Mix_HaltMusic", mix.haltMusic) && Find(library, "Mix_VolumeMusic", mix.volumeMusic) &&
-        Find(library, "Mix_PauseMusic", mix.pauseMusic) && Find(library, "Mix_ResumeMusic", mix.resumeMusic);
+        library && FindFunction(library, "Mix_OpenAudio", mix.openAudio) &&
+        FindFunction(library, "Mix_AllocateChannels", mix.allocateChannels) &&
+        FindFunction(library, "Mix_SetSoundFonts", mix.setSoundFonts) &&
+        FindFunction(library, "Mix_CloseAudio", mix.closeAudio) && FindFunction(library, "Mix_Quit", mix.quit) &&
+        FindFunction(library, "Mix_LoadWAV", mix.loadWav) && FindFunction(library, "Mix_FreeChunk", mix.freeChunk) &&
+        FindFunction(library, "Mix_PlayChannel", mix.playChannel) &&
+        FindFunction(library, "Mix_HaltChannel", mix.haltChannel) &&
+        FindFunction(library, "Mix_LoadMUS", mix.loadMusic) && FindFunction(library, "Mix_FreeMusic", mix.freeMusic) &&
+        FindFunction(library, "Mix_PlayMusic", mix.playMusic) &&
+        FindFunction(library, "Mix_HaltMusic", mix.haltMusic) &&
+        FindFunction(library, "Mix_VolumeMusic", mix.volumeMusic) &&
+        FindFunction(library, "Mix_PauseMusic", mix.pauseMusic) &&
+        FindFunction(library, "Mix_ResumeMusic", mix.resumeMusic);
     if (found)
         return mix;
     // The library stays loaded once found, as the sound library that SDL loads does.
