@@ -6,8 +6,12 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
 
 #if __has_feature(address_sanitizer)
 // SDL unloads the graphics driver with the last window. What the driver keeps in its globals would then have nothing
@@ -47,6 +51,23 @@ bool FellBackToNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Where no graphics card is found, the window is drawn by a software renderer that starts a thread for every core.
+/// Those threads would then take turns with the game's own step and the display's drawing thread, and each frame
+/// would wait for whichever of them was held up. So they leave those two a core each, unless the player set a
+/// number. It must be set before the renderer starts, and at most once, while no other thread may read it.
+void LeaveCoresToTheGame() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr int GameThreads = 2;
+        cpu_set_t usable;
+        CPU_ZERO(&usable);
+        if (sched_getaffinity(0, sizeof(usable), &usable) != 0)
+            return;
+        const int threads = std::max(1, CPU_COUNT(&usable) - GameThreads);
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
+    });
+}
+
 [[noreturn]] void GiveUp(const std::string& message) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw StartFailure(message);
@@ -61,6 +82,7 @@ SdlWindow::SdlWindow(Kind kind, int width) {
         // On a desktop SIGINT and SIGTERM arrive as a request to quit. Nobody reads an offscreen window's events.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    LeaveCoresToTheGame();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
