@@ -36,9 +36,7 @@ DesktopMachine::DesktopMachine(const std::filesystem::path& dataFolder, SdlWindo
       device(Settings(Locations::Content(), dataFolder)),
       window(kind),
       display(window.Get(), /*vsync=*/true),
-      input(window.Get(), display) {
-    SetIcon(window.Get());
-}
+      input(window.Get(), display) {}
 
 Machine DesktopMachine::Parts(uint64_t seed) {
     return {
@@ -57,17 +55,31 @@ Machine DesktopMachine::Parts(uint64_t seed) {
 }
 
 void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver, const std::function<bool()>& isStarting) {
-    SDL_ShowWindow(window.Get());
     lastFrameAt = nextFrameAt = clock.Seconds();
+    // The game starts while the display makes ready to draw, and the window is not the game's to use before.
+    bool shown = false;
+    const auto showWindow = [&] {
+        display.WaitUntilReady();
+        SetIcon(window.Get());
+        SDL_ShowWindow(window.Get());
+        shown = true;
+        // The beat starts with the window.
+        nextFrameAt = clock.Seconds();
+    };
     while (!device.IsExiting()) {
+        if (!shown && !(isStarting && isStarting()))
+            showWindow();
         SDL_Event event;
-        if (engine.IsPaused() ? SDL_WaitEventTimeout(&event, MinimisedWaitMilliseconds) : SDL_PollEvent(&event)) {
+        if (shown &&
+            (engine.IsPaused() ? SDL_WaitEventTimeout(&event, MinimisedWaitMilliseconds) : SDL_PollEvent(&event))) {
             Handle(event, engine);
         } else if (!engine.IsPaused()) {
             Step(engine);
             const bool starting = isStarting && isStarting();
             const bool onBeat = clock.Seconds() >= nextFrameAt;
-            if (!starting || onBeat)
+            if (!shown && (!starting || (onBeat && display.IsReady())))
+                showWindow();
+            if (shown && (!starting || onBeat))
                 Show(engine);
             if (isOver && isOver())
                 break;

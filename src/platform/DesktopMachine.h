@@ -31,6 +31,8 @@ public:
     ///
     /// While `isStarting` holds, the engine steps as soon as it can and is drawn only on the display's beat, so that a
     /// start-up that needs many frames is not held to the frame rate. The frame after which it stops holding is drawn.
+    /// Until the display can draw, such a start-up steps without a window. Throws `std::runtime_error` when nothing
+    /// can draw into the window.
     void Run(Engine& engine, const std::function<bool()>& isOver = {}, const std::function<bool()>& isStarting = {});
     /// Waits until every frame drawn so far is shown.
     void FinishDrawing() { display.Finish(); }

@@ -102,6 +102,11 @@ public:
             std::rethrow_exception(std::exchange(failure, nullptr));
     }
 
+    bool HasRun(Ticket ticket) {
+        const std::lock_guard lock(mutex);
+        return finished >= ticket;
+    }
+
     void WaitForAll() {
         Ticket last = 0;
         {
@@ -212,10 +217,14 @@ private:
 /// It lives on the drawing thread.
 class SdlTexture {
 public:
-    SdlTexture(SDL_Renderer* target, int textureWidth, int textureHeight, bool takesPremultiplied)
-        : renderer(target), width(textureWidth), height(textureHeight), premultiplied(takesPremultiplied) {}
+    SdlTexture(int textureWidth, int textureHeight) : width(textureWidth), height(textureHeight) {}
 
-    void Make() { texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height); }
+    /// Comes first, once the renderer is made.
+    void Make(SDL_Renderer* target, bool takesPremultiplied) {
+        renderer = target;
+        premultiplied = takesPremultiplied;
+        Make();
+    }
     SDL_Texture* Handle() const { return texture.get(); }
     void MarkDrawn() const { drawn = true; }
 
@@ -246,14 +255,16 @@ public:
     }
 
 private:
+    void Make() { texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height); }
+
     void Upload(const SDL_Rect& area, const Pixel* pixels) {
         SDL_UpdateTexture(Handle(), &area, pixels, area.w * PixelBytes);
     }
 
-    SDL_Renderer* renderer;
+    SDL_Renderer* renderer = nullptr;
     int width;
     int height;
-    bool premultiplied;
+    bool premultiplied = true;
     TextureHandle texture{nullptr, SDL_DestroyTexture};
     /// Whether a frame drew from the texture since it was made.
     mutable bool drawn = false;
@@ -265,9 +276,7 @@ private:
 /// What the game holds of a texture: its writes wait their turn on the drawing thread, and it goes there too.
 class QueuedTexture : public Texture {
 public:
-    QueuedTexture(Commands& queue, SdlTexture* texture) : commands(queue), drawn(texture) {
-        commands.Post([texture] { texture->Make(); });
-    }
+    QueuedTexture(Commands& queue, SdlTexture* texture) : commands(queue), drawn(texture) {}
     QueuedTexture(const QueuedTexture&) = delete;
     QueuedTexture& operator=(const QueuedTexture&) = delete;
     ~QueuedTexture() override {
@@ -299,12 +308,12 @@ class SdlDisplay::Drawing {
 public:
     Drawing(SDL_Window* window, bool vsync) : id(SDL_GetWindowID(window)) {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        commands.Call([&] {
+        // Making a renderer takes about as long as opening the window, and the game starts meanwhile.
+        made = commands.Post([this, window, vsync] {
             renderer = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
             if (!renderer)
                 Fail("Nothing can draw into the window");
             premultiplied = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
-            return true;
         });
         WindowEventRelay::Add(id, commands);
     }
@@ -370,10 +379,12 @@ public:
         return bitmap;
     }
 
-    /// Set once the drawing thread has made it, and used only there after.
+    /// Made, and used only, on the drawing thread; none if that failed.
     SDL_Renderer* renderer = nullptr;
     /// False on the plain software renderer, whose colours must not be multiplied by their alpha.
     bool premultiplied = true;
+    /// Of making the renderer, which may remake the window to draw into it.
+    Commands::Ticket made = 0;
     /// Of the list last drawn, and of the frame last presented.
     Commands::Ticket lastDraw = 0;
     Commands::Ticket lastPresent = 0;
@@ -440,7 +451,19 @@ SdlDisplay::SdlDisplay(SDL_Window* target, bool vsync)
 
 SdlDisplay::~SdlDisplay() = default;
 
+void SdlDisplay::WaitUntilReady() const {
+    if (ready)
+        return;
+    drawing->commands.Wait(drawing->made);
+    ready = true;
+}
+
+bool SdlDisplay::IsReady() const {
+    return ready || drawing->commands.HasRun(drawing->made);
+}
+
 PixelRect SdlDisplay::Frame() const {
+    WaitUntilReady();
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
     const float scale = std::min(width / ScreenSize.x, height / ScreenSize.y);
@@ -450,6 +473,7 @@ PixelRect SdlDisplay::Frame() const {
 }
 
 Vec2 SdlDisplay::WindowToScreen(float x, float y) const {
+    WaitUntilReady();
     // On a dense desktop the mouse counts in points that are larger than pixels.
     int points = 0, pixels = 0;
     SDL_GetWindowSize(window, &points, nullptr);
@@ -479,8 +503,10 @@ std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file)
 }
 
 std::unique_ptr<Texture> SdlDisplay::MakeTexture(int width, int height) {
-    return std::make_unique<QueuedTexture>(drawing->commands,
-                                           new SdlTexture(drawing->renderer, width, height, drawing->premultiplied));
+    Drawing& target = *drawing;
+    auto* const texture = new SdlTexture(width, height);
+    target.commands.Post([&target, texture] { texture->Make(target.renderer, target.premultiplied); });
+    return std::make_unique<QueuedTexture>(target.commands, texture);
 }
 
 void SdlDisplay::Draw(const DrawList& list) {

@@ -14,9 +14,11 @@ struct SDL_Window;
 /// and records the next frame while the last one is drawn. Texture writes wait in that order too. `Present` lets one
 /// frame at most be still on its way; whatever reads the window waits for all that was asked before it. A failure on
 /// the drawing thread is thrown, as `std::runtime_error`, by the first of these waits that follows it.
+///
+/// The renderer is made on the drawing thread while the game goes on. Until then the window belongs to that thread,
+/// as SDL may make it anew to draw into it: whoever else uses the window, or reads its events, waits first.
 class SdlDisplay : public Display {
 public:
-    /// Throws `std::runtime_error` when nothing can draw into the window.
     explicit SdlDisplay(SDL_Window* target, bool vsync = false);
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -32,6 +34,10 @@ public:
     void Present();
     /// Waits until all that was asked for is drawn and shown.
     void Finish();
+    /// Waits until the window can be drawn into. Throws `std::runtime_error` when nothing can draw into it.
+    void WaitUntilReady() const;
+    /// Whether `WaitUntilReady` would return, or throw, at once.
+    bool IsReady() const;
     /// From a mouse event's position to the game's screen; beside the frame it falls outside the screen.
     Vec2 WindowToScreen(float x, float y) const;
     /// What was drawn and is not yet presented.
@@ -43,4 +49,5 @@ private:
 
     SDL_Window* window;
     std::unique_ptr<Drawing> drawing;
+    mutable bool ready = false;
 };

@@ -101,6 +101,8 @@ TEST_F(SdlDisplayTest, WhatFailsWhileDrawingIsThrownOnceAtTheNextWait) {
 }
 
 TEST_F(SdlDisplayTest, WindowEventsStillReachTheirReaderAndTheFrameFollowsTheWindow) {
+    // Until then the window is the drawing thread's, which may make it anew.
+    display.WaitUntilReady();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_SetWindowSize(window.handle, 540, 480);
     display.Finish();
