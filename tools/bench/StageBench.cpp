@@ -14,6 +14,9 @@ namespace {
 constexpr int PlainLumpet = 1;
 constexpr int UsualCrowd = 100;
 constexpr int FillingSteps = 3600;
+/// Before its frames are counted, the stage is watched for as long as it takes to set all its texts and pictures
+/// on the atlas, as a player would have watched it while the crowd grew.
+constexpr int WatchedSteps = 600;
 
 class BusyStage {
 public:
@@ -52,8 +55,11 @@ void Frame(benchmark::State& state, bool playing) {
     BusyStage stage(UsualCrowd);
     Engine& engine = Engine::Current();
     SdlDisplay& display = stage.session.Machine().display.Opened();
-    engine.Draw();
-    display.Present();
+    for (int step = 0; step < WatchedSteps; ++step) {
+        stage.Step();
+        engine.Draw();
+        display.Present();
+    }
 
     for ([[maybe_unused]] const auto iteration : state) {
         if (playing) {
