@@ -1,5 +1,6 @@
 // Runs the benchmarks of this folder, then holds the results against the budgets. A budget is a ratio within one run,
-// so it means the same on every machine; missing one is reported and fails nothing.
+// so it means the same on every machine; missing one is reported and fails nothing. A run of them all fails when a
+// budget has no figures, or a benchmark none.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -39,11 +40,15 @@ public:
         }
     }
 
-    void PrintBudgets() const {
+    void PrintBudgets(bool all) {
         fmt::print("\nBudgets\n");
         for (const Budget& budget : Budgets) {
-            if (!figures.contains(budget.figure) || !figures.contains(budget.baseline))
+            if (!figures.contains(budget.figure) || !figures.contains(budget.baseline)) {
+                if (all)
+                    fmt::print("  {:<22} was not measured\n", budget.figure);
+                failed |= all;
                 continue;
+            }
             const double times = figures.at(budget.figure) / figures.at(budget.baseline);
             fmt::print("  {:<22} is {:>7.3g} x {:<22} at most {:<5} {}\n", budget.figure, times, budget.baseline,
                        budget.mostTimes, times <= budget.mostTimes ? "ok" : "OVER");
@@ -70,9 +75,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
+    const std::string filter = benchmark::GetBenchmarkFilter();
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintBudgets();
+    reporter.PrintBudgets(filter.empty() || filter == "." || filter == "all");
     benchmark::Shutdown();
     return reporter.failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
