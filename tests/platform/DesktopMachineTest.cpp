@@ -83,7 +83,8 @@ TEST_F(DesktopMachineTest, AStartingGameStepsWithoutWaitingForTheBeatAndThenKeep
     machine.Run(
         engine,
         [&] {
-            if (++steps == StartingSteps)
+            // The last starting step; the next one waits for the display, which may still be making its renderer.
+            if (++steps == StartingSteps - 1)
                 startEndedAt = Clock::now();
             return steps == StartingSteps + LaterFrames;
         },
