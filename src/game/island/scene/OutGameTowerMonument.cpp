@@ -36,7 +36,7 @@ void OutGameTowerMonument::OnClickTower() const {
         return;
     }
     if (HasSeenTower()) {
-        // TODO(tower): open PopupTowerMain and run its Init()
+        // TODO(tower): Screens().OpenUI<PopupTowerMain>(this, [](const Ref<PopupTowerMain>& popup) { popup->Init(); });
     } else {
         GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
         arrowObj->SetActive(false);
