@@ -1,4 +1,6 @@
 #include "game/core/GameRoot.h"
+#include "game/island/MonumentManager.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/LumpetUtility.h"
@@ -97,6 +99,11 @@ TEST_F(LumpetInventoryTest, ASlotOpensWhenItsConditionComesTrueAndIsOpenAfterARe
     const auto build = [] {
         MainData().MonumentDic.Set(2, std::make_shared<MonumentData>(2, DateTime(), 1, BigInt()));
     };
+    const auto raiseMonument = [] {
+        const auto monument = Monuments().GetMonumentModel(1);
+        monument->CreateData();
+        monument->level.Set(3);
+    };
     const Case cases[] = {
         {"1,1,0,2", [] { MainData().LumpetPower.Set(101); }, true},
         {"1,2,0,2", build, true},
@@ -104,6 +111,7 @@ TEST_F(LumpetInventoryTest, ASlotOpensWhenItsConditionComesTrueAndIsOpenAfterARe
         {"1,4,3,50", [] { MainData().LumpetShopData->purchaseSlot.Add(1); }, true},
         {"1,5,0,1", clear, false},
         {"1,6,0,40", [] { SetLevel(3); }, false},
+        {"1,8,1,3", raiseMonument, true},
     };
     for (const Case& slot : cases) {
         SCOPED_TRACE(slot.row);
