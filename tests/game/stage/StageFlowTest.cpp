@@ -1,5 +1,7 @@
 #include "game/core/GameRoot.h"
+#include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
+#include "game/stage/Absence.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
@@ -51,6 +53,28 @@ TEST_F(StageFlowTest, EntryOffersWaitForTheOfflineEarningsAndComeOnceARun) {
 
     GameRoot::Instance().ChangeGameType(GameType::OutGame);
     Play("wait 1\n stage 5\n wait 1\n expect popups == 0");
+}
+
+TEST_F(StageFlowTest, TimeAwayCountsOnlyPastTheMinimumAndIsCappedFromTheMaximum) {
+    Play("stage 2");
+    const int least = DefineValue("offline_bonus_min_time");
+    const int most = DefineValue("offline_bonus_max_time");
+    const struct {
+        int away;
+        int paid;
+        bool capped;
+    } cases[] = {
+        {least, 0, false},  {least + 1, least + 1, false}, {most - 1, most - 1, false},
+        {most, most, true}, {most * 3, most, true},
+    };
+    for (const auto& [away, paid, capped] : cases) {
+        CurMode().LastLoginTime = TimeSystem::GetCurTime() - TimeSpan::FromSeconds(away);
+        const auto absence = Absence::Measure();
+        EXPECT_EQ(absence ? absence->paidSeconds : 0, paid) << away;
+        EXPECT_EQ(absence && absence->IsCapped(), capped) << away;
+        if (absence)
+            EXPECT_EQ(absence->seconds, away);
+    }
 }
 
 TEST_F(StageFlowTest, ACityChosenFromARunningStageReloadsIt) {
