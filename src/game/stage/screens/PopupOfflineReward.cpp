@@ -2,6 +2,7 @@
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/widgets/Button.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
@@ -62,6 +63,7 @@ void PopupOfflineReward::OnCreate() {
 
 void PopupOfflineReward::Set(int seconds, OfflineStatus status, int exceedTime) {
     Bank();
+    showing.Renew();
     RewardValue = banked = 0;
     collectable = true;
     IsAdWatch = false;
@@ -131,7 +133,7 @@ void PopupOfflineReward::Hide() {
 }
 
 void PopupOfflineReward::CollectShortly() {
-    After(CollectDelay, [this] { OnClickBaseReward(); });
+    StartRoutine(showing, Scheduler::Delayed(CollectDelay, [this] { OnClickBaseReward(); }));
 }
 
 void PopupOfflineReward::OnClickAd() {

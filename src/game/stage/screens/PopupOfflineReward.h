@@ -51,6 +51,9 @@ private:
     BigInt banked;
     /// From `Set` until it is collected.
     bool collectable = false;
+    /// One filling. The collect that waits while a doubled amount is seen ends with it, so that it cannot close the
+    /// popup on an absence that came meanwhile.
+    Lifetime showing;
     bool IsAdWatch = false;
     /// Seconds: those paid for, the cap, and the whole of a capped absence.
     int diffTime = 0;
