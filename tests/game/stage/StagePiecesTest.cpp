@@ -1,12 +1,21 @@
 // The small pieces that no facility loads by itself.
 
+#include "engine/base/Format.h"
+#include "engine/draw/ColorTag.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Text.h"
+#include "game/core/ConfigAsset.h"
+#include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/UtilityInGame.h"
+#include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/facilities/InGameManager.h"
 #include "game/stage/screens/FullScreenUI.h"
 #include "game/stage/screens/InGameAddSlot.h"
 #include "game/stage/screens/InGameFacilityTimeUI.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
+#include "game/userdata/records/FacilityData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -54,6 +63,48 @@ TEST_F(StagePiecesTest, AFullScreenPopupWaitsForTheCameraAndSendsItBack) {
     popup->Hide();
     session.Wait(camera.focusMoveDuration + 0.1);
     EXPECT_FLOAT_EQ(camera.cam->size, camera.zoomOutSize);
+}
+
+TEST_F(StagePiecesTest, ASeatShowsOnlyTheLastManagerChosenAndShinesForItsOwn) {
+    const Ref<InGameManager> seat = InGameTycoon::Current()->curInGameStage->GetFacilityByIdx(1000)->GetManager(0);
+    const Ref<SpriteRenderer> stand = Find<SpriteRenderer>("floor1/Managers/srChararctorBtm");
+    const Ref<Node> holder = Find("floor1/Managers/charactorTrans");
+    const auto figures = [&holder] {
+        std::vector<std::string> names;
+        for (const Ref<Node>& figure : holder->Children())
+            if (figure->IsActiveSelf())
+                names.push_back(figure->Name());
+        return names;
+    };
+    // Nobody has sat here yet, so emptying the seat leaves it unseen.
+    seat->SetManagerAni(FacilityData::NoManager);
+    EXPECT_FALSE(stand->sprite);
+
+    // Bruno works here and Digby next door. The first choice is overtaken before its figure has loaded.
+    seat->SetManagerAni(1001);
+    seat->SetManagerAni(1004);
+    Play("wait 0.5\n expect hidden floor1/Managers/bestEffect");
+    EXPECT_EQ(figures(), std::vector<std::string>{"Digby"});
+
+    seat->SetManagerAni(1001);
+    Play("wait 0.5\n expect shown floor1/Managers/bestEffect");
+    EXPECT_EQ(figures(), std::vector<std::string>{"Bruno"});
+
+    seat->SetManagerAni(FacilityData::NoManager);
+    Play("wait 0.5\n expect hidden floor1/Managers/bestEffect");
+    EXPECT_TRUE(figures().empty());
+    EXPECT_EQ(stand->sprite, Config::GetDynamicImg("Dynamic_Bg_ManagerPlace_Empty"));
+}
+
+TEST_F(StagePiecesTest, TheWalkerCounterTurnsRedOnceTheStageIsFull) {
+    const Ref<Text> counter = Find<Text>("totalLumpetCnt");
+    const int room = InGameTycoon::Current()->MaxLumpetCnt.Get();
+    EXPECT_EQ(counter->GetText(), Format("{0}/{1}", Colored("0", Config::GetTextColor("Default_Yellow")), room));
+    EXPECT_EQ(counter->color, Config::GetTextColor("Default_White"));
+
+    Play(Format("send {0}\n until walkers == {0}\n wait 0.1", room));
+    EXPECT_EQ(counter->GetText(), Format("{0}/{0}", room));
+    EXPECT_EQ(counter->color, Config::GetTextColor("Default_Red"));
 }
 
 TEST(UtilityInGameTest, OnlyLargeQuestValuesAreShortened) {
