@@ -25,10 +25,6 @@ bool IsInEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
 
-const IUserDataMode& Records() {
-    return CurMode();
-}
-
 bool IsStageStanding() {
     const Ref<InGameTycoon> mode = InGameTycoon::Current();
     return mode && mode->curInGameStage && mode->curInGameStage->FacilityStart();
@@ -37,7 +33,7 @@ bool IsStageStanding() {
 std::optional<std::string> FlyerTemplate() {
     if (!IsInEvent())
         return "UI/Component/FlyAds";
-    const int eventIdx = Records().EventData->EventIdx;
+    const int eventIdx = CurMode().EventData->EventIdx;
     const auto event = Kestovan::Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx);
     if (eventIdx == 0 || !event)
         return std::nullopt;
@@ -69,7 +65,7 @@ void FlyADSystem::AdFlyShowUpStage() {
     adfly_showup_start_stage = DefineValue("adfly_showup_start_stage");
     if (IsFlying())
         cachedFlyAds->ForceClose();
-    if (Records().StageData->StageIdx < adfly_showup_start_stage)
+    if (CurMode().StageData->StageIdx < adfly_showup_start_stage)
         return;
     flyTime = TimeSystem::GetCurTime();
     bPossible = true;
@@ -103,7 +99,7 @@ void FlyADSystem::ResetCoolTime(bool refreshReward) {
 void FlyADSystem::DrawReward() {
     const bool inEvent = IsInEvent();
     const int material =
-        inEvent ? adfly_event_reward_button_value : adfly_reward_button_value + Records().StageData->StageIdx;
+        inEvent ? adfly_event_reward_button_value : adfly_reward_button_value + CurMode().StageData->StageIdx;
     const std::pair<int, Config::RewardItemData> kinds[] = {
         {adfly_reward_coin_ratio,
          {RewardType::Currency, inEvent ? CurrencyID::EventMoney : CurrencyID::Money,
@@ -153,5 +149,5 @@ void FlyADSystem::CloseFlyAds() {
 }
 
 std::string FlyADSystem::GetFlyAdsName() {
-    return IsInEvent() ? fmt::format("{:02}", Records().EventData->EventIdx) : "Main";
+    return IsInEvent() ? fmt::format("{:02}", CurMode().EventData->EventIdx) : "Main";
 }

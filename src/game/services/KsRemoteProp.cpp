@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/tables/SharedTables.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -75,6 +76,15 @@ std::string GetText(const std::string& key) {
     const RemoteConfig::Values& values = Services().remoteConfig.Current();
     const auto found = values.find(key);
     return found == values.end() ? std::string() : found->second;
+}
+
+const std::vector<std::string>& getRemoteKeys() {
+    static const std::vector<std::string> remoteKeys;
+    return remoteKeys;
+}
+
+bool isRemoteConfig(const std::string& key) {
+    return std::ranges::find(getRemoteKeys(), key) != getRemoteKeys().end();
 }
 
 } // namespace KsRemoteProp

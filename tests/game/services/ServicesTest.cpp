@@ -1,6 +1,7 @@
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/machine/services/Store.h"
 #include "game/services/KsLog.h"
+#include "game/services/KsRemoteProp.h"
 #include "game/services/OneLinkData.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
@@ -44,6 +45,11 @@ TEST_F(ServicesTest, RemoteWholeNumbersOverrideTheTableAndOtherValuesAreIgnored)
     EXPECT_EQ(DefineValue("adfly_reward_button_value"), std::numeric_limits<int>::min());
     EXPECT_EQ(DefineValue("adfly_gem_price"), gemPrice);
     EXPECT_EQ(DefineValue("adfly_flying_time"), flyingTime);
+    // The typed readers answer their defaults whatever the server sends; only `GetText` reads its values.
+    EXPECT_FALSE(KsRemoteProp::isRemoteConfig("adfly_showup_time"));
+    EXPECT_EQ(KsRemoteProp::getRemoteValueInt("adfly_showup_time"), 0);
+    EXPECT_EQ(KsRemoteProp::getRemoteValueStr("adfly_showup_time"), "");
+    EXPECT_EQ(KsRemoteProp::GetText("adfly_showup_time"), "77");
 }
 
 TEST_F(ServicesTest, ARemoteThatIsDownOrLateLeavesTheTableAndHoldsTheStartTwoSecondsAtMost) {

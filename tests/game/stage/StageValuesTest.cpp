@@ -33,6 +33,7 @@ TEST_F(StageValuesTest, OfflineEarningsAreAWholeAmountForEachSecond) {
     EXPECT_EQ(GetOfflineValue(3600), BigInt(260 / round * 3600));
     EXPECT_EQ(CurFacilitySumValue(), BigInt(160));
     EXPECT_EQ(GetFacilityObjectValueSum(1), BigInt(110));
+    EXPECT_TRUE(IsProductionFacilityOpen());
 }
 
 TEST_F(StageValuesTest, WhatHasNotLoadedEarnsNothing) {

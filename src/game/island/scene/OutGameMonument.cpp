@@ -12,14 +12,6 @@
 
 REGISTER_COMPONENT(OutGameMonument)
 
-namespace {
-
-const UserDataMain& Records() {
-    return MainData();
-}
-
-} // namespace
-
 void OutGameMonument::OnCreate() {
     beforeScale = imgHolder->Scale();
     tap->OnCallback.Subscribe(this, [this](Vec2) { OnClickCollider(); });
@@ -32,9 +24,9 @@ void OutGameMonument::Init(const Ref<MonumentModel>& _model) {
 
 void OutGameMonument::Refresh(bool _isOn) {
     const auto city = ProjectUtility::GetCityOfMonument(id);
-    const bool isUncovered = city && Records().IslandOpenedSector.contains(city->sector);
+    const bool isUncovered = city && MainData().IslandOpenedSector.contains(city->sector);
     SetActive(isUncovered);
-    redDot->SetActive(isUncovered && Records().BuildableMonument.contains(id));
+    redDot->SetActive(isUncovered && MainData().BuildableMonument.contains(id));
     if (!isUncovered)
         return;
 
@@ -77,7 +69,7 @@ void OutGameMonument::ShowFloatingUI() {
     if (model->isOn) {
         DestroyFloatingMonumentBuildable();
         LoadBubble([this] { monumentReward->Init(&GetNode(), floatingOffset + PictureMiddle(), model); });
-    } else if (id != MonumentModel::FirstMonumentID && Records().BuildableMonument.contains(id)) {
+    } else if (id != MonumentModel::FirstMonumentID && MainData().BuildableMonument.contains(id)) {
         // The first monument has the tutorial to point at it.
         LoadBuildableMarker();
     }

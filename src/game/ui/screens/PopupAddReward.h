@@ -15,11 +15,14 @@ public:
                       const Callback<>& onDecline);
     /// What the advert multiplies by: the more rewards were taken plain in a row, the more.
     static int Multiplier();
+    /// What the double button runs; `Offer` sets it.
+    void GetAction(const Callback<>& ac) { getAC = ac; }
+    /// What the double button does, from code.
+    void OnClickDoubleButton();
 
 private:
     void OnCreate() override;
     void SetPopupDesc(const Config::RewardItemData& reward) const;
-    void OnClickDoubleButton();
 
     Callback<> getAC;
     Callback<> declined;

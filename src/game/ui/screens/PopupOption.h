@@ -35,6 +35,10 @@ public:
     void OnClickOther() { SetOptionPage(OPTION_TYPE::OTHER); }
     /// How a save went: a failure closes the popup, and a success shows `saveDateTimeString`.
     void Success(bool isSaveSuccess);
+    /// The cloud tells nothing more on a failure.
+    void OnFailure(bool) {}
+    /// There is no account to show.
+    void OnClickAccount() {}
 
     std::string saveDateTimeString;
 
