@@ -46,6 +46,8 @@ public:
 
 private:
     void InitCallback();
+    /// The offer wall is not part of this game.
+    void InitTapjoyCallbackMgr() {}
     void OnTokenReceived(const std::string& /*token*/) {}
     void OnMessageReceived(const std::string& /*message*/) {}
     void OnAdvertsInitialized();
