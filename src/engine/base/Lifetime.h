@@ -4,6 +4,8 @@
 // `Lifetime`: every node and component has one, and a class may keep more as members to end a group of
 // subscriptions, tweens or routines at a moment of its choosing.
 
+#include "engine/base/SceneHeap.h"
+
 #include <concepts>
 #include <memory>
 
@@ -39,7 +41,7 @@ public:
     Owner() = default;
     Owner(const Lifetime& lifetime) {
         if (!lifetime.alive)
-            lifetime.alive = std::make_shared<bool>(true);
+            lifetime.alive = std::allocate_shared<bool>(SceneHeap::Allocator<bool>(), true);
         alive = lifetime.alive;
     }
     /// Lets anything with a `Life()` pass `this`.
@@ -50,7 +52,7 @@ public:
     /// For a callback that captures nothing that can die.
     static Owner Forever() {
         Owner owner;
-        owner.alive = std::make_shared<bool>(true);
+        owner.alive = std::allocate_shared<bool>(SceneHeap::Allocator<bool>(), true);
         return owner;
     }
 
@@ -64,6 +66,14 @@ private:
 class Mortal {
 public:
     const Lifetime& Life() const { return life; }
+
+    // Nodes and components, and everything else that can be held by `Ref`, lie together.
+    static void* operator new(std::size_t size) { return SceneHeap::Allocate(size); }
+    static void operator delete(void* pointer, std::size_t size) noexcept { SceneHeap::Free(pointer, size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* pointer, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(pointer, size, alignment);
+    }
 
 protected:
     Mortal() = default;
