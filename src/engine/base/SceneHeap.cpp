@@ -22,12 +22,13 @@ class Heap {
 public:
     void* Take(std::size_t size) {
         const std::size_t kind = KindOf(size);
+        const std::size_t bytes = (kind + 1) * Grain;
         const std::lock_guard lock(mutex);
+        inUse += bytes;
         if (FreePiece* const piece = freed[kind]) {
             freed[kind] = piece->next;
             return piece;
         }
-        const std::size_t bytes = (kind + 1) * Grain;
         if (static_cast<std::size_t>(end - next) < bytes)
             NewBlock();
         void* const piece = next;
@@ -38,7 +39,13 @@ public:
     void Give(void* pointer, std::size_t size) {
         const std::size_t kind = KindOf(size);
         const std::lock_guard lock(mutex);
+        inUse -= (kind + 1) * Grain;
         freed[kind] = new (pointer) FreePiece{freed[kind]};
+    }
+
+    std::size_t InUse() {
+        const std::lock_guard lock(mutex);
+        return inUse;
     }
 
 private:
@@ -67,6 +74,7 @@ private:
     std::array<FreePiece*, Sizes> freed{};
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    std::size_t inUse = 0;
 };
 
 Heap& TheHeap() {
@@ -81,6 +89,10 @@ void* Allocate(std::size_t size) {
     if (Pooled && size <= LargestPiece)
         return TheHeap().Take(size);
     return ::operator new(size);
+}
+
+std::size_t BytesInUse() {
+    return Pooled ? TheHeap().InUse() : 0;
 }
 
 void Free(void* pointer, std::size_t size) noexcept {

@@ -28,6 +28,9 @@ void* Allocate(std::size_t size);
 /// `size` is the one it was allocated with.
 void Free(void* pointer, std::size_t size) noexcept;
 
+/// The bytes of the pieces that are out, rounded as the blocks round them; those from the general heap are not counted.
+std::size_t BytesInUse();
+
 /// For `std::allocate_shared`.
 template <class T>
 struct Allocator {

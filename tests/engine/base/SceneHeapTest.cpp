@@ -44,8 +44,14 @@ testing::AssertionResult Intact(std::vector<Piece> pieces, int round) {
 }
 
 TEST(SceneHeapTest, PiecesOfEverySizeKeepTheirBytesAndAFreedOneServesTheNextOfItsSize) {
+    const std::size_t before = SceneHeap::BytesInUse();
     std::vector<Piece> pieces = Fill(0);
     EXPECT_TRUE(Intact(pieces, 0));
+    std::size_t asked = 0;
+    for (const Piece& piece : pieces)
+        asked += piece.size <= SceneHeap::LargestPiece ? piece.size : 0;
+    if (SceneHeap::Pooled)
+        EXPECT_GE(SceneHeap::BytesInUse() - before, asked);
 
     const Piece freed = pieces[3];
     SceneHeap::Free(freed.start, freed.size);
@@ -58,6 +64,7 @@ TEST(SceneHeapTest, PiecesOfEverySizeKeepTheirBytesAndAFreedOneServesTheNextOfIt
 
     for (const Piece& piece : pieces)
         SceneHeap::Free(piece.start, piece.size);
+    EXPECT_EQ(SceneHeap::BytesInUse(), before);
 }
 
 TEST(SceneHeapTest, ThreadsThatAllocateAndFreeAtOnceGetPiecesOfTheirOwn) {

@@ -2,6 +2,7 @@
 
 #include "drive/Command.h"
 #include "engine/Engine.h"
+#include "engine/base/SceneHeap.h"
 #include "engine/scene/Node.h"
 
 #include <malloc.h>
@@ -22,7 +23,7 @@ int CountNodes(const Node& top) {
 DRIVE_VALUE("nodes", "all there are, active or not", [] { return CountNodes(Engine::Current().Root()); });
 DRIVE_VALUE("memory", "the kilobytes of heap in use; 0 under a sanitizer, which has its own heap", [] {
     const auto heap = mallinfo2();
-    return static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
+    return static_cast<int>((heap.uordblks + heap.hblkhd + SceneHeap::BytesInUse()) / 1024);
 });
 
 } // namespace Drive
