@@ -9,6 +9,7 @@
 #include "game/stage/InGameStage.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
+#include "game/tables/FacilityTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/Tables.h"
@@ -25,7 +26,6 @@ using Kestovan::Tables;
 namespace {
 
 constexpr int OrdersPerLine = 100;
-constexpr int FirstWorkFacility = 1000;
 constexpr const char* SeatingTutorial = "2";
 constexpr const char* ManagerUpgradeTutorial = "4";
 
@@ -70,7 +70,8 @@ void StartTutorialAfterPack(const char* key) {
 
 void OpenManagers() {
     const GameRoot& root = GameRoot::Instance();
-    if (const auto first = root.FacilityData(FirstWorkFacility); first && first->Manager1 != FacilityData::NoManager)
+    if (const auto first = root.FacilityData(Kestovan::FirstWorkFacility);
+        first && first->Manager1 != FacilityData::NoManager)
         root.TutorialSystem->TutoClear(SeatingTutorial);
     StartTutorialAfterPack(SeatingTutorial);
 }

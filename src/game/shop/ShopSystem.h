@@ -14,9 +14,13 @@
 
 class ShopSystem : public Mortal {
 public:
+    /// `ShopPackage` rows: the offer that the tower makes, and the starter package with a popup of its own.
     static constexpr int TowerPackageIdx = 5001;
     static constexpr int StarterPackateIdx = 10001;
+    /// `ShopVip` rows: VIP, and the premium event pass.
     static constexpr int ShopVipTableIdx = 90001;
+    static constexpr int ShopPassTableIdx = 90002;
+    /// The store's products that the game knows by name.
     static constexpr const char* VipProduct = "lumpet_vip";
     static constexpr const char* PassProduct = "lumpet_pass_001";
 

@@ -25,8 +25,6 @@ using Kestovan::Tables;
 namespace ProjectUtility {
 namespace {
 
-constexpr int MainStageLimit = 10000;
-
 /// An open start or work facility that stands on the stage.
 struct Earner {
     Ref<InGameFacilityBase> facility;
@@ -109,7 +107,7 @@ int GetRunStage() {
 int MaxStageIdx() {
     int last = 0;
     for (const Kestovan::StageSetData& row : Tables::GetTable<Kestovan::StageSet>()->DataList())
-        if (row.stage < MainStageLimit)
+        if (row.stage < Kestovan::EventStageBase)
             last = row.stage;
     return last;
 }

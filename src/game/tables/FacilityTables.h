@@ -7,6 +7,10 @@
 
 namespace Kestovan {
 
+/// Work facilities are numbered from here, and the first stage's first work floor has this one. The lodges and the
+/// vaults below it share their numbers with the currencies.
+constexpr int FirstWorkFacility = 1000;
+
 /// A kind of facility.
 struct FacilityBasicData {
     int idx = 0;

@@ -6,7 +6,10 @@
 
 namespace Kestovan {
 
-/// A manager. Event managers are 10000 and above.
+/// Main managers are numbered up to here; event managers follow.
+constexpr int LastMainManager = 9999;
+
+/// A manager. Event managers are above `LastMainManager`.
 struct ManagerBasicData {
     int manager_idx = 0;
     /// The facility where it is at its best.

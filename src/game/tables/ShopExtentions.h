@@ -4,6 +4,7 @@
 // rows in table order.
 
 #include "game/tables/ShopTables.h"
+#include "game/tables/StageTables.h"
 
 namespace Kestovan::ShopPackageExtention {
 int GetStageByGameType();
@@ -15,10 +16,10 @@ int GetStageByGameType();
 std::vector<const ShopCardpackData*> GetListByGameType();
 } // namespace Kestovan::ShopCardpackExtention
 
-/// Currencies have just two tiers: the main shop and the event's.
+/// Currencies have just two tiers: the main shop and the event's, from the first event stage on.
 namespace Kestovan::ShopCurrencyExtention {
 constexpr int MainShop = 0;
-constexpr int EventShop = 10001;
+constexpr int EventShop = EventStageBase + 1;
 
 int GetStageByGameType();
 std::vector<const ShopCurrencyData*> GetListByGameType();

@@ -6,7 +6,11 @@
 
 namespace Kestovan {
 
-/// One stage. Event stages are 10000 and above.
+/// Main stages lie below it and count from 1; an event stage is this plus the event's own stage number, so the first
+/// is 10001.
+constexpr int EventStageBase = 10000;
+
+/// One stage. Event stages are `EventStageBase` and above.
 struct StageSetData {
     int stage = 0;
     /// Scales every upgrade price of the stage; 100 is neutral.

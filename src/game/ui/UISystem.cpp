@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/core/GameRoot.h"
+#include "game/tables/StageTables.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ namespace Kestovan {
 namespace {
 
 constexpr int PopupOrderStep = 100;
-constexpr int FirstEventStage = 10001;
 /// An uncached popup is destroyed this long after it has hidden.
 constexpr float DiscardSeconds = 3;
 
@@ -29,7 +29,7 @@ void UISystem::Open(const ScreenType& type, const Opening& opening) {
     }
 
     const std::string eventPath =
-        opening.targetEventStage >= FirstEventStage ? Format(type.eventPath.Path, opening.targetEventStage) : "";
+        opening.targetEventStage > EventStageBase ? Format(type.eventPath.Path, opening.targetEventStage) : "";
     const UIPathAttribute path = eventPath.empty() ? type.path : UIPathAttribute{eventPath};
     if (path.Path.empty()) {
         Log::Error("UIBase::OpenUI don't find UIPathAttribute. plz attach them");

@@ -5,6 +5,7 @@
 #include "game/island/scene/OutGameMonument.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/tables/IslandTables.h"
+#include "game/tables/ManagerTables.h"
 #include "game/tables/ShopExtentions.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -16,7 +17,6 @@ using Config::RewardType;
 
 /// The count at which a card or item record is removed: the unit itself has been taken.
 constexpr int NoneLeft = -1;
-constexpr int LastMainManagerIdx = 9999;
 constexpr int TowerTicketIdx = 1;
 constexpr int EventMonumentType = 3;
 constexpr int FirstCardPackIdx = 50000;
@@ -80,7 +80,7 @@ void GrantManager(IUserDataMode& set, int idx, int count) {
     } else {
         AddFirstCards(set.ManagerData, idx, count);
     }
-    if (idx <= LastMainManagerIdx)
+    if (idx <= Kestovan::LastMainManager)
         GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::GetManager, count);
     Badges().UpdateNotification(NotificationCategory::GachaManagerSlot);
     Badges().UpdateNotification(NotificationCategory::FacilityManagerSlot);

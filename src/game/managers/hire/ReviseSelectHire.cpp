@@ -10,6 +10,7 @@
 #include "game/managers/hire/HirePayment.h"
 #include "game/managers/screens/PopupNewManager.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/ManagerTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -21,8 +22,6 @@ using Config::CurrencyID;
 using Config::RewardType;
 
 namespace {
-
-constexpr int LastMainManager = 9999;
 
 bool InTutorial() {
     return GameRoot::Instance().TutorialSystem->IsActive(HireSystem::Tutorial);
@@ -70,7 +69,7 @@ void ReviseSelectHire::InitHireManager(int idx) {
     const int grade = RandomGrade();
     const auto pool =
         Kestovan::Tables::GetTable<Kestovan::ManagerBasic>()->Where([grade](const Kestovan::ManagerBasicData& row) {
-            return row.manager_idx <= LastMainManager && row.manage_grade == grade;
+            return row.manager_idx <= Kestovan::LastMainManager && row.manage_grade == grade;
         });
     if (pool.empty())
         return;

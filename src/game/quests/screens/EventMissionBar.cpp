@@ -9,6 +9,7 @@
 #include "game/shop/ShopSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"
@@ -24,9 +25,6 @@ REGISTER_COMPONENT(EventMissionDot)
 REGISTER_COMPONENT(EventMissionBar)
 
 namespace {
-
-/// Event stages are numbered from here, by season.
-constexpr int EventStageBase = 10000;
 
 const Kestovan::EventSystem& Events() {
     return *GameRoot::Instance().EventSystem;
@@ -50,7 +48,8 @@ bool AreAllClaimed() {
 
 Color SeasonColor() {
     // TODO(events): add each season's colour to Config.xml
-    return Config::GetImageColor(fmt::format("EventSeasonal_Progress_{:02}", StartedStage() % EventStageBase));
+    return Config::GetImageColor(
+        fmt::format("EventSeasonal_Progress_{:02}", StartedStage() % Kestovan::EventStageBase));
 }
 
 void FinishClaim() {

@@ -19,12 +19,11 @@ using Kestovan::Utility::CalculateMoneyToString;
 
 namespace {
 
-constexpr int FirstWorkFacility = 1000;
-
 /// The lodge and the vault are numbered among the currencies.
 std::string ObjectName(int idx) {
     std::string key;
-    if (const auto currency = Tables::GetTable<Kestovan::Currency>()->GetData(idx); currency && idx < FirstWorkFacility)
+    if (const auto currency = Tables::GetTable<Kestovan::Currency>()->GetData(idx);
+        currency && idx < Kestovan::FirstWorkFacility)
         key = currency->name;
     else if (const auto facility = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(idx))
         key = facility->name;

@@ -25,9 +25,6 @@ class ContentCheck;
 using ContentRule = void(ContentCheck&);
 bool RegisterContentRule(ContentRule* rule);
 
-/// Stages, managers and stage sets from here on belong to events.
-constexpr int FirstEventIdx = 10000;
-
 /// The place that a problem is reported at: any row converts to one.
 struct Place : RowOrigin {
     Place(RowOrigin origin) : RowOrigin(origin) {}

@@ -8,7 +8,7 @@ namespace Kestovan {
 CONTENT_RULE(EventsAreComplete) {
     for (const EventDateData& event : check.Rows<EventDate>()) {
         check.Period(event, event.start_time, event.end_time);
-        check.Expect(event, event.stage_idx >= FirstEventIdx, "an event's stage is 10000 or above");
+        check.Expect(event, event.stage_idx >= EventStageBase, "an event's stage is 10000 or above");
         check.Refers<StageSet>(event, event.stage_idx);
         check.Refers<EventStage>(event, event.stage_idx);
         check.RefersToGroup<EventMission>(event, &EventMissionData::stage_idx, event.stage_idx);

@@ -74,7 +74,7 @@ CONTENT_RULE(ManagersAreComplete) {
     check.Needs<ManagerBasic>(FirstManager);
     for (const ManagerBasicData& manager : check.Rows<ManagerBasic>()) {
         check.Expect(manager,
-                     manager.manager_idx >= 2 && manager.show_type == (manager.manager_idx >= FirstEventIdx ? 1 : 0),
+                     manager.manager_idx >= 2 && manager.show_type == (manager.manager_idx > LastMainManager ? 1 : 0),
                      "main managers are 2 to 9999 with show_type 0, event managers 10000 and up with 1");
         check.Expect(manager, manager.point >= 1, "a card is worth at least one point");
         check.Refers<FacilityBasic>(manager, manager.facility_idx);

@@ -1,7 +1,9 @@
 #include "game/core/Config.h"
+#include "game/shop/ShopSystem.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopExtentions.h"
+#include "game/tables/StageTables.h"
 #include "game/tables/rules/ContentCheck.h"
 
 #include <algorithm>
@@ -16,10 +18,9 @@ using ShopCurrencyExtention::MainShop;
 enum PackageType { TimedOffer = 1, StandingOffer = 2 };
 
 constexpr int GemPacks = 6;
-constexpr int TowerPackage = 5001;
 constexpr int OpenedByTower = 6;
-constexpr int StarterPackage = 10001;
-constexpr std::pair<int, std::string_view> VipProducts[] = {{90001, "lumpet_vip"}, {90002, "lumpet_pass_001"}};
+constexpr std::pair<int, std::string_view> VipProducts[] = {{ShopSystem::ShopVipTableIdx, ShopSystem::VipProduct},
+                                                            {ShopSystem::ShopPassTableIdx, ShopSystem::PassProduct}};
 
 void CheckProductId(ContentCheck& check, Place place, std::string_view id) {
     // The save file joins bought products with ";".
@@ -34,12 +35,12 @@ void CheckPackage(ContentCheck& check, const ShopPackageData& package) {
     check.OptionalSprite(package, {"DynamicShop"}, package.image);
     check.Colour(package, package.shop_package_frame);
     check.Colour(package, package.shop_package_outline_frame);
-    if (!package.desc.empty() || package.idx == StarterPackage)
+    if (!package.desc.empty() || package.idx == ShopSystem::StarterPackateIdx)
         check.Text(package, package.desc);
     check.Expect(package, !package.reward_group.empty(), "a package has a reward group");
     for (const int group : package.reward_group)
         check.Refers<PackageGroup>(package, group);
-    if (package.type == StandingOffer && package.stage < FirstEventIdx)
+    if (package.type == StandingOffer && package.stage < EventStageBase)
         check.Expect(package, package.stage == 1, "the main game's standing offers exist only in the first tier");
 }
 
@@ -77,8 +78,8 @@ CONTENT_RULE(VipAndPassKeepTheirProducts) {
 
 CONTENT_RULE(PackagesAreComplete) {
     check.StageSetsAscend<ShopPackage>();
-    check.Needs<ShopPackage>(StarterPackage);
-    if (const auto tower = check.Needs<ShopPackage>(TowerPackage))
+    check.Needs<ShopPackage>(ShopSystem::StarterPackateIdx);
+    if (const auto tower = check.Needs<ShopPackage>(ShopSystem::TowerPackageIdx))
         check.Expect(*tower, tower->open_type == OpenedByTower, "the tower's package has open_type 6");
     for (const ShopPackageData& package : check.Rows<ShopPackage>()) {
         CheckPackage(check, package);
@@ -114,7 +115,7 @@ CONTENT_RULE(CardPacksAreComplete) {
         const auto isFree = [](const ShopCardpackData* pack) {
             return pack->guarantee_manager_type == -1 && pack->random_card_idx == Config::CardType::ADPack;
         };
-        if (stage < FirstEventIdx)
+        if (stage < EventStageBase)
             check.Expect(*packs.front(), std::ranges::any_of(packs, isFree),
                          "a tier has the free pack: guarantee_manager_type -1, group 100001");
     }

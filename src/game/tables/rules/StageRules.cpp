@@ -15,7 +15,6 @@ using Config::FacilityType;
 using Floors = std::vector<const FacilityStageData*>;
 
 constexpr int ExitFloor = 99;
-constexpr int FirstWorkFacility = 1000;
 constexpr int PerMille = 1000;
 
 void CheckFloorOrder(ContentCheck& check, const Floors& floors) {
@@ -50,7 +49,7 @@ void CheckValueGrows(ContentCheck& check, const FacilityStageData& floor, const 
 } // namespace
 
 CONTENT_RULE(StagesRunFromOne) {
-    const auto mainStages = check.Get<StageSet>().Where([](const auto& row) { return row.stage < FirstEventIdx; });
+    const auto mainStages = check.Get<StageSet>().Where([](const auto& row) { return row.stage < EventStageBase; });
     check.RunsFrom(mainStages, &StageSetData::stage, 1);
     if (const auto& cities = check.Rows<CityList>(); !cities.empty())
         check.Expect(cities.back(), cities.size() >= mainStages.size(), "there is a city for every stage");
@@ -106,7 +105,7 @@ CONTENT_RULE(FacilitiesAreComplete) {
 CONTENT_RULE(StagesRunFromStartToExit) {
     for (const auto& [stage, floors] : check.Groups<FacilityStage>(&FacilityStageData::stage)) {
         check.Refers<StageSet>(*floors.front(), stage);
-        if (stage < FirstEventIdx)
+        if (stage < EventStageBase)
             CheckFloorOrder(check, floors);
         std::set<int> above;
         for (const FacilityStageData* floor : floors) {

@@ -7,14 +7,13 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
+#include "game/tables/StageTables.h"
 
 REGISTER_COMPONENT(TextColorSetting)
 REGISTER_COMPONENT(ImageColorSetting)
 REGISTER_COMPONENT(ProgressText)
 
 namespace {
-
-constexpr int EventStageBase = 10000;
 
 std::string HexOfTextColor(std::string_view key) {
     const Color color = Config::GetTextColor(key);
@@ -42,7 +41,7 @@ void ImageColorSetting::UpdateColor() const {
     if (type == GameType::Main || type == GameType::OutGame || !SetEventMode || eventKeyColor.empty()) {
         SetImageColor(Config::GetImageColor(keyColor));
     } else if (type == GameType::Event) {
-        const int index = root.EventSystem->CurOpendStage % EventStageBase - 1;
+        const int index = root.EventSystem->CurOpendStage % Kestovan::EventStageBase - 1;
         const bool hasOwn = index >= 0 && index < Count(eventKeyColor) && !eventKeyColor[index].empty();
         SetImageColor(Config::GetImageColor(hasOwn ? eventKeyColor[index] : keyColor));
     }
