@@ -79,16 +79,21 @@ void BuffSystem::Occupy(Seat& seat, int managerIdx) {
     if (facilityIdx == manager->facility_idx && facilityIdx != Config::RouletteIdx)
         AddBuff(manager->skill_buff_idx, Endless, 0, facilityIdx, managerIdx);
 
-    const auto renew = [this, buffIdx = manager->buff_idx, facilityIdx, managerIdx] {
-        RemoveBuff(buffIdx, facilityIdx, managerIdx);
+    const int buffIdx = manager->buff_idx;
+    const auto add = [=, this] {
         // The bonus on its own facility is left out here, being a buff of its own.
         const float speed = ProjectUtility::GetManagerBuffValue(managerIdx, false, Nobody);
         AddBuff(buffIdx, Endless, speed, facilityIdx, managerIdx);
     };
+    const auto renew = [=, this] {
+        RemoveBuff(buffIdx, facilityIdx, managerIdx);
+        add();
+    };
+    add();
+    // An owned manager's buff follows its level, which is heard at once as well: whoever watches the list sees the buff
+    // put on, then taken off and put on again.
     if (const auto owned = CurMode().FindManager(managerIdx))
         owned->ManagerLvProperty.Subscribe(seat.levelWatch, [renew](int) { renew(); });
-    else
-        renew();
 }
 
 void BuffSystem::UpdateOneSeconds() {

@@ -2,11 +2,16 @@
 
 #include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
+#include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int Bakery = 1000;
 constexpr int Pottery = 1001;
@@ -19,6 +24,17 @@ protected:
 
     static BuffSystem& Buffs() { return *GameRoot::Instance().BuffSystem; }
     static FacilityData& Facility(int idx) { return *GameRoot::Instance().FacilityData(idx); }
+
+    /// Each change to the list that `action` makes, as a watcher hears it: +12 for buff 12 put on, -12 for it taken
+    /// off.
+    static std::vector<int> ChangesWhile(const std::function<void()>& action) {
+        std::vector<int> changes;
+        Lifetime watching;
+        Buffs().BuffList.OnAdd.Subscribe(watching, [&](const auto& buff) { changes.push_back(buff->BuffIdx); });
+        Buffs().BuffList.OnRemove.Subscribe(watching, [&](const auto& buff) { changes.push_back(-buff->BuffIdx); });
+        action();
+        return changes;
+    }
 };
 
 TEST_F(BuffSystemTest, ASeatedManagerSpeedsUpOnlyTheFacilityThatItSitsOn) {
@@ -54,6 +70,24 @@ TEST_F(BuffSystemTest, ATimedBuffIsRenewedRatherThanStackedOrExtended) {
     EXPECT_EQ(Buffs().GetValueByBuffType(sale, Pottery), 0);
     session.Wait(1.6);
     EXPECT_FALSE(Buffs().HasBuff(7, Bakery));
+}
+
+TEST_F(BuffSystemTest, SeatingAManagerPutsOnItsBuffsAndAnOwnedOneHasItsLevelHeardAtOnce) {
+    const auto bruno = Kestovan::Tables::GetTable<Kestovan::ManagerBasic>()->GetData(Bruno);
+    const int own = bruno->skill_buff_idx;
+    const int buff = bruno->buff_idx;
+    Buffs().Create();
+    const auto seat = [](int facility) {
+        const auto changes = ChangesWhile([facility] { Facility(facility).EquipManager(0, Bruno); });
+        Facility(facility).UnEquipManager(0);
+        return changes;
+    };
+
+    EXPECT_THAT(seat(Bakery), ElementsAre(own, buff));
+    Play("grant 3 1001 1");
+    EXPECT_THAT(seat(Bakery), ElementsAre(own, buff, -buff, buff));
+    EXPECT_THAT(seat(Pottery), ElementsAre(buff, -buff, buff));
+    EXPECT_TRUE(Buffs().BuffList.empty());
 }
 
 } // namespace
