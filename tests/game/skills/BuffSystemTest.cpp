@@ -90,4 +90,21 @@ TEST_F(BuffSystemTest, SeatingAManagerPutsOnItsBuffsAndAnOwnedOneHasItsLevelHear
     EXPECT_TRUE(Buffs().BuffList.empty());
 }
 
+// The clock runs on while the buffs are looked at, so the tick looks twice: a buff whose end passes between the two
+// looks is gone a second sooner. Here the first look moves the clock past the buff's end.
+TEST_F(BuffSystemTest, TheTickLooksAtTheBuffsTwice) {
+    Kestovan::Tables::Instance()->set.Replace("Buff", "buff_idx,buff_type,target_type,buff_value\n7,4,1,300");
+    Buffs().AddBuff(7, 3, 1, Bakery);
+    const Shared<BuffSystem::BuffInfo> buff = Buffs().BuffList[0];
+    bool clockRanOn = false;
+    Lifetime watching;
+    buff->RemainTime.OnChange(watching, [&](int left) {
+        if (!std::exchange(clockRanOn, true))
+            session.Machine().clock.Advance(left + 2);
+    });
+
+    ASSERT_TRUE(session.WaitUntil([&] { return clockRanOn; }, 2));
+    EXPECT_FALSE(Buffs().HasBuff(7, Bakery));
+}
+
 } // namespace
