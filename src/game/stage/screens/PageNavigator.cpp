@@ -42,8 +42,11 @@ void PageNavigator::OnEnable() {
 
 Routine PageNavigator::MeasureBounds() {
     co_await Wait::EndOfFrame();
+    // Half the page less a margin, each a product of the page's size: 0.5 - 0.3 reckoned first falls a hair short of
+    // the fifth of the height that the top bound is.
     const Vec2 size = GetNode().Size();
-    bounds = {size * (Margin - 0.5f), size * Vec2{0.5f - Margin, 0.5f - TopMargin}};
+    const Vec2 half = size * 0.5f;
+    bounds = {size * Margin - half, half - size * Vec2{Margin, TopMargin}};
     naviRoot->SetActive(false);
 }
 
