@@ -151,4 +151,21 @@ TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {
     EXPECT_EQ(UserData().RewardCount, 1);
 }
 
+// Where no offer may come, plain receipts still count, but only up to the offer, which the first receipt elsewhere
+// then brings.
+TEST_F(CardPackTest, ReceiptsOnTheFirstStageCountUpToTheOfferAndNoFurther) {
+    const auto receive = [this](std::string_view until) {
+        Play(fmt::format("reward-pack 2 3\n tap PopupGacha/BaseReward_btn\n {}", until));
+    };
+    Play("stage 1\n all-managers");
+    const int limit = DefineValue("force_quest_reward_ads_watch_interval");
+    for (int receipt = 0; receipt <= limit; ++receipt)
+        receive("gone PopupGacha");
+    EXPECT_EQ(UserData().WatchInterval, limit);
+
+    Play("stage 3");
+    receive("until PopupAddReward");
+    EXPECT_EQ(UserData().WatchInterval, 0);
+}
+
 } // namespace
