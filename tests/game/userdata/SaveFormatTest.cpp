@@ -7,6 +7,7 @@
 using SaveJson::EveryFieldBytes;
 using SaveJson::Field;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -22,14 +23,16 @@ std::string Repeating(std::string_view list) {
     return fmt::format(R"([{{"op": "copy", "from": "{0}/0", "path": "{0}/-"}}])", list);
 }
 
+/// The save's second form, which turns over the flags that the first leaves off or on.
+constexpr const char* FlagsTurnedOver = R"([{"op": "replace", "path": "/optiondata",
+                                             "value": {"language": "tw", "bgm": true, "slowgraphic": true}},
+                                            {"op": "move", "from": "/revisehirecarddata/locked3",
+                                             "path": "/revisehirecarddata/locked2"}])";
+
 } // namespace
 
 TEST(SaveFormat, EveryFieldSurvivesARoundTrip) {
-    // The second form turns over the flags that the first leaves off or on.
-    for (const char* patch : {"[]", R"([{"op": "replace", "path": "/optiondata",
-                                         "value": {"language": "tw", "bgm": true, "slowgraphic": true}},
-                                        {"op": "move", "from": "/revisehirecarddata/locked3",
-                                         "path": "/revisehirecarddata/locked2"}])"}) {
+    for (const char* patch : {"[]", FlagsTurnedOver}) {
         const std::string original = EveryFieldBytes(patch);
         const auto save = DecodeSave(original);
         ASSERT_TRUE(save);
@@ -37,6 +40,17 @@ TEST(SaveFormat, EveryFieldSurvivesARoundTrip) {
         adopted.Adopt(save->progress);
         EXPECT_EQ(SaveJson::Difference(original, EncodeSave(adopted)), "[]");
     }
+}
+
+// A round trip sees only the fields that the file sets: one that is written and never read passes it when the file
+// lacks it too.
+TEST(SaveFormat, EveryFieldSetsEachFieldThatIsRead) {
+    std::set<std::string> stored = SaveJson::StoredFields(EveryFieldBytes());
+    stored.merge(SaveJson::StoredFields(EveryFieldBytes(FlagsTurnedOver)));
+    std::vector<std::string> unset;
+    std::ranges::set_difference(SaveJson::ReadFields(), stored, std::back_inserter(unset));
+    EXPECT_THAT(unset, IsEmpty());
+    EXPECT_TRUE(stored.contains("TowerStageData.idx") && stored.contains("Indexs.Idx3"));
 }
 
 // A round trip cannot see a field that has moved or changed its type: both ways would go wrong alike.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 /// Saves as JSON, converted by `flatc` with the schema: a reader and a writer that owe nothing to the game's.
@@ -13,5 +14,11 @@ std::string FirstReleaseBytes();
 std::string Difference(const std::string& fromBytes, const std::string& toBytes);
 /// The value at a JSON Pointer, with no white space; empty when the save leaves it out.
 std::string Field(const std::string& bytes, const std::string& pointer);
+
+/// Every field that a save may hold and the game reads, as "Table.field": those of the tables that the root reaches,
+/// less those whose comment in the schema says that they are dead or never read.
+std::set<std::string> ReadFields();
+/// The fields that hold a value in a save, in the same form. A number left at its default is not there.
+std::set<std::string> StoredFields(const std::string& bytes);
 
 } // namespace SaveJson
