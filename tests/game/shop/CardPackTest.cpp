@@ -118,6 +118,7 @@ TEST_F(CardPackTest, OnlyAWatchedAdvertDoublesAndCounts) {
             expect cards == $before + 9)");
     EXPECT_EQ(UserData().RewardCount, 1);
     EXPECT_EQ(UserData().WatchCount, 0);
+    EXPECT_EQ(UserData().WatchInterval, 0);
 }
 
 TEST_F(CardPackTest, VipBoughtFromTheResultDoublesItWithoutAnAdvert) {
@@ -161,6 +162,7 @@ TEST_F(CardPackTest, ReceiptsOnTheFirstStageCountUpToTheOfferAndNoFurther) {
     const int limit = DefineValue("force_quest_reward_ads_watch_interval");
     for (int receipt = 0; receipt <= limit; ++receipt)
         receive("gone PopupGacha");
+    EXPECT_EQ(UserData().WatchCount, limit + 1);
     EXPECT_EQ(UserData().WatchInterval, limit);
 
     Play("stage 3");
