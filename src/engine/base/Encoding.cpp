@@ -12,6 +12,17 @@ const uint8_t* BytesOf(std::string_view text) {
     return reinterpret_cast<const uint8_t*>(text.data());
 }
 
+constexpr std::array<uint32_t, 256> Crc32Table = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t byte = 0; byte < table.size(); ++byte) {
+        uint32_t remainder = byte;
+        for (int bit = 0; bit < 8; ++bit)
+            remainder = remainder & 1 ? (remainder >> 1) ^ 0xEDB88320u : remainder >> 1;
+        table[byte] = remainder;
+    }
+    return table;
+}();
+
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
@@ -43,4 +54,11 @@ std::string Sha256Hex(std::string_view bytes) {
     for (const uint8_t byte : digest)
         text += fmt::format("{:02x}", byte);
     return text;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+    uint32_t remainder = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        remainder = Crc32Table[(remainder ^ static_cast<uint8_t>(byte)) & 0xFFu] ^ (remainder >> 8);
+    return ~remainder;
 }

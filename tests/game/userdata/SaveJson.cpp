@@ -42,8 +42,9 @@ std::string Convert(const std::string& input, bool toJson) {
     return output;
 }
 
+/// A save of the second version has a header of 16 bytes before the buffer, the first version none.
 json ToJson(const std::string& bytes) {
-    return json::parse(Convert(bytes, true));
+    return json::parse(Convert(bytes.starts_with("LUMP") ? bytes.substr(16) : bytes, true));
 }
 
 struct SchemaField {

@@ -207,7 +207,7 @@ TEST(SaveStore, EveryDamagedSaveIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(files.Read("Master.dat.damaged-2"), "second");
 }
 
-TEST(SaveStore, EveryTruncationGivesTheWholeGameOrTheKeptCopy) {
+TEST(SaveStore, EveryTruncationIsFoundAndTheKeptCopyPlayed) {
     const std::string whole = EncodeSave(DecodeSave(SaveJson::EveryFieldBytes())->progress);
     const std::string kept = Game(Old);
     for (size_t size = 0; size < whole.size(); ++size) {
@@ -216,7 +216,23 @@ TEST(SaveStore, EveryTruncationGivesTheWholeGameOrTheKeptCopy) {
         files.Put(SaveStore::KeptName, kept);
         const SaveStore::Loaded loaded = SaveStore(files).Load();
         ASSERT_TRUE(loaded.save) << size;
-        // Only the padding at the very end can be missed.
-        ASSERT_TRUE(EncodeSave(loaded.save->progress) == (loaded.saveWasDamaged ? kept : whole)) << size;
+        ASSERT_TRUE(loaded.saveWasDamaged) << size;
+        ASSERT_TRUE(EncodeSave(loaded.save->progress) == kept) << size;
+    }
+}
+
+TEST(SaveStore, EveryFlippedBitOfASaveIsFoundAndTheKeptCopyPlayed) {
+    const std::string save = Game(New);
+    const std::string kept = Game(Old);
+    for (size_t bit = 0; bit < save.size() * 8; ++bit) {
+        std::string flipped = save;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        MemoryFileSystem files;
+        files.Put(SaveStore::SaveName, flipped);
+        files.Put(SaveStore::KeptName, kept);
+        const SaveStore::Loaded loaded = SaveStore(files).Load();
+        ASSERT_TRUE(loaded.saveWasDamaged) << bit;
+        ASSERT_EQ(GemsOf(loaded), Old) << bit;
+        ASSERT_TRUE(files.Read("Master.dat.damaged-1") == flipped) << bit;
     }
 }

@@ -1,5 +1,7 @@
 #include "game/userdata/save/SaveReader.h"
 
+#include "game/userdata/save/FileHeader.h"
+
 #include <UserData_generated.h>
 
 namespace {
@@ -260,12 +262,16 @@ void ReadPlayer(const Data::UserData& root, PlayerProgress& progress) {
         progress.CompleteHistory.push_back(std::make_shared<HistoryData>(entry->idx(), entry->recevied()));
 }
 
-const Data::UserData& VerifiedRoot(const std::string& bytes) {
-    const auto* const buffer = reinterpret_cast<const uint8_t*>(bytes.data());
+const Data::UserData& VerifiedRoot(const std::string& file) {
+    std::string damage;
+    const std::optional<std::string_view> bytes = FileHeader::Unwrap(file, damage);
+    if (!bytes)
+        throw Damage{damage};
+    const auto* const buffer = reinterpret_cast<const uint8_t*>(bytes->data());
     // The verifier asserts on a size that it cannot address.
-    if (bytes.size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
+    if (bytes->size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
         throw Damage{"it is too large"};
-    flatbuffers::Verifier verifier(buffer, bytes.size());
+    flatbuffers::Verifier verifier(buffer, bytes->size());
     if (!Data::VerifyUserDataBuffer(verifier))
         throw Damage{"it is cut short or not a save"};
     return *Data::GetUserData(buffer);

@@ -1,6 +1,7 @@
 #include "game/userdata/save/SaveWriter.h"
 
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/save/FileHeader.h"
 
 #include <UserData_generated.h>
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ class Writer {
 public:
     std::string Write(const PlayerProgress& progress, MainWalkers walkers) {
         builder.Finish(Root(progress, walkers));
-        return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
+        return FileHeader::Wrap({reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()});
     }
 
 private:
