@@ -113,6 +113,10 @@ public:
     void SetNativeLanguage();
     /// Puts the saved language, sound and frame-rate options into effect.
     void ApplyOptions();
+    /// Loads the player's progress, and tries again after a pause while a file of it is there but cannot be read.
+    /// When it still cannot be, the player is told so and can only quit: `UserData->IsLoaded()` stays false and
+    /// nothing is written.
+    Routine LoadUserData();
     void SetCheatWindow(bool value);
 
 private:
@@ -124,6 +128,7 @@ private:
     Routine LoadGameData();
     bool ForceUpdateByAppVersion() const;
     void ShowUpdateMessage();
+    void ShowUnreadableSaveMessage();
     void InitSystems();
     void EnterFirstGameType();
 

@@ -41,6 +41,10 @@
 
 namespace {
 
+/// A save that cannot be read is tried this often, with a pause of this many seconds between two tries.
+constexpr int UnreadableSaveAttempts = 3;
+constexpr float UnreadableSavePause = 1;
+
 /// What a launch knows before there is a root. It hangs on the engine's root, so it ends with the engine.
 class Launch : public Component {
 public:
@@ -168,7 +172,9 @@ Routine GameRoot::LoadGameData() {
 
     PluginSystem->LoginProp->InitPlatformLogin();
 
-    UserData->Load();
+    co_await LoadUserData();
+    if (!UserData->IsLoaded())
+        co_return;
     if (!Launch::Current().options.keepCheatWindow)
         CheatWindow->Destroy();
 
@@ -176,6 +182,30 @@ Routine GameRoot::LoadGameData() {
     EnterFirstGameType();
     ApplyOptions();
     loadComplete = true;
+}
+
+Routine GameRoot::LoadUserData() {
+    for (int attempt = 1; !UserData->Load(); ++attempt) {
+        if (attempt == UnreadableSaveAttempts) {
+            Launch::Current().stopped = true;
+            ShowUnreadableSaveMessage();
+            co_return;
+        }
+        // Another program may hold the file for a moment.
+        co_await Wait::RealSeconds(UnreadableSavePause);
+    }
+}
+
+void GameRoot::ShowUnreadableSaveMessage() {
+    // At the start the save's language is not known yet; after a cloud download the game's own is in effect.
+    if (!loadComplete)
+        SetNativeLanguage();
+    UISystem->OpenUI<PopupMessage>(this, [](const Ref<PopupMessage>& popup) {
+        popup->GetNode().order = ::Loading::AboveCurtainOrder;
+        popup->Show(Tr(UserDataSystem::NoticeTitle), Tr("str_save_unreadable"), PopupMessage::Type::ONE_BTN,
+                    &KestovanNative::Exit, {}, "str_button_quit", "str_button_cancel", false);
+        popup->HideCloseButton();
+    });
 }
 
 bool GameRoot::ForceUpdateByAppVersion() const {

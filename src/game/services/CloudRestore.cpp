@@ -27,9 +27,12 @@ namespace {
 constexpr float SettleSeconds = 1;
 
 /// The counterpart of `GameRoot::InitSystems`: a system that reads or watches the records belongs in both.
-void StartSystemsAgain() {
+Routine StartSystemsAgain() {
     GameRoot& root = GameRoot::Instance();
-    UserData().Load();
+    co_await root.LoadUserData();
+    // The download waits on the disk for the next start.
+    if (!UserData().IsLoaded())
+        co_return;
     root.BuffSystem->Create();
     root.QuestSystem->Create();
     // TODO(events): root.EventSystem->Init();
@@ -60,5 +63,8 @@ void RestartOnRestoredData() {
         running->UnLoad();
     }
     root.InitGameType();
-    root.SceneSystem->UnLoadScene([] { GameRoot::Instance().WaitTimeAndCallback(SettleSeconds, &StartSystemsAgain); });
+    root.SceneSystem->UnLoadScene([] {
+        GameRoot::Instance().WaitTimeAndCallback(SettleSeconds,
+                                                 [] { GameRoot::Instance().StartRoutine(StartSystemsAgain()); });
+    });
 }

@@ -81,14 +81,21 @@ bool UserDataSystem::RefreshWalkers() {
     return restored && IsMainState() && mainData->InGameLumpetDatas.empty();
 }
 
-void UserDataSystem::Load() {
+bool UserDataSystem::Load() {
     if (!store)
         store = std::make_unique<SaveStore>(Engine::Current().Files());
     const SaveStore::Loaded loaded = store->Load();
+    if (loaded.unreadable) {
+        // Nothing is written until a load succeeds.
+        store.reset();
+        return false;
+    }
     if (loaded.restoreWasDamaged)
         notices.emplace_back("str_save_restore_damaged");
     if (loaded.saveWasDamaged)
         notices.emplace_back(loaded.save ? "str_save_recovered" : "str_save_lost");
+    if (loaded.saveWasMissing)
+        notices.emplace_back("str_save_missing");
 
     if (loaded.save)
         ConnectReadOnlyDatas(*loaded.save);
@@ -96,6 +103,7 @@ void UserDataSystem::Load() {
         ChangeDataMode(::DataState::Main);
     if (loaded.restored)
         SaveFile();
+    return true;
 }
 
 void UserDataSystem::ConnectReadOnlyDatas(const DecodedSave& save) {

@@ -74,7 +74,11 @@ public:
     /// Does nothing before the first `Load`. A failed write keeps the old file and is tried again.
     void SaveFile();
     /// Takes the restore file if there is a sound one, else the save, else the copy of the last save that loaded.
-    void Load();
+    /// False, with nothing changed and nothing written from then on, when a file that is there cannot be read: a
+    /// moment later it may be.
+    bool Load();
+    /// A load has found a game, new or saved, and saves are written.
+    bool IsLoaded() const { return store != nullptr; }
     /// Names within the data folder.
     std::string GetSaveFilePath() const;
     std::string GetBackUpSaveFilePath() const;
@@ -116,7 +120,7 @@ private:
     /// Has the running stage refresh its set's walkers. True when the main stage runs and has none.
     bool RefreshWalkers();
 
-    /// Made by the first `Load`.
+    /// Made by the first `Load`, and dropped by one that cannot read.
     std::unique_ptr<SaveStore> store;
     std::deque<std::string> notices;
     /// A write is pending.

@@ -8,6 +8,8 @@
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
+#include <filesystem>
+
 namespace {
 
 using Download = KsFirebaseDataProp::Download;
@@ -67,6 +69,27 @@ TEST_F(CloudTest, ARestoreBringsBackTheOptionsAndRestartsHoweverItsNoticeIsClose
             back
             until frame-rate == 60)");
     EXPECT_EQ(std::ranges::count(user.monumentAdQueue, 7777), 0);
+}
+
+TEST_F(CloudTest, ARestoreThatCannotBeReadStopsTheGameAndWaitsOnTheDisk) {
+    SignIn();
+    Play("tap SaveBtn\n tap PopupMessage/YesBtn\n gone PopupMessage\n wait 1");
+    DataFolder& files = session.Machine().files;
+    const std::string save = files.Read("Master.dat").value();
+    Play("tap LoadBtn\n tap PopupMessage/YesBtn");
+    ASSERT_TRUE(session.WaitUntil([&] { return files.Exists("Master.dat.backup"); }, 5));
+    // A folder in its place cannot be read, even by the superuser.
+    ASSERT_TRUE(files.Remove("Master.dat.backup"));
+    std::filesystem::create_directory(files.Path() / "Master.dat.backup");
+
+    Play(R"(tap PopupMessage/YesBtn
+            until text PopupMessage/textMessage == tr str_save_unreadable
+            wait 10
+            tap PopupMessage/YesBtn
+            expect exited)");
+    EXPECT_TRUE(std::filesystem::is_directory(files.Path() / "Master.dat.backup"));
+    EXPECT_FALSE(files.Exists("Master.dat.backup.damaged-1"));
+    EXPECT_EQ(files.Read("Master.dat"), save);
 }
 
 TEST_F(CloudTest, OnlyThePromptedSignInUploadsAtOnce) {

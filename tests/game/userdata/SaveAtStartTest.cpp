@@ -1,4 +1,4 @@
-// What a start makes of a save that is damaged, in the running game.
+// What a start makes of a save that is missing, damaged or cannot be read, in the running game.
 
 #include "game/core/Game.h"
 #include "game/userdata/UserDataSystem.h"
@@ -10,6 +10,7 @@
 #include "support/MemoryFileSystem.h"
 
 #include <bit>
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -18,11 +19,47 @@ class SaveAtStart : public GameTest {
 protected:
     DataFolder& Files() { return session.Machine().files; }
     std::string Read(const std::string& name) { return Files().Read(name).value_or(""); }
+
+    /// A folder in the save's place, which cannot be read, even by the superuser.
+    void MakeUnreadable() {
+        ASSERT_TRUE(Files().Remove(SaveStore::SaveName));
+        std::filesystem::create_directory(Files().Path() / SaveStore::SaveName);
+    }
 };
 
 std::string Flipped(std::string bytes, size_t bit) {
     bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
     return bytes;
+}
+
+TEST_F(SaveAtStart, AFileThatCannotBeReadIsTriedAgainAfterAPause) {
+    Play("grant 1 3 100\n quit");
+    const std::string save = Read(SaveStore::SaveName);
+    MakeUnreadable();
+
+    Play(R"(boot
+            until warned "Master.dat cannot be read")");
+    std::filesystem::remove(Files().Path() / SaveStore::SaveName);
+    ASSERT_TRUE(Files().Write(SaveStore::SaveName, save));
+    Play("wait 3");
+    EXPECT_TRUE(IsGameReady());
+    EXPECT_EQ(UserData().Cash.Get(), DecodeSave(save)->progress.Cash.Get());
+    EXPECT_FALSE(Files().Exists("Master.dat.damaged-1"));
+}
+
+TEST_F(SaveAtStart, AMissingSaveGivesWayToTheCopyKeptAtTheLastStart) {
+    Play("grant 1 3 100\n relaunch");
+    const int gems = UserData().Cash.Get();
+    Play("grant 1 3 5\n quit");
+    ASSERT_TRUE(Files().Remove(SaveStore::SaveName));
+
+    Play(R"(until PopupMessage
+            expect text PopupMessage/textMessage == tr str_save_missing
+            tap PopupMessage/YesBtn
+            gone PopupMessage)");
+    EXPECT_EQ(UserData().Cash.Get(), gems);
+    Play("relaunch\n wait 3\n expect hidden PopupMessage");
+    EXPECT_EQ(UserData().Cash.Get(), gems);
 }
 
 TEST_F(SaveAtStart, AFlippedBitOfALateSaveIsFoundAndTheKeptCopyPlayed) {

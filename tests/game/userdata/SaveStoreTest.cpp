@@ -107,6 +107,11 @@ TEST(SaveStore, AWriteWhereANameComesOrGoesOutlastsAPowerCut) {
              files.Put(SaveStore::SaveName, "damaged");
              store.Load();
          }},
+        {"a missing save replaced by the kept copy",
+         [](MemoryFileSystem& files, SaveStore& store) {
+             files.Put(SaveStore::KeptName, Game(Old));
+             store.Load();
+         }},
         {"a restore file that is spent",
          [](MemoryFileSystem&, SaveStore& store) {
              store.Load();
@@ -140,7 +145,9 @@ TEST(SaveStore, AFailureAnywhereInARestoreLeavesTheOldGameOrTheNew) {
 
 TEST(SaveStore, ARestoreFileNeverOutranksALaterSave) {
     ForEveryFailure(Game(Old), [](MemoryFileSystem& files, SaveStore& store, bool cut) -> testing::Matcher<int> {
-        store.Load();
+        // The game stops there.
+        if (store.Load().unreadable)
+            return Old;
         bool written = false;
         if (store.WriteRestore(Game(New))) {
             // Otherwise the disk could not even be read, and the download still waits.
@@ -219,6 +226,61 @@ TEST(SaveStore, EveryTruncationIsFoundAndTheKeptCopyPlayed) {
         ASSERT_TRUE(loaded.saveWasDamaged) << size;
         ASSERT_TRUE(EncodeSave(loaded.save->progress) == kept) << size;
     }
+}
+
+TEST(SaveStore, AFileThatCannotBeReadIsNeitherPutAsideNorReplaced) {
+    // Each folder, and the game that it holds.
+    const std::vector<std::tuple<std::string, std::map<std::string, std::string>, int>> cases = {
+        {"a save", {{SaveStore::SaveName, Game(Old)}}, Old},
+        {"a restore file", {{SaveStore::SaveName, Game(Old)}, {SaveStore::RestoreName, Game(New)}}, New},
+        {"a kept copy in place of a damaged save",
+         {{SaveStore::SaveName, "damaged"}, {SaveStore::KeptName, Game(Old)}},
+         Old},
+        {"a kept copy in place of a missing save", {{SaveStore::KeptName, Game(Old)}}, Old},
+    };
+    for (const auto& [name, folder, game] : cases)
+        for (const int count : {1, MemoryFileSystem::Forever})
+            for (int step = 0;; ++step) {
+                SCOPED_TRACE(fmt::format("{}, {} failing from step {}", name, count, step));
+                MemoryFileSystem files;
+                for (const auto& [file, bytes] : folder)
+                    files.Put(file, bytes);
+                SaveStore store(files);
+                files.Fail(step, count);
+                const SaveStore::Loaded loaded = store.Load();
+                const bool written = store.Write(Game(Later));
+                files.StopFailing();
+
+                if (loaded.unreadable) {
+                    EXPECT_FALSE(loaded.save);
+                    EXPECT_FALSE(written);
+                    EXPECT_TRUE(files.Exists(*loaded.unreadable));
+                    EXPECT_EQ(NextStart(files), game);
+                } else {
+                    EXPECT_EQ(GemsOf(loaded), game);
+                }
+                for (const auto& [file, bytes] : folder)
+                    if (bytes != "damaged")
+                        EXPECT_FALSE(files.Exists(file + ".damaged-1")) << file;
+                if (files.failures == 0)
+                    break;
+            }
+}
+
+TEST(SaveStore, AMissingSaveGivesWayToTheKeptCopy) {
+    MemoryFileSystem files;
+    files.Put(SaveStore::KeptName, Game(Old));
+    const SaveStore::Loaded loaded = SaveStore(files).Load();
+    EXPECT_EQ(GemsOf(loaded), Old);
+    EXPECT_TRUE(loaded.saveWasMissing);
+    EXPECT_FALSE(loaded.saveWasDamaged);
+    EXPECT_EQ(NextStart(files), Old);
+
+    files.Put(SaveStore::KeptName, "damaged");
+    const SaveStore::Loaded lost = SaveStore(files).Load();
+    EXPECT_EQ(GemsOf(lost), NewGame);
+    EXPECT_TRUE(lost.saveWasDamaged);
+    EXPECT_EQ(files.Read("Master.dat.good.damaged-1"), "damaged");
 }
 
 TEST(SaveStore, EveryFlippedBitOfASaveIsFoundAndTheKeptCopyPlayed) {

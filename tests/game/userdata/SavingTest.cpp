@@ -63,6 +63,21 @@ TEST_F(Saving, ADamagedSaveIsToldAndTheKeptCopyOrANewGameTakesItsPlace) {
     EXPECT_EQ(UserData().Cash.Get(), 157);
 }
 
+TEST_F(Saving, AFileThatCannotBeReadIsLeftAloneAndNothingIsWrittenUntilItIs) {
+    files.Put(SaveStore::SaveName, EveryFieldBytes());
+    files.Fail(0, 1);
+    EXPECT_FALSE(UserData().Load());
+    EXPECT_FALSE(UserData().IsLoaded());
+    UserData().Save(true);
+    Run(10);
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(UserData().TakeNotice(), std::nullopt);
+
+    EXPECT_TRUE(UserData().Load());
+    EXPECT_EQ(UserData().Cash.Get(), 157);
+    EXPECT_FALSE(files.Exists("Master.dat.damaged-1"));
+}
+
 TEST_F(Saving, ALoadFitsTheSaveToTheTables) {
     tables.set.Replace("EventDate", "idx,stage_idx\n7,10001");
     files.Put(SaveStore::SaveName, EveryFieldBytes(R"([{"op": "remove", "path": "/towerdata/clearlist"}])"));

@@ -75,6 +75,12 @@ DRIVE_MACHINE_COMMAND("write-file NAME TEXT", "writes a file in the data folder"
                               Fail("{} cannot be written", name);
                       });
 
+DRIVE_MACHINE_COMMAND("remove-file NAME", "removes a file of the data folder",
+                      [](Session& session, const std::string& name) {
+                          if (!session.Machine().files.Remove(name))
+                              Fail("{} cannot be removed", name);
+                      });
+
 DRIVE_VALUE("file NAME", "a file of the data folder; empty when it is missing",
             [](Session& session, const std::string& name) { return session.Machine().files.Read(name).value_or(""); });
 

@@ -4,9 +4,6 @@
 
 namespace {
 
-/// A passing read error must not send the player back to an older copy.
-constexpr int ReadAttempts = 3;
-
 std::string AsideName(const std::string& name, int number) {
     return fmt::format("{}.damaged-{}", name, number);
 }
@@ -16,39 +13,65 @@ std::string AsideName(const std::string& name, int number) {
 SaveStore::Loaded SaveStore::Load() {
     // A load may put the save aside, and the run before may have ended before it had synced the folder.
     saveIsOnDisk = false;
-    Loaded loaded;
+    loaded = false;
+    Loaded outcome;
+    const auto stopAt = [&outcome](const std::string& name) {
+        outcome.save = nullptr;
+        outcome.unreadable = name;
+        return std::move(outcome);
+    };
+
     if (files.Exists(RestoreName) && !restoreIsSpent) {
-        loaded.save = LoadFile(RestoreName);
-        if (loaded.save) {
-            loaded.restored = true;
+        Candidate restore = LoadFile(RestoreName);
+        if (restore.unreadable)
+            return stopAt(RestoreName);
+        if (restore.save) {
+            outcome.save = std::move(restore.save);
+            outcome.restored = true;
             restoreIsSpent = true;
-            return loaded;
+            loaded = true;
+            return outcome;
         }
-        loaded.restoreWasDamaged = true;
+        outcome.restoreWasDamaged = true;
         SetAside(RestoreName);
     }
 
     if (files.Exists(SaveName)) {
-        loaded.save = LoadFile(SaveName);
-        saveAwaitsSetAside = !loaded.save && !SetAside(SaveName);
-        if (loaded.save)
-            return loaded;
-    } else if (!files.Exists(AsideName(SaveName, 1)) || !files.Exists(KeptName)) {
-        // Otherwise an earlier run put the save aside and ended before it had written another.
-        return loaded;
+        Candidate save = LoadFile(SaveName);
+        if (save.unreadable)
+            return stopAt(SaveName);
+        if (save.save) {
+            outcome.save = std::move(save.save);
+            loaded = true;
+            return outcome;
+        }
+        saveAwaitsSetAside = !SetAside(SaveName);
+        outcome.saveWasDamaged = true;
+    } else if (files.Exists(KeptName)) {
+        // Whatever took the save away, a new game written over it would take the kept copy at the next start.
+        outcome.saveWasMissing = true;
+    } else {
+        loaded = true;
+        return outcome;
     }
 
-    loaded.saveWasDamaged = true;
     if (files.Exists(KeptName)) {
-        loaded.save = LoadFile(KeptName);
-        if (!loaded.save)
+        Candidate kept = LoadFile(KeptName);
+        if (kept.unreadable)
+            return stopAt(KeptName);
+        if (!kept.save) {
             SetAside(KeptName);
+            outcome.saveWasMissing = false;
+            outcome.saveWasDamaged = true;
+        }
+        outcome.save = std::move(kept.save);
     }
-    return loaded;
+    loaded = true;
+    return outcome;
 }
 
 bool SaveStore::Write(std::string_view bytes) {
-    if (saveAwaitsSetAside && !SetAside(SaveName))
+    if (!loaded || (saveAwaitsSetAside && !SetAside(SaveName)))
         return false;
     saveAwaitsSetAside = false;
     // Once the save's name is on the disk, replacing the file needs no sync of the folder to leave the old game or
@@ -81,18 +104,19 @@ bool SaveStore::WriteRestore(const std::string& bytes) {
     return false;
 }
 
-std::unique_ptr<DecodedSave> SaveStore::LoadFile(const std::string& name) {
-    std::optional<std::string> bytes;
-    for (int attempt = 0; attempt < ReadAttempts && !bytes; ++attempt)
-        bytes = files.Read(name);
-
-    std::string damage = "it cannot be read";
-    std::unique_ptr<DecodedSave> save = bytes ? DecodeSave(*bytes, &damage) : nullptr;
+SaveStore::Candidate SaveStore::LoadFile(const std::string& name) {
+    const std::optional<std::string> bytes = files.Read(name);
+    if (!bytes) {
+        Log::Warning("{} cannot be read", name);
+        return {.unreadable = true};
+    }
+    std::string damage;
+    std::unique_ptr<DecodedSave> save = DecodeSave(*bytes, &damage);
     if (!save)
         Log::Warning("{} is damaged: {}", name, damage);
     else if (name != KeptName && !files.Replace(KeptName, *bytes))
         Log::Warning("{} cannot be written", KeptName);
-    return save;
+    return {.save = std::move(save)};
 }
 
 bool SaveStore::SetAside(const std::string& name) {

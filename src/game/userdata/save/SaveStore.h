@@ -1,7 +1,8 @@
 #pragma once
 
 // The save's files, handled so that a crash or a failure at any step leaves a whole game for the next start. Files
-// are only ever replaced in one step, and one that cannot be loaded is put aside and kept. Needs no running game.
+// are only ever replaced in one step, and one whose bytes are damaged is put aside and kept. One that cannot be read
+// is left alone. Needs no running game.
 
 #include "game/userdata/save/SaveReader.h"
 
@@ -17,32 +18,46 @@ public:
     static constexpr const char* KeptName = "Master.dat.good";
 
     struct Loaded {
-        /// Nothing means a new game.
+        /// Nothing means a new game, unless `unreadable`.
         std::unique_ptr<DecodedSave> save;
         /// `save` comes from the restore file.
         bool restored = false;
         bool restoreWasDamaged = false;
         /// `save` is then the kept copy, if there is one.
         bool saveWasDamaged = false;
+        /// The save has gone, and `save` is the kept copy.
+        bool saveWasMissing = false;
+        /// A file that is there could not be read. The load stopped at it, with that file as it was and no game: a
+        /// write is refused until a later load succeeds.
+        std::optional<std::string> unreadable;
     };
 
     explicit SaveStore(FileSystem& fileSystem) : files(fileSystem) {}
 
     Loaded Load();
     /// True once these bytes are what the next start will load. After a power cut in the moments that follow, it
-    /// may still load those of the write before, when that one succeeded since the last load.
+    /// may still load those of the write before, when that one succeeded since the last load. False without a
+    /// load that found a game.
     [[nodiscard]] bool Write(std::string_view bytes);
     /// Refuses bytes that are not a sound save.
     [[nodiscard]] bool WriteRestore(const std::string& bytes);
 
 private:
+    /// What one file holds: a game, damage, or bytes that could not be had.
+    struct Candidate {
+        std::unique_ptr<DecodedSave> save;
+        bool unreadable = false;
+    };
+
     /// Also makes a file that loads the kept copy.
-    std::unique_ptr<DecodedSave> LoadFile(const std::string& name);
+    Candidate LoadFile(const std::string& name);
     /// Moves a file to a name of its own that nothing ever writes again.
     bool SetAside(const std::string& name);
     bool RemoveSpentRestore();
 
     FileSystem& files;
+    /// The last load found a game, new or saved.
+    bool loaded = false;
     /// The save is damaged and still in its place, so it must not be replaced yet.
     bool saveAwaitsSetAside = false;
     /// A restore file that may be on disk must not be loaded again.
