@@ -132,13 +132,19 @@ TEST(SaveStore, AWriteWhereANameComesOrGoesOutlastsAPowerCut) {
     }
 }
 
-TEST(SaveStore, AFailureAnywhereInARestoreLeavesTheOldGameOrTheNew) {
-    ForEveryFailure(Game(Old), [](MemoryFileSystem&, SaveStore& store, bool) -> testing::Matcher<int> {
+TEST(SaveStore, AFailureAnywhereInARestoreLeavesTheOldGameOrTheNewAsThePlayerIsTold) {
+    ForEveryFailure(Game(Old), [](MemoryFileSystem& files, SaveStore& store, bool cut) -> testing::Matcher<int> {
         store.Load();
+        const int failuresBefore = files.failures;
         if (!store.WriteRestore(Game(New)))
-            return AnyOf(Old, New);
+            return Old;
+        // A download that is in place but could not be taken away when the folder failed to sync is the one thing
+        // that a power cut may take back.
+        const bool placedWhileFailing = files.failures > failuresBefore;
         if (store.Load().restored)
             std::ignore = store.Write(Game(New));
+        if (cut && placedWhileFailing)
+            return AnyOf(Old, New);
         return New;
     });
 }
@@ -149,10 +155,14 @@ TEST(SaveStore, ARestoreFileNeverOutranksALaterSave) {
         if (store.Load().unreadable)
             return Old;
         bool written = false;
+        const int failuresBefore = files.failures;
         if (store.WriteRestore(Game(New))) {
             // Otherwise the disk could not even be read, and the download still waits.
-            if (!store.Load().restored)
+            if (!store.Load().restored) {
+                if (cut && files.failures > failuresBefore)
+                    return AnyOf(Old, New);
                 return New;
+            }
             written = store.Write(Game(Later));
         }
         files.StopFailing();

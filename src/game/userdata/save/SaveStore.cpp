@@ -92,16 +92,21 @@ bool SaveStore::WriteRestore(const std::string& bytes) {
         Log::Warning("the downloaded save is refused: {}", damage);
         return false;
     }
-    if (files.Replace(RestoreName, bytes)) {
+    const bool inPlace = files.ReplaceExisting(RestoreName, bytes);
+    if (inPlace && files.SyncFolder(RestoreName)) {
         restoreIsSpent = false;
         return true;
     }
 
     Log::Warning("{} cannot be written", RestoreName);
     // The file may be in place all the same, and must not take over after the player was told of a failure.
-    if (!std::exchange(restoreIsSpent, true))
-        RemoveSpentRestore();
-    return false;
+    restoreIsSpent = true;
+    if (RemoveSpentRestore() || !inPlace || !files.Exists(RestoreName))
+        return false;
+    // It stays where the next load takes it, so that is what the player must be told.
+    Log::Warning("{} cannot be taken away, and will be loaded", RestoreName);
+    restoreIsSpent = false;
+    return true;
 }
 
 SaveStore::Candidate SaveStore::LoadFile(const std::string& name) {

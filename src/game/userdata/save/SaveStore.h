@@ -39,7 +39,8 @@ public:
     /// may still load those of the write before, when that one succeeded since the last load. False without a
     /// load that found a game.
     [[nodiscard]] bool Write(std::string_view bytes);
-    /// Refuses bytes that are not a sound save.
+    /// Refuses bytes that are not a sound save. True when the next load takes these bytes; false when it will not
+    /// see them, and then the game is as it was.
     [[nodiscard]] bool WriteRestore(const std::string& bytes);
 
 private:
