@@ -308,3 +308,21 @@ TEST(SaveStore, EveryFlippedBitOfASaveIsFoundAndTheKeptCopyPlayed) {
         ASSERT_TRUE(files.Read("Master.dat.damaged-1") == flipped) << bit;
     }
 }
+
+TEST(SaveStore, ASaveThatFailsItsCheckIsDamaged) {
+    const auto fewGems = [](DecodedSave& save) -> std::optional<std::string> {
+        if (save.progress.Cash.Get() > New)
+            return "too many gems";
+        return std::nullopt;
+    };
+    MemoryFileSystem files;
+    files.Put(SaveStore::SaveName, Game(Later));
+    files.Put(SaveStore::KeptName, Game(Old));
+    SaveStore store(files, fewGems);
+    const SaveStore::Loaded loaded = store.Load();
+    EXPECT_EQ(GemsOf(loaded), Old);
+    EXPECT_TRUE(loaded.saveWasDamaged);
+    EXPECT_TRUE(files.Read("Master.dat.damaged-1") == Game(Later));
+    EXPECT_FALSE(store.WriteRestore(Game(Later)));
+    EXPECT_TRUE(store.WriteRestore(Game(New)));
+}

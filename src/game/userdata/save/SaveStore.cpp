@@ -88,7 +88,7 @@ bool SaveStore::Write(std::string_view bytes) {
 
 bool SaveStore::WriteRestore(const std::string& bytes) {
     std::string damage;
-    if (!DecodeSave(bytes, &damage)) {
+    if (!Decode(bytes, damage)) {
         Log::Warning("the downloaded save is refused: {}", damage);
         return false;
     }
@@ -109,6 +109,16 @@ bool SaveStore::WriteRestore(const std::string& bytes) {
     return true;
 }
 
+std::unique_ptr<DecodedSave> SaveStore::Decode(const std::string& bytes, std::string& damage) const {
+    std::unique_ptr<DecodedSave> save = DecodeSave(bytes, &damage);
+    if (save && checkSave)
+        if (std::optional<std::string> reason = checkSave(*save)) {
+            damage = std::move(*reason);
+            return nullptr;
+        }
+    return save;
+}
+
 SaveStore::Candidate SaveStore::LoadFile(const std::string& name) {
     const std::optional<std::string> bytes = files.Read(name);
     if (!bytes) {
@@ -116,7 +126,7 @@ SaveStore::Candidate SaveStore::LoadFile(const std::string& name) {
         return {.unreadable = true};
     }
     std::string damage;
-    std::unique_ptr<DecodedSave> save = DecodeSave(*bytes, &damage);
+    std::unique_ptr<DecodedSave> save = Decode(*bytes, damage);
     if (!save)
         Log::Warning("{} is damaged: {}", name, damage);
     else if (name != KeptName && !files.Replace(KeptName, *bytes))

@@ -6,6 +6,8 @@
 
 #include "game/userdata/save/SaveReader.h"
 
+#include <functional>
+
 class FileSystem;
 
 /// Keeps the save, the restore file and the copy of the last good save in the data folder.
@@ -32,7 +34,10 @@ public:
         std::optional<std::string> unreadable;
     };
 
-    explicit SaveStore(FileSystem& fileSystem) : files(fileSystem) {}
+    /// Looks at a decoded save before it is taken, and may mend it. A reason that it gives makes the file damaged.
+    using Check = std::function<std::optional<std::string>(DecodedSave&)>;
+
+    explicit SaveStore(FileSystem& fileSystem, Check check = {}) : files(fileSystem), checkSave(std::move(check)) {}
 
     Loaded Load();
     /// True once these bytes are what the next start will load. After a power cut in the moments that follow, it
@@ -50,6 +55,8 @@ private:
         bool unreadable = false;
     };
 
+    /// Nothing, with the reason in `damage`, for bytes that are not a sound save.
+    std::unique_ptr<DecodedSave> Decode(const std::string& bytes, std::string& damage) const;
     /// Also makes a file that loads the kept copy.
     Candidate LoadFile(const std::string& name);
     /// Moves a file to a name of its own that nothing ever writes again.
@@ -57,6 +64,7 @@ private:
     bool RemoveSpentRestore();
 
     FileSystem& files;
+    Check checkSave;
     /// The last load found a game, new or saved.
     bool loaded = false;
     /// The save is damaged and still in its place, so it must not be replaced yet.
