@@ -5,6 +5,7 @@
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/PluginSystem.h"
 #include "game/services/screens/PopupDataSave.h"
+#include "game/userdata/SaveJson.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
@@ -50,6 +51,8 @@ TEST_F(CloudTest, OnlyASoundCopyBecomesTheRestoreFile) {
     EXPECT_FALSE(files.Exists("Master.dat.backup"));
 
     EXPECT_EQ(DownloadOf(document("junk", ToBase64(save))), Download::Done);
+    // A copy that the first release uploaded has no header.
+    EXPECT_EQ(DownloadOf(document(SaveJson::FirstReleaseBytes(), "")), Download::Done);
     EXPECT_EQ(DownloadOf(document(save, "")), Download::Done);
     EXPECT_EQ(files.Read("Master.dat.backup"), save);
 }
