@@ -18,6 +18,7 @@
 #include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/HistoryUnlock.h"
+#include "game/quests/UnlockHint.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/AutomationRules.h"
 #include "game/stage/FacilityUpgradeExtention.h"
@@ -36,8 +37,11 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationRegister.h"
+#include "game/ui/screens/PopupToastmessage.h"
 #include "game/ui/widgets/ButtonPressed.h"
 #include "game/userdata/UserDataSystem.h"
+
+#include <limits>
 
 using Kestovan::Tables;
 using Kestovan::Utility::CalculateMoneyToString;
@@ -54,17 +58,29 @@ bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
 
+/// The first seat opens with the managers, from the second stage on.
+constexpr int FirstSeatStage = 2;
+
+int SeatStage(Config::ContentsOpenType seat) {
+    const auto row = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(seat));
+    return row ? row->condition_stage : std::numeric_limits<int>::max();
+}
+
 int OpenSeatCount() {
     const int stage = CurMode().StageData->StageIdx;
-    const auto reached = [stage](Config::ContentsOpenType seat) {
-        const auto row = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(seat));
-        return row && stage >= row->condition_stage;
-    };
-    if (reached(Config::ContentsOpenType::manager_equip_slot3))
+    if (stage >= SeatStage(Config::ContentsOpenType::manager_equip_slot3))
         return 3;
-    if (reached(Config::ContentsOpenType::manager_equip_slot2))
+    if (stage >= SeatStage(Config::ContentsOpenType::manager_equip_slot2))
         return 2;
-    return stage > 1 ? 1 : 0;
+    return stage >= FirstSeatStage ? 1 : 0;
+}
+
+/// When the seat at that place, counted from 0, opens.
+std::string SeatHint(int seat) {
+    using enum Config::ContentsOpenType;
+    if (seat == 0)
+        return ProjectUtility::StageOpenHint(FirstSeatStage);
+    return ProjectUtility::StageOpenHint(SeatStage(seat == 1 ? manager_equip_slot2 : manager_equip_slot3));
 }
 
 /// Lets the story and the achievements know of levels bought.
@@ -84,7 +100,7 @@ void ReportLevels(int facilityIdx, int from, int to) {
 } // namespace
 
 InGameFacilityUI::ManagerSlot::ManagerSlot() {
-    BIND_FIELDS(Btn, NotiRegister, Icon, Bg, Lock);
+    BIND_FIELDS(Btn, NotiRegister, Icon, Bg, Lock, LockBtn);
 }
 
 InGameFacilityUI::InGameFacilityUI() {
@@ -114,6 +130,8 @@ void InGameFacilityUI::OpenManagerSlots() {
         SlotOf(seat).Btn->SetInteractable(open);
         if (open)
             SlotOf(seat).Btn->OnClick.Subscribe(this, [this] { OnClickManager(); });
+        else
+            SlotOf(seat).LockBtn->OnClick.Subscribe(this, [seat] { PopupToastmessage::Tell(SeatHint(seat)); });
     }
 }
 

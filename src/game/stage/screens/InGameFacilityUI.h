@@ -31,6 +31,8 @@ public:
         Ref<Image> Icon;
         Ref<Image> Bg;
         Ref<Node> Lock;
+        /// The lock of a closed seat, which tells when it opens.
+        Ref<Button> LockBtn;
     };
 
     InGameFacilityUI();

@@ -1,10 +1,17 @@
 #include "game/stage/screens/InGameSlotCondition.h"
 
 #include "engine/base/Format.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/ui/screens/PopupToastmessage.h"
 
 REGISTER_COMPONENT(InGameSlotCondition)
 
-void InGameSlotCondition::SetLvCnt(int count) const {
+void InGameSlotCondition::OnCreate() {
+    stallBtn->OnClick.Subscribe(this, [this] { PopupToastmessage::Tell(Tr("str_locked_stall", levels)); });
+}
+
+void InGameSlotCondition::SetLvCnt(int count) {
+    levels = count;
     text->SetText(Format("Lv.{0}", count));
 }
 

@@ -8,12 +8,14 @@
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/managers/screens/PopupManagerInventory.h"
+#include "game/quests/UnlockHint.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/stage/screens/PopupStageSelect.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Config::ContentsOpenType;
@@ -39,6 +41,9 @@ void BottomBar::OnCreate() {
     shopBtn->btn->OnClick.Subscribe(this, [this] { OnClickShop(); });
     lumpetBtn->btn->OnClick.Subscribe(this, [this] { OnClickLumpet(); });
     eventBtn->btn->OnClick.Subscribe(this, [this] { OnClickEvent(); });
+    TellWhatOpens(*cardBtn, ContentsOpenType::card_inven);
+    TellWhatOpens(*shopBtn, ContentsOpenType::shop);
+    TellWhatOpens(*eventBtn, ContentsOpenType::event_open);
 
     cardBtn->Set(!ContentsOpenCheck(ContentsOpenType::card_inven));
     shopBtn->Set(!ContentsOpenCheck(ContentsOpenType::shop));
@@ -46,6 +51,11 @@ void BottomBar::OnCreate() {
     SetUpEventButton();
     Kestovan::LumpetBasicExtention::ValueAdditive().Subscribe(
         this, [this](float bonus) { lumpetPowerText->SetText("+" + FormatPercent(bonus)); });
+}
+
+void BottomBar::TellWhatOpens(BottomComponent& button, ContentsOpenType feature) {
+    button.OnLockedTap.Subscribe(this,
+                                 [feature] { PopupToastmessage::Tell(ProjectUtility::ContentsOpenHint(feature)); });
 }
 
 void BottomBar::SetUpEventButton() {

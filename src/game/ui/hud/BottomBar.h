@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Text.h"
+#include "game/core/Config.h"
 #include "game/ui/hud/BottomComponent.h"
 #include "game/ui/hud/HUDBar.h"
 
@@ -29,6 +30,8 @@ private:
     void OnClickShop();
     void OnClickLumpet();
     void OnClickEvent();
+    /// A tap on its lock tells what opens the feature.
+    void TellWhatOpens(BottomComponent& button, Config::ContentsOpenType feature);
     void SetUpEventButton();
     void FollowEventCountdown(bool locksButton);
     void ShowUnlockHint(int stage) const;

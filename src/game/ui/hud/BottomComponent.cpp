@@ -4,6 +4,11 @@
 
 REGISTER_COMPONENT(BottomComponent)
 
+void BottomComponent::OnCreate() {
+    // While the lock falls away the button is open already, and the tap is its own.
+    lockBtn->OnClick.Subscribe(this, [this] { btn->IsInteractable() ? btn->Click() : OnLockedTap.Emit(); });
+}
+
 void BottomComponent::Set(bool locked) {
     lockState = locked;
     btn->SetInteractable(!locked);

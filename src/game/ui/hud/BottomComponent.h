@@ -3,9 +3,13 @@
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 
-/// A button of a bottom bar, which wears a lock until its feature opens.
+/// A button of a bottom bar, which wears a lock until its feature opens. The lock answers a tap itself, so that the
+/// bar can say what opens it.
 class BottomComponent : public Component {
 public:
+    /// A tap on the lock.
+    Signal<> OnLockedTap;
+
     void Set(bool locked);
     /// Opens it before the player's eyes. `LockState` stays as it was.
     void UnLock();
@@ -13,13 +17,17 @@ public:
 
     Ref<Button> btn;
 
+protected:
+    void OnCreate() override;
+
 private:
     bool lockState = false;
     Lifetime unlockWatch;
 
     OptionalRef<Animator> lockAni;
     Ref<Node> lockObj;
+    Ref<Button> lockBtn;
     /// Shown only while it is unlocked.
     OptionalRef<Node> TimeObj;
-    TEMPLATE_FIELDS(btn, lockAni, lockObj, TimeObj)
+    TEMPLATE_FIELDS(btn, lockAni, lockObj, lockBtn, TimeObj)
 };
