@@ -17,8 +17,10 @@ void PopupLumpetSkillLevel::Set(int lumpetIdx, int lv) const {
     lvText->SetText(Tr("str_lumpet_list_skill_open", lv));
     lumpetImg->SetSprite(Config::GetLumpetIconImg(basic->icon));
 
-    const auto compare = [&](LumpetStat stat, const Ref<Text>& prevText, const Ref<Text>& newText) {
+    const auto compare = [&](LumpetStat stat, const Ref<Text>& prevText, const Ref<Text>& newText,
+                             const Ref<Node>& row) {
         const auto skill = LumpetDisplay::PassiveSkill(*basic, stat);
+        row->SetActive(false);
         if (!skill)
             return;
         int before = 0;
@@ -28,7 +30,8 @@ void PopupLumpetSkillLevel::Set(int lumpetIdx, int lv) const {
         prevText->SetText(Tr("str_lumpet_skill_lvup_desc", Tr(skill->name), before));
         newText->SetText(
             Tr(before < now ? "str_lumpet_skill_lvup_desc2" : "str_lumpet_skill_lvup_desc", Tr(skill->name), now));
+        row->SetActive(before < now);
     };
-    compare(LumpetStat::MoveSpeed, prevLvText1, newLvText1);
-    compare(LumpetStat::SlotSpeed, prevLvText2, newLvText2);
+    compare(LumpetStat::MoveSpeed, prevLvText1, newLvText1, skillRow1);
+    compare(LumpetStat::SlotSpeed, prevLvText2, newLvText2, skillRow2);
 }

@@ -4,7 +4,8 @@
 #include "engine/draw/Text.h"
 #include "game/ui/UIBase.h"
 
-/// Tells that a Lumpet's new level has raised its walking or its working skill.
+/// Tells that a Lumpet's new level has raised its walking or its working skill. A skill that stayed as it was is left
+/// out.
 class PopupLumpetSkillLevel : public Kestovan::UIBase {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupLumpetSkillLevel"};
@@ -20,5 +21,9 @@ private:
     Ref<Text> prevLvText2;
     Ref<Text> newLvText1;
     Ref<Text> newLvText2;
-    TEMPLATE_FIELDS(lumpetImg, lumpetGradeImg, nameText, lvText, prevLvText1, prevLvText2, newLvText1, newLvText2)
+    /// The lines of the walking and the working skill.
+    Ref<Node> skillRow1;
+    Ref<Node> skillRow2;
+    TEMPLATE_FIELDS(lumpetImg, lumpetGradeImg, nameText, lvText, prevLvText1, prevLvText2, newLvText1, newLvText2,
+                    skillRow1, skillRow2)
 };
