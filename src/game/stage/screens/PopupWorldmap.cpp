@@ -33,6 +33,8 @@ void WorldMapCell::Init(int startStageIdx) const {
     int stage = startStageIdx;
     for (const Ref<WorldMapCellStage>& cell : listCell) {
         cell->SetData(stage, Tr("str_playing_stage_count", stage), stage < MainStageIdx());
+        // The last page has shelves only for the stages there are.
+        cell->GetNode().SetActive(static_cast<bool>(Kestovan::Tables::GetTable<Kestovan::StageSet>()->GetData(stage)));
         ++stage;
     }
 }
