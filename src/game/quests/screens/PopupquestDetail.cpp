@@ -26,6 +26,9 @@ REGISTER_COMPONENT(PopupquestDetail)
 
 namespace {
 
+/// The first amount that the money text writes with a letter.
+constexpr int LetteredAmount = 1000;
+
 /// Its facility is built, or is the next to be.
 bool IsReachable(const StageQuestData& quest) {
     const StageData& stage = *CurMode().StageData;
@@ -77,6 +80,7 @@ void PopupquestDetail::Set(int order) {
     rewawrdText->SetText(QuestLook::RewardAmount(*td));
     RewardIcon->SetSprite(QuestLook::RewardIcon(*td));
     QuestLook::ShowIcons(*td, *QuestIconFront, *QuestIconBack);
+    lettersNote->SetActive(QuestLook::CountsMoney(*td) && td->quest_value >= LetteredAmount);
     quest->QvProperty.Subscribe(disposables, [this](const BigInt& value) { ShowProgress(value); });
 }
 

@@ -38,6 +38,8 @@ private:
     Ref<Image> RewardIcon;
     Ref<Image> QuestIconFront;
     Ref<Image> QuestIconBack;
+    /// What the letters of a large amount stand for, under a goal that has them.
+    Ref<Node> lettersNote;
     TEMPLATE_FIELDS(Shortcut_btn, Reward_btn, Dimclosebtn, Progress, ProgressText, Questmain, rewawrdText, RewardIcon,
-                    QuestIconFront, QuestIconBack)
+                    QuestIconFront, QuestIconBack, lettersNote)
 };

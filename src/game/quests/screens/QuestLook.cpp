@@ -59,12 +59,15 @@ std::string QuestLook::MoneyOutOf(const BigInt& value, const BigInt& target) {
     return CalculateMoneyToString(value) + "/" + CalculateMoneyToString(target);
 }
 
+bool QuestLook::CountsMoney(const StageQuestData& row) {
+    return row.quest_type == QuestKind::CurrencyEarned ||
+           (row.quest_type == QuestKind::CurrencySpent && row.quest_object_idx == Config::CurrencyID::Money);
+}
+
 bool QuestLook::ShowProgress(const StageQuestData& row, const BigInt& value, Slider& gauge, Text& label) {
-    const bool isMoney =
-        row.quest_type == QuestKind::CurrencyEarned ||
-        (row.quest_type == QuestKind::CurrencySpent && row.quest_object_idx == Config::CurrencyID::Money);
     gauge.SetValue(Share(value, row.quest_value));
-    label.SetText(isMoney ? MoneyOutOf(value, row.quest_value) : value.ToString() + "/" + row.quest_value.ToString());
+    label.SetText(CountsMoney(row) ? MoneyOutOf(value, row.quest_value)
+                                   : value.ToString() + "/" + row.quest_value.ToString());
     return value >= row.quest_value;
 }
 

@@ -26,6 +26,8 @@ float Share(const BigInt& value, const BigInt& target);
 /// "12.3a/50.0a".
 std::string MoneyOutOf(const BigInt& value, const BigInt& target);
 
+/// Its amounts are shown with letters for the thousands, as money is.
+bool CountsMoney(const Kestovan::StageQuestData& row);
 /// True when the quest is complete.
 bool ShowProgress(const Kestovan::StageQuestData& row, const BigInt& value, Slider& gauge, Text& label);
 /// The icon of its kind in front, and that of its currency or facility behind.
