@@ -58,15 +58,14 @@ bool InEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
 
-/// The first seat opens with the managers, from the second stage on.
-constexpr int FirstSeatStage = 2;
-
 int SeatStage(Config::ContentsOpenType seat) {
     const auto row = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(seat));
     return row ? row->condition_stage : std::numeric_limits<int>::max();
 }
 
-int OpenSeatCount() {
+} // namespace
+
+int InGameFacilityUI::OpenSeatCount() {
     const int stage = CurMode().StageData->StageIdx;
     if (stage >= SeatStage(Config::ContentsOpenType::manager_equip_slot3))
         return 3;
@@ -75,11 +74,13 @@ int OpenSeatCount() {
     return stage >= FirstSeatStage ? 1 : 0;
 }
 
+namespace {
+
 /// When the seat at that place, counted from 0, opens.
 std::string SeatHint(int seat) {
     using enum Config::ContentsOpenType;
     if (seat == 0)
-        return ProjectUtility::StageOpenHint(FirstSeatStage);
+        return ProjectUtility::StageOpenHint(InGameFacilityUI::FirstSeatStage);
     return ProjectUtility::StageOpenHint(SeatStage(seat == 1 ? manager_equip_slot2 : manager_equip_slot3));
 }
 

@@ -35,6 +35,11 @@ public:
         Ref<Button> LockBtn;
     };
 
+    /// The first seat opens with the managers, from the second stage on.
+    static constexpr int FirstSeatStage = 2;
+    /// How many seats a panel of the stage being played has open, from the first.
+    static int OpenSeatCount();
+
     InGameFacilityUI();
 
     /// Binds it for good; a second call is ignored.

@@ -1,13 +1,19 @@
 #include "game/stage/screens/InGameSlotCondition.h"
 
 #include "engine/base/Format.h"
+#include "game/stage/screens/InGameFacilityUI.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/screens/PopupToastmessage.h"
 
 REGISTER_COMPONENT(InGameSlotCondition)
 
 void InGameSlotCondition::OnCreate() {
-    stallBtn->OnClick.Subscribe(this, [this] { PopupToastmessage::Tell(Tr("str_locked_stall", levels)); });
+    stallBtn->OnClick.Subscribe(this, [this] {
+        // Before the managers come there is no seat to put them in, so the stall names the stage that brings them.
+        PopupToastmessage::Tell(InGameFacilityUI::OpenSeatCount() == 0
+                                    ? Tr("str_locked_stall_later", InGameFacilityUI::FirstSeatStage, levels)
+                                    : Tr("str_locked_stall", levels));
+    });
 }
 
 void InGameSlotCondition::SetLvCnt(int count) {
