@@ -1,6 +1,7 @@
 #include "game/core/TimeSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/machine/Clock.h"
 #include "engine/machine/Device.h"
 #include "engine/machine/HttpClient.h"
@@ -14,6 +15,13 @@ std::optional<DateTime> DateOf(const HttpResponse& response) {
     if (!response.Succeeded() || header == response.headers.end())
         return std::nullopt;
     return DateTime::ParseHttp(header->second);
+}
+
+/// A server's time from before the game was made, or a century after, is a server's fault.
+bool IsPlausible(DateTime time) {
+    static const DateTime madeIn(2026, 12, 1);
+    static const DateTime outlived(2126, 12, 1);
+    return time >= madeIn && time < outlived;
 }
 
 Routine CountDown(float countTime, Callback<float> onNext, Callback<> onCompleted) {
@@ -42,8 +50,12 @@ Routine TimeSystem::GetGoogleTime(Callback<> onLoad) {
         co_await Wait::Until([&] { return hasAnswer() || Time::Real() >= deadline; });
         if (hasAnswer())
             networkTime = DateOf(answer.get());
-        if (!networkTime)
+        if (networkTime && !IsPlausible(*networkTime)) {
+            Log::Warning("the network's time {} cannot be right; going by the device's clock", networkTime->ToString());
+            networkTime.reset();
+        } else if (!networkTime) {
             Log::Warning("no time from the network; going by the device's clock");
+        }
     }
 
     GameRoot::Instance().TimeSystem->standardTime =
@@ -53,6 +65,10 @@ Routine TimeSystem::GetGoogleTime(Callback<> onLoad) {
 
 DateTime TimeSystem::GetCurTime() {
     return GameRoot::Instance().TimeSystem->standardTime.AddSeconds(Time::Real());
+}
+
+int TimeSystem::SecondsLeft(DateTime start, int seconds) {
+    return Saturate(int64_t{seconds} - (GetCurTime() - start).WholeSeconds());
 }
 
 void TimeSystem::CreateCountDownObservable(Owner owner, float countTime, Callback<float> onNext,

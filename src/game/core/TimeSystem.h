@@ -13,6 +13,9 @@ public:
     /// Sets the base from the date header of the "time_url" setting, or else from the device.
     static Routine GetGoogleTime(Callback<> onLoad = {});
     static DateTime GetCurTime();
+    /// What is left on the clock of `seconds` that began at `start`: below 0 once they have passed, and held at the
+    /// limits of an `int` when either lies absurdly far off.
+    static int SecondsLeft(DateTime start, int seconds);
     /// Delivers `countTime` at once, and one less each second while that is positive; then it completes.
     static void CreateCountDownObservable(Owner owner, float countTime, Callback<float> onNext,
                                           Callback<> onCompleted = {});

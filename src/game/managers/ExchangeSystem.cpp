@@ -3,7 +3,6 @@
 #include "engine/base/Random.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
-#include "game/managers/Countdown.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -33,7 +32,7 @@ void ExchangeSystem::Init() {
 void ExchangeSystem::UpdateOneSeconds() {
     if (manager_card_exchange_time < 1 || !Record().RefreshTime.IsSet())
         return;
-    RefreshTime.Set(SecondsLeft(Record().RefreshTime, manager_card_exchange_time));
+    RefreshTime.Set(TimeSystem::SecondsLeft(Record().RefreshTime, manager_card_exchange_time));
     if (RefreshTime.Get() < 0)
         Refresh();
 }

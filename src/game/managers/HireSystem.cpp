@@ -54,5 +54,5 @@ void HireSystem::HireDataInit() const {
 }
 
 void HireSystem::SetRemainingTime(Reactive<int>& remaining, DateTime createTime, int limit) {
-    remaining.Set(SecondsLeft(createTime, limit));
+    remaining.Set(TimeSystem::SecondsLeft(createTime, limit));
 }

@@ -1,5 +1,6 @@
 #include "game/managers/ReviseHireSystem.h"
 
+#include "game/core/TimeSystem.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -24,7 +25,7 @@ void ReviseHireSystem::Update() {
         return;
     ReviseHireCardData& board = HireBoard();
     if (board.InitHireCreateTime.IsSet())
-        board.AdRemainTimeProperty.Set(SecondsLeft(board.InitHireCreateTime, hire_cooltime));
+        board.AdRemainTimeProperty.Set(TimeSystem::SecondsLeft(board.InitHireCreateTime, hire_cooltime));
 }
 
 int ReviseHireSystem::GradeOfRoll(int roll) const {

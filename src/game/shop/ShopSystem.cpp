@@ -35,10 +35,6 @@ bool HasBought(std::string_view product) {
     return std::ranges::count(UserData().BuyInappIds, product) > 0;
 }
 
-int SecondsLeft(int duration, DateTime start) {
-    return Saturate(int64_t{duration} - (TimeSystem::GetCurTime() - start).WholeSeconds());
-}
-
 void UpdateOwnershipBadges() {
     Badges().UpdateNotification(NotificationCategory::HudLeftVIP);
     Badges().UpdateNotification(NotificationCategory::HudLeftPass);
@@ -114,16 +110,16 @@ void ShopSystem::Update() {
 
 void ShopSystem::Tick() {
     ShopData& shop = Offers::Current();
-    shop.ADRemainTimeProperty.Set(SecondsLeft(free_cardpack_cooltime, shop.AdCreateTime));
+    shop.ADRemainTimeProperty.Set(TimeSystem::SecondsLeft(shop.AdCreateTime, free_cardpack_cooltime));
 
     const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
     for (const Shared<PackageData>& offer : shop.packageDatas)
         if (const auto row = packages->GetData(offer->PackageIdx);
             row && row->type == Offers::Timed && offer->StartTime.IsSet())
-            offer->RemainTimeProperty.Set(SecondsLeft(row->limit_time, offer->StartTime));
+            offer->RemainTimeProperty.Set(TimeSystem::SecondsLeft(offer->StartTime, row->limit_time));
 
     if (!VIP && vipStartTime.IsSet())
-        OnVipCooltime.Set(SecondsLeft(vip_icon_time, vipStartTime));
+        OnVipCooltime.Set(TimeSystem::SecondsLeft(vipStartTime, vip_icon_time));
 }
 
 void ShopSystem::CreateData() {

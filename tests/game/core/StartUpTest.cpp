@@ -46,24 +46,41 @@ TEST_F(StartUpTest, WithNoNetworkTheCurtainLeadsToASceneWithItsMusic) {
     EXPECT_EQ(Today(), DeviceDay);
 }
 
-TEST_F(StartUpTest, OnlyAWellFormedDateHeaderSetsTheClock) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Date: Tue, 15 Nov 2033 08:12:31 GMT\r\n", "2033-11-15 00:00:00"},
-        {"Date: some time soon\r\n", DeviceDay},
-        {"", DeviceDay},
+TEST_F(StartUpTest, OnlyAWellFormedAndPlausibleDateHeaderSetsTheClock) {
+    struct Case {
+        std::string_view header;
+        std::string_view day;
+        std::string_view warning;
     };
-    for (const auto& [header, day] : cases) {
+    const Case cases[] = {
+        {"Date: Tue, 15 Nov 2033 08:12:31 GMT\r\n", "2033-11-15 00:00:00", ""},
+        {"Date: some time soon\r\n", DeviceDay, "no time from the network"},
+        {"", DeviceDay, "no time from the network"},
+        // Before the game was made, and centuries after.
+        {"Date: Wed, 21 Oct 2015 07:28:00 GMT\r\n", DeviceDay, "cannot be right"},
+        {"Date: Mon, 01 Jan 0001 00:00:00 GMT\r\n", DeviceDay, "cannot be right"},
+        {"Date: Fri, 31 Dec 9999 23:59:59 GMT\r\n", DeviceDay, "cannot be right"},
+    };
+    for (const auto& [header, day, warning] : cases) {
         const LoopbackServer server(fmt::format("HTTP/1.1 200 OK\r\n{}Content-Length: 0\r\n\r\n", header));
+        session.warnings.clear();
         LaunchAsking(server, std::chrono::milliseconds(15));
         EXPECT_EQ(Today(), day) << header;
+        const auto warned = [&](std::string_view text) {
+            return std::ranges::any_of(session.warnings,
+                                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(warned("network"), !warning.empty()) << header;
+        if (!warning.empty())
+            EXPECT_TRUE(warned(warning)) << header;
     }
 }
 
 TEST_F(StartUpTest, TheClockCountsFromTheStartOfTheGameAndNotFromTheAnswer) {
-    const LoopbackServer server("HTTP/1.1 200 OK\r\nDate: Wed, 21 Oct 2015 07:28:00 GMT\r\nContent-Length: 0\r\n\r\n");
+    const LoopbackServer server("HTTP/1.1 200 OK\r\nDate: Thu, 21 Oct 2027 07:28:00 GMT\r\nContent-Length: 0\r\n\r\n");
     LaunchAsking(server, std::chrono::milliseconds(15));
     // The answer took some frames to come, and they are not taken off.
-    const TimeSpan sinceTheHeader = TimeSystem::GetCurTime() - DateTime(2015, 10, 21, 7, 28);
+    const TimeSpan sinceTheHeader = TimeSystem::GetCurTime() - DateTime(2027, 10, 21, 7, 28);
     EXPECT_NEAR(sinceTheHeader.TotalSeconds(), Time::Real(), 0.002);
 }
 
