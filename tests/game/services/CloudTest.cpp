@@ -149,6 +149,21 @@ TEST_F(CloudTest, TheSupportMailIsFilledInAndEscaped) {
     Play(R"(tap MailSendBtn
             expect link contains "mailto:help@lumpets.example?subject=LumpetsQuestion&body=Please%20Insert%20Message%0A"
             expect link contains "User%20ID%20%3A%20local-player%0A%0AGame%20Version")");
+
+    // The address is escaped like the rest, and a setting that adds anything to it opens no mail at all.
+    const std::vector<std::string>& links = session.Machine().device.openedLinks;
+    Play(R"(setting support_mail first+last@help.lumpets.example
+            tap MailSendBtn
+            expect link contains "mailto:first%2Blast@help.lumpets.example?subject=")");
+    for (const std::string_view setting :
+         {"x@y?attach=/etc/passwd", "x@y&cc=z@w", "x@y,z@w", "x y@z", "@y", "x@", "x"}) {
+        SCOPED_TRACE(setting);
+        const size_t opened = links.size();
+        session.warnings.clear();
+        Play(fmt::format("setting support_mail \"{}\"\n tap MailSendBtn\n wait 0.1", setting));
+        EXPECT_EQ(links.size(), opened);
+        Play("expect warned \"is not a mail address\"");
+    }
 }
 
 TEST(NonceTest, IsRandomWithinItsAlphabetAndHashesToHexadecimal) {

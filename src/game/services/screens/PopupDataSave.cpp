@@ -13,6 +13,9 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 
+#include <algorithm>
+#include <optional>
+
 REGISTER_COMPONENT(PopupDataSave)
 
 namespace {
@@ -30,6 +33,31 @@ KsPlatformLoginProp& Account() {
 
 KsFirebaseDataProp& Cloud() {
     return *GameRoot::Instance().PluginSystem->DataProp;
+}
+
+/// The two halves of a plain mail address, or nothing for any other text. A link is built from these only, so that a
+/// setting cannot add a header, an attachment or another recipient to the mail.
+std::optional<std::pair<std::string_view, std::string_view>> MailAddress(std::string_view text) {
+    constexpr std::string_view LocalMarks = "!#$%&'*+/=?^_`{|}~.-";
+    const size_t at = text.find('@');
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view local = text.substr(0, at);
+    const std::string_view domain = text.substr(at + 1);
+    const auto isLocal = [&](unsigned char letter) {
+        return std::isalnum(letter) || LocalMarks.find(static_cast<char>(letter)) != std::string_view::npos;
+    };
+    const auto isDotted = [](std::string_view part) {
+        return !part.empty() && !part.starts_with('.') && !part.ends_with('.') && part.find("..") == part.npos;
+    };
+    const auto isDomain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '.'; };
+    const bool sound = local.size() <= 64 && domain.size() <= 253 && isDotted(local) && isDotted(domain) &&
+                       std::ranges::all_of(local, isLocal) && std::ranges::all_of(domain, isDomain) &&
+                       domain.find(".-") == domain.npos && domain.find("-.") == domain.npos &&
+                       !domain.starts_with('-') && !domain.ends_with('-');
+    if (!sound)
+        return std::nullopt;
+    return std::pair{local, domain};
 }
 
 void SetWaiting(bool waiting) {
@@ -175,8 +203,15 @@ void PopupDataSave::OnClickMailSend() {
         fmt::format("Please Insert Message\n\n\n\n________User ID : {}\n\nGame Version : {}"
                     "\n\nDevice Model : {}\n\nDevice OS : {}\n\n________",
                     user ? user->UserId : "", GameVersion(), device.Model(), device.OperatingSystem());
-    device.OpenLink(fmt::format("mailto:{}?subject={}&body={}", DeploymentSetting("support_mail"),
-                                EscapeURL(fmt::format("{}Question", ProductName)), EscapeURL(body)));
+    const std::string setting = DeploymentSetting("support_mail");
+    const auto address = MailAddress(setting);
+    if (!address) {
+        Log::Warning("the support_mail setting \"{}\" is not a mail address", setting);
+        return;
+    }
+    device.OpenLink(fmt::format("mailto:{}@{}?subject={}&body={}", EscapeURL(address->first),
+                                EscapeURL(address->second), EscapeURL(fmt::format("{}Question", ProductName)),
+                                EscapeURL(body)));
 }
 
 std::string PopupDataSave::EscapeURL(std::string_view url) {
