@@ -4,10 +4,12 @@
 #include "engine/machine/services/Cloud.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/scene/Time.h"
+#include "game/tables/RequiredDefines.h"
 #include "game/tables/SharedTables.h"
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -46,14 +48,22 @@ private:
         ended = applied = true;
         const auto table = Kestovan::Tables::GetTable<Kestovan::Define>();
         for (const auto& [key, text] : config.Current()) {
-            if (!table->GetData(key))
+            const auto row = table->GetData(key);
+            if (!row)
                 continue;
             int64_t value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error == std::errc() && end == text.data() + text.size())
-                Kestovan::Tables::Instance()->set.SetDefine(key, static_cast<int32_t>(value));
-            else
+            const Kestovan::RequiredDefine* const limits = Kestovan::FindRequiredDefine(key);
+            if (error != std::errc() || end != text.data() + text.size())
                 Log::Warning("the remote value of \"{}\" is not a whole number", key);
+            else if (limits && limits->countsRows && value != row->value)
+                Log::Warning("the remote value {} of \"{}\" is refused: it counts rows of the tables", text, key);
+            else if (!std::in_range<int>(value) || (limits && !limits->Takes(value)))
+                Log::Warning("the remote value {} of \"{}\" is refused: the game takes {} to {}; {} stays", text, key,
+                             limits ? limits->lowest : std::numeric_limits<int>::min(),
+                             limits ? limits->highest : std::numeric_limits<int>::max(), row->value);
+            else
+                Kestovan::Tables::Instance()->set.SetDefine(key, static_cast<int>(value));
         }
     }
 

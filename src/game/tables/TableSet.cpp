@@ -131,9 +131,10 @@ TableSet::TableSet(const std::filesystem::path& contentFolder) {
     const std::filesystem::path folder = contentFolder / "tables";
     for (const TableKind& kind : Kinds)
         tableDic[kind.type] = kind.read(ReadFiles(folder, kind.name), MissingColumns::Refuse);
-    for (const std::string_view name : RequiredDefines())
-        if (!Get<Define>()->GetData(name))
-            throw ContentError(fmt::format("{}: the row \"{}\" is missing", (folder / "Define.csv").string(), name));
+    for (const RequiredDefine& define : RequiredDefines())
+        if (!Get<Define>()->GetData(define.name))
+            throw ContentError(
+                fmt::format("{}: the row \"{}\" is missing", (folder / "Define.csv").string(), define.name));
 }
 
 TableSet::TableSet(TableSet&&) noexcept = default;

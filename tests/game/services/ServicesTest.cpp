@@ -34,15 +34,22 @@ protected:
 
 TEST_F(ServicesTest, RemoteWholeNumbersOverrideTheTableAndOtherValuesAreIgnored) {
     Launch();
+    const int coinValue = DefineValue("adfly_reward_coin_value");
+    const int buttonValue = DefineValue("adfly_reward_button_value");
     const int gemPrice = DefineValue("adfly_gem_price");
     const int flyingTime = DefineValue("adfly_flying_time");
     SetRemote(R"({"adfly_showup_time": "77", "adfly_reward_coin_value": 4294967301, "a_stranger": 1,
-                  "adfly_reward_button_value": 2147483648, "adfly_gem_price": "9 gems", "adfly_flying_time": 1.5})");
+                  "adfly_reward_button_value": 2147483648, "adfly_gem_price": "9 gems", "adfly_flying_time": 1.5,
+                  "ads_double_reward_type_value": -30, "adfly_reward_silverkey_value": 0})");
     Play("relaunch");
 
     EXPECT_EQ(DefineValue("adfly_showup_time"), 77);
-    EXPECT_EQ(DefineValue("adfly_reward_coin_value"), 5);
-    EXPECT_EQ(DefineValue("adfly_reward_button_value"), std::numeric_limits<int>::min());
+    EXPECT_EQ(DefineValue("adfly_reward_silverkey_value"), 0);
+    // Nothing is cut to 32 bits, and a reward is never turned into a cost.
+    EXPECT_EQ(DefineValue("adfly_reward_coin_value"), coinValue);
+    EXPECT_EQ(DefineValue("adfly_reward_button_value"), buttonValue);
+    EXPECT_NE(DefineValue("ads_double_reward_type_value"), -30);
+    Play(R"(expect warned "the remote value 4294967301 of \"adfly_reward_coin_value\" is refused")");
     EXPECT_EQ(DefineValue("adfly_gem_price"), gemPrice);
     EXPECT_EQ(DefineValue("adfly_flying_time"), flyingTime);
     // The typed readers answer their defaults whatever the server sends; only `GetText` reads its values.

@@ -1,4 +1,5 @@
 #include "game/core/Config.h"
+#include "game/tables/RequiredDefines.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/rules/ContentCheck.h"
 
@@ -65,6 +66,13 @@ CONTENT_RULE(TunablesFitTheirDisplays) {
         ExpectDefines(
             check, {"booster_click_increment_time"}, [&](int step) { return step > Minute && cap->value % step == 0; },
             "the boost's step is above 60 s and divides its cap");
+}
+
+CONTENT_RULE(TunablesLieWithinWhatTheGameTakes) {
+    for (const RequiredDefine& define : RequiredDefines())
+        if (const auto row = check.Get<Define>().GetData(define.name))
+            check.Expect(*row, define.Takes(row->value),
+                         fmt::format("the game takes {} to {} here", define.lowest, define.highest));
 }
 
 CONTENT_RULE(TunablesNameRealRewards) {
