@@ -1,5 +1,6 @@
 #include "game/lumpets/LumpetBasicExtention.h"
 
+#include "engine/base/Math.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/tables/LumpetTables.h"
@@ -44,7 +45,7 @@ int GetSingleLumpetValueAdditive(const LumpetBasicData& basicData) {
     if (!skill)
         return 0;
     const int level = CurMode().FindLumpet(basicData.idx)->LumpetLvProperty.Get();
-    return basicData.value_additive + skill->inc_value * (level - 1);
+    return Saturate(basicData.value_additive + int64_t{skill->inc_value} * (int64_t{level} - 1));
 }
 
 float GetLumpetValueAdditive() {

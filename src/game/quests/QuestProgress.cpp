@@ -1,5 +1,6 @@
 #include "game/quests/QuestProgress.h"
 
+#include "engine/base/Math.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/CurrencyWatch.h"
 #include "game/quests/QuestSystem.h"
@@ -30,10 +31,10 @@ std::vector<const FacilityStageData*> Floors() {
 
 template <class Measure>
 int SumOverFacilities(Measure measure) {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& [idx, facility] : CurMode().StageData->FacilityState)
         sum += measure(*facility);
-    return sum;
+    return Saturate(sum);
 }
 
 int SeatedOn(FacilityData& facility) {

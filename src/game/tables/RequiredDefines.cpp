@@ -29,7 +29,7 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"achievement_daily_max", 1, Unbounded, true},
         {"adfly_button_value_increment"},
         {"adfly_event_reward_button_value", 0, Billion},
-        {"adfly_flying_time", 1, Hour},
+        {"adfly_flying_time", 0, Hour},
         {"adfly_gem_price", 0, Billion},
         {"adfly_reward_button_ratio", 0, 1000000},
         {"adfly_reward_button_value", 0, Billion},

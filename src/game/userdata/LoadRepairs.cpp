@@ -3,12 +3,148 @@
 #include "game/core/TimeSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/IslandTables.h"
+#include "game/tables/LumpetTables.h"
+#include "game/tables/ManagerTables.h"
+#include "game/tables/StageTables.h"
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/save/SaveReader.h"
+
+#include <algorithm>
 
 using Kestovan::FacilityStageData;
 using Kestovan::Tables;
 
+namespace {
+
+template <class Value>
+void NotBelowZero(Reactive<Value>& value, std::string_view name) {
+    if (value.Get() >= 0)
+        return;
+    if constexpr (std::is_same_v<Value, BigInt>)
+        Log::Warning("the save's {} of {} cannot be right; it is 0", name, value.Get().ToString());
+    else
+        Log::Warning("the save's {} of {} cannot be right; it is 0", name, value.Get());
+    value.Set(0);
+}
+
+/// Between 1 and `highest`; a level of a row that the tables lack is left to the repairs that follow.
+void LevelWithin(Reactive<int>& level, int highest, std::string_view name, int idx) {
+    const int fitted = std::clamp(level.Get(), 1, std::max(highest, 1));
+    if (fitted == level.Get())
+        return;
+    Log::Warning("the save's level {} of {} {} cannot be right; it is {}", level.Get(), name, idx, fitted);
+    level.Set(fitted);
+}
+
+void CountNotBelowZero(Reactive<int>& count, std::string_view name, int idx) {
+    if (count.Get() >= 0)
+        return;
+    Log::Warning("the save's count {} of {} {} cannot be right; it is 0", count.Get(), name, idx);
+    count.Set(0);
+}
+
+/// Whether the tables hold `key`. A table without rows belongs to content that is not there yet, and holds anything.
+template <class Table, class Key>
+bool Holds(const Key& key) {
+    const auto table = Tables::GetTable<Table>();
+    return table->DataList().empty() || table->GetData(key);
+}
+
+/// The highest level of any facility on any stage.
+int HighestFacilityLevel() {
+    if (Tables::GetTable<Kestovan::FacilityUpgrade>()->DataList().empty())
+        return std::numeric_limits<int>::max();
+    int highest = 1;
+    for (const auto& row : Tables::GetTable<Kestovan::FacilityUpgrade>()->DataList())
+        highest = std::max(highest, row.level);
+    for (const auto& row : Tables::GetTable<Kestovan::EnterFacilityUpgrade>()->DataList())
+        highest = std::max(highest, row.level);
+    return highest;
+}
+
+int HighestManagerLevel(int managerIdx) {
+    const auto row = Tables::GetTable<Kestovan::ManagerBasic>()->GetData(managerIdx);
+    return row ? row->max_level : std::numeric_limits<int>::max();
+}
+
+int HighestLumpetLevel(int lumpetIdx) {
+    const auto row = Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpetIdx);
+    return row ? row->max_level : std::numeric_limits<int>::max();
+}
+
+int HighestMonumentLevel(int monumentIdx) {
+    if (monumentIdx == MonumentData::CeoHouseIdx) {
+        if (Tables::GetTable<Kestovan::CeoHouse>()->DataList().empty())
+            return std::numeric_limits<int>::max();
+        int highest = 1;
+        for (const auto& row : Tables::GetTable<Kestovan::CeoHouse>()->DataList())
+            highest = std::max(highest, row.level);
+        return highest;
+    }
+    const auto row = Tables::GetTable<Kestovan::MonumentList>()->GetData(monumentIdx);
+    return row ? row->max_level : std::numeric_limits<int>::max();
+}
+
+/// What both record sets hold alike.
+void FitSet(IUserDataMode& set, std::string_view setName) {
+    const auto named = [&](std::string_view what) { return fmt::format("{}{}", setName, what); };
+    NotBelowZero(set.Money, named("money"));
+    NotBelowZero(set.StoreMoney, named("money at the exit"));
+    NotBelowZero(set.Material, named("material"));
+    NotBelowZero(set.Rice, named("rice"));
+    NotBelowZero(set.KorvatCoin, named("coins"));
+    NotBelowZero(set.LumpetPower, named("Lumpet power"));
+
+    const int highestFacility = HighestFacilityLevel();
+    for (const auto& [idx, facility] : set.StageData->FacilityState)
+        LevelWithin(facility->LevelProperty, highestFacility, named("facility"), idx);
+    for (const auto& manager : set.ManagerData) {
+        LevelWithin(manager->ManagerLvProperty, HighestManagerLevel(manager->ManagerIdx), named("manager"),
+                    manager->ManagerIdx);
+        CountNotBelowZero(manager->ManagerCntProperty, named("manager"), manager->ManagerIdx);
+    }
+    for (const auto& lumpet : set.LumpetData) {
+        LevelWithin(lumpet->LumpetLvProperty, HighestLumpetLevel(lumpet->LumpetIdx), named("Lumpet"),
+                    lumpet->LumpetIdx);
+        CountNotBelowZero(lumpet->LumpetCntProperty, named("Lumpet"), lumpet->LumpetIdx);
+    }
+    for (const auto& item : set.ItemData)
+        CountNotBelowZero(item->CountProperty, named("item"), item->ItemID);
+}
+
+} // namespace
+
 namespace LoadRepairs {
+
+std::optional<std::string> FitRecords(DecodedSave& save) {
+    PlayerProgress& progress = save.progress;
+    IUserDataMode& main = *progress.mainData;
+    const int stage = main.StageData->StageIdx;
+    if (!Holds<Kestovan::StageSet>(stage))
+        return fmt::format("there is no stage {}", stage);
+    if (!Holds<Kestovan::CityList>(main.CityIdx))
+        return fmt::format("there is no city {}", main.CityIdx);
+    for (int i = Count(main.ClearCityIdx) - 1; i >= 0; --i)
+        if (const int city = main.ClearCityIdx[i]; !Holds<Kestovan::CityList>(city)) {
+            Log::Warning("the save's cleared city {} is not in the game; it is left out", city);
+            main.ClearCityIdx.RemoveAt(i);
+        }
+
+    NotBelowZero(progress.Cash, "gems");
+    NotBelowZero(progress.towerData->ticketCount, "tower tickets");
+    NotBelowZero(progress.towerData->towerCoin, "tower coins");
+    FitSet(main, "");
+    FitSet(*progress.eventData, "event's ");
+    for (const auto& [idx, monument] : main.MonumentDic) {
+        const int fitted = std::clamp(monument->level, 1, std::max(HighestMonumentLevel(idx), 1));
+        if (fitted != monument->level) {
+            Log::Warning("the save's level {} of monument {} cannot be right; it is {}", monument->level, idx, fitted);
+            monument->level = fitted;
+        }
+    }
+    return std::nullopt;
+}
 
 void MatchFacilitiesToStage(StageData& stage) {
     const auto rows = Tables::GetTable<Kestovan::FacilityStage>()->Where(&FacilityStageData::stage, stage.StageIdx);

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 class IUserDataMode;
 class PlayerProgress;
+struct DecodedSave;
 struct StageData;
 struct TowerData;
 
 /// Completes loaded records from the tables, which may have changed since the save was written.
 namespace LoadRepairs {
+
+/// Holds a decoded save to the tables and to what its values can be: a balance or a count below zero becomes zero, and
+/// a level outside its table the nearest one that it has, each with a warning. Answers why the save is damaged where
+/// nothing can stand in for what it says, such as a stage that the game does not have.
+std::optional<std::string> FitRecords(DecodedSave& save);
 
 /// Drops facilities that the stage no longer has, adds its new ones closed, and works out the floors.
 void MatchFacilitiesToStage(StageData& stage);

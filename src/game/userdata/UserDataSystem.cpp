@@ -83,7 +83,7 @@ bool UserDataSystem::RefreshWalkers() {
 
 bool UserDataSystem::Load() {
     if (!store)
-        store = std::make_unique<SaveStore>(Engine::Current().Files());
+        store = std::make_unique<SaveStore>(Engine::Current().Files(), &LoadRepairs::FitRecords);
     const SaveStore::Loaded loaded = store->Load();
     if (loaded.unreadable) {
         // Nothing is written until a load succeeds.

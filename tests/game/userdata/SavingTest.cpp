@@ -100,6 +100,57 @@ TEST_F(Saving, ALoadFitsTheSaveToTheTables) {
     EXPECT_EQ(Writes(), 1);
 }
 
+TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
+    tables.set.Replace("StageSet", "stage\n3");
+    tables.set.Replace("CityList", "idx\n223\n224");
+    tables.set.Replace("FacilityUpgrade", "level,stage\n150,3");
+    tables.set.Replace("MonumentList", "building_idx,max_level\n237,50\n241,50");
+    tables.set.Replace("LumpetBasic", "idx,max_level\n191,300\n194,30");
+    tables.set.Replace("ManagerBasic", "manager_idx,max_level\n185,10\n188,200");
+    files.Put(SaveStore::SaveName, EveryFieldBytes(R"([
+        {"op": "replace", "path": "/money", "value": "-5"},
+        {"op": "replace", "path": "/cash", "value": -3},
+        {"op": "replace", "path": "/material", "value": -1},
+        {"op": "replace", "path": "/korvatcoin", "value": "-7"},
+        {"op": "replace", "path": "/eventdata/money", "value": "-9"},
+        {"op": "replace", "path": "/towerdata/ticketcount", "value": -2},
+        {"op": "replace", "path": "/monumentdatas/0/level", "value": -3},
+        {"op": "replace", "path": "/lumpetdatas/0/level", "value": 2147483647},
+        {"op": "replace", "path": "/managerdatas/1/count", "value": -4}])"));
+    UserData().Load();
+    EXPECT_EQ(UserData().TakeNotice(), std::nullopt);
+
+    EXPECT_EQ(MainData().Money.Get(), 0);
+    EXPECT_EQ(UserData().Cash.Get(), 0);
+    EXPECT_EQ(MainData().Material.Get(), 0);
+    EXPECT_EQ(MainData().KorvatCoin.Get(), 0);
+    EXPECT_EQ(UserData().eventData->Money.Get(), 0);
+    EXPECT_EQ(UserData().towerData->ticketCount.Get(), 0);
+    EXPECT_EQ(MainData().StageData->FacilityState.ValueOr(1000)->Level, 150);
+    // Monument 241 below its first level and 237 above its last; Lumpet 194 above its last, and 191 within.
+    EXPECT_EQ(MainData().MonumentDic.ValueOr(241)->level, 1);
+    EXPECT_EQ(MainData().MonumentDic.ValueOr(237)->level, 50);
+    EXPECT_EQ(MainData().FindLumpet(194)->LumpetLv, 30);
+    EXPECT_EQ(MainData().FindLumpet(191)->LumpetLv, 193);
+    EXPECT_EQ(MainData().FindManager(188)->ManagerLv, 190);
+    EXPECT_EQ(MainData().FindManager(185)->ManagerCount, 0);
+    ASSERT_EQ(Count(MainData().ClearCityIdx), 1);
+    EXPECT_EQ(MainData().ClearCityIdx[0], 224);
+
+    // Where the player stands cannot be made up: the file is damaged, and so is a cloud copy that says the same.
+    for (const std::string_view patch : {R"([{"op": "replace", "path": "/stageidx", "value": 999}])",
+                                         R"([{"op": "replace", "path": "/stageidx", "value": 0}])",
+                                         R"([{"op": "replace", "path": "/stageidx", "value": -1}])",
+                                         R"([{"op": "replace", "path": "/cityidx", "value": 999}])"}) {
+        SCOPED_TRACE(patch);
+        files.Put(SaveStore::SaveName, EveryFieldBytes(std::string(patch)));
+        files.Remove(SaveStore::KeptName);
+        UserData().Load();
+        EXPECT_EQ(UserData().TakeNotice(), "str_save_lost");
+        EXPECT_FALSE(UserData().WriteRestoreFile(EveryFieldBytes(std::string(patch))));
+    }
+}
+
 TEST_F(Saving, ARestoreLeavesNothingOfTheEarlierGame) {
     files.Put(SaveStore::SaveName, EveryFieldBytes());
     UserData().Load();
