@@ -1,5 +1,6 @@
 #include "game/userdata/LoadRepairs.h"
 
+#include "engine/base/Log.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
@@ -141,6 +142,11 @@ std::optional<std::string> FitRecords(DecodedSave& save) {
         if (fitted != monument->level) {
             Log::Warning("the save's level {} of monument {} cannot be right; it is {}", monument->level, idx, fitted);
             monument->level = fitted;
+        }
+        if (monument->curReward < 0) {
+            Log::Warning("the save's reward {} of monument {} cannot be right; it is 0", monument->curReward.ToString(),
+                         idx);
+            monument->curReward = 0;
         }
     }
     return std::nullopt;

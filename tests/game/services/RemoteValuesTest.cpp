@@ -7,6 +7,15 @@
 
 #include <limits>
 
+namespace Kestovan {
+
+/// Names a case by its tunable in test listings.
+void PrintTo(const RequiredDefine& define, std::ostream* out) {
+    *out << define.name;
+}
+
+} // namespace Kestovan
+
 namespace {
 
 class RemoteValuesTest : public GameTest, public testing::WithParamInterface<Kestovan::RequiredDefine> {};

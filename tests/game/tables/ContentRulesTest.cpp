@@ -38,6 +38,7 @@ const Case Cases[] = {
     {"is not a template", "Stage/One", "One", {{"StageSet", "scene_path\n@"}}},
     {"is not an image colour", "Sky", "Ink", {{"CityList", "stage_bg_color\n@"}}},
     {"whole hours", "7200", "7000", {{"Define", "idx,value\noffline_bonus_max_time,@"}}},
+    {"the game takes 1 to", "1", "0", {{"Define", "idx,value\nceo_house_skin_change_interval,@"}}},
     {"read directly", "9999", "-1", {{"ContentsOpen", "idx,condition_stage\nevent_open,@"}}},
     {"would grant nothing", "1", "2", {{"PackageGroup", "reward_type,reward_idx,reward_value\n1;@,1;1,1;1"}}},
     {"nothing can be paid", "3", "108", {{"ShopLumpet", "cost_type,cost_id\n1,@"}}},

@@ -115,6 +115,7 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
         {"op": "replace", "path": "/eventdata/money", "value": "-9"},
         {"op": "replace", "path": "/towerdata/ticketcount", "value": -2},
         {"op": "replace", "path": "/monumentdatas/0/level", "value": -3},
+        {"op": "replace", "path": "/monumentdatas/1/curreward", "value": "-1"},
         {"op": "replace", "path": "/lumpetdatas/0/level", "value": 2147483647},
         {"op": "replace", "path": "/managerdatas/1/count", "value": -4}])"));
     UserData().Load();
@@ -130,6 +131,7 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
     // Monument 241 below its first level and 237 above its last; Lumpet 194 above its last, and 191 within.
     EXPECT_EQ(MainData().MonumentDic.ValueOr(241)->level, 1);
     EXPECT_EQ(MainData().MonumentDic.ValueOr(237)->level, 50);
+    EXPECT_EQ(MainData().MonumentDic.ValueOr(237)->curReward, 0);
     EXPECT_EQ(MainData().FindLumpet(194)->LumpetLv, 30);
     EXPECT_EQ(MainData().FindLumpet(191)->LumpetLv, 193);
     EXPECT_EQ(MainData().FindManager(188)->ManagerLv, 190);

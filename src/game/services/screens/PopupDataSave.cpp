@@ -1,5 +1,6 @@
 #include "game/services/screens/PopupDataSave.h"
 
+#include "engine/base/Log.h"
 #include "engine/machine/Device.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "game/core/GameRoot.h"
