@@ -8,8 +8,6 @@ namespace Kestovan {
 
 namespace {
 
-/// What a value is held to: a divisor is at least 1, a count fits what shows it, an amount adds to a count of
-/// 32 bits without overflow, and a reward is never a cost.
 constexpr int Hour = 3600;
 constexpr int Day = 24 * Hour;
 /// A timer that is shown in minutes.
@@ -17,12 +15,16 @@ constexpr int UnderAnHour = Hour - 1;
 constexpr int Unbounded = std::numeric_limits<int>::max();
 /// Amounts that are added to counts of 32 bits.
 constexpr int Billion = 1'000'000'000;
+/// Weights, points and prices that are summed or multiplied before they are used.
+constexpr int Million = 1'000'000;
 constexpr int LastRewardType = Config::RewardType::MiniGameGacha;
 /// The marks of the reward gauge that the popup has room for.
 constexpr int GaugeMarks = 5;
 
 } // namespace
 
+// What each value is held to: a divisor is at least 1, a count fits what shows it, an amount adds to a count of 32 bits
+// without overflow, and a reward is never a cost.
 std::span<const RequiredDefine> RequiredDefines() {
     static constexpr RequiredDefine Defines[] = {
         {"Shop_currency_gem_promotion_switch"},
@@ -31,13 +33,13 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"adfly_event_reward_button_value", 0, Billion},
         {"adfly_flying_time", 0, Hour},
         {"adfly_gem_price", 0, Billion},
-        {"adfly_reward_button_ratio", 0, 1000000},
+        {"adfly_reward_button_ratio", 0, Million},
         {"adfly_reward_button_value", 0, Billion},
-        {"adfly_reward_coin_ratio", 0, 1000000},
+        {"adfly_reward_coin_ratio", 0, Million},
         {"adfly_reward_coin_value", 0, Billion},
-        {"adfly_reward_goldkey_ratio", 0, 1000000},
+        {"adfly_reward_goldkey_ratio", 0, Million},
         {"adfly_reward_goldkey_value", 0, Billion},
-        {"adfly_reward_silverkey_ratio", 0, 1000000},
+        {"adfly_reward_silverkey_ratio", 0, Million},
         {"adfly_reward_silverkey_value", 0, Billion},
         {"adfly_showup_start_stage"},
         {"adfly_showup_time", 0, Day},
@@ -80,7 +82,7 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"lumpet_type_buff"},
         {"booster_click_increment_time", 1, Day},
         {"booster_max_limit_time", 1, Day},
-        {"button_gem_price", 0, 1000000},
+        {"button_gem_price", 0, Million},
         {"ceo_house_skin_change_interval", 1, Billion},
         {"event_lumpet_1"},
         {"event_gacha_tutorial_fix_reward_order"},
@@ -90,12 +92,12 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"facility_end_volume_2", 0, 10000},
         {"facility_exit_crane_loadtime", 1, Hour},
         {"facility_rail_time", 0, Hour},
-        {"fever_afk_value_per_sec", 0, 1000000},
+        {"fever_afk_value_per_sec", 0, Million},
         {"fever_enable_time", 1, Hour},
-        {"fever_full_gauge", 1, 1000000},
+        {"fever_full_gauge", 1, Million},
         {"fever_object_appear_cooltime", 1, Day},
         {"fever_object_max_count", 0, 100},
-        {"fever_one_dust_value", 0, 1000000},
+        {"fever_one_dust_value", 0, Million},
         {"fever_speed_increment", 0, 10000},
         {"force_quest_reward_ads_watch_count_1"},
         {"force_quest_reward_ads_watch_count_2"},
@@ -106,12 +108,12 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"hire_addslot_gem1", 0, Billion},
         {"hire_addslot_gem2", 0, Billion},
         {"hire_cooltime", 1, UnderAnHour},
-        {"hire_manager_normal", 0, 1000000},
-        {"hire_manager_rare", 0, 1000000},
-        {"hire_manager_unique", 0, 1000000},
+        {"hire_manager_normal", 0, Million},
+        {"hire_manager_rare", 0, Million},
+        {"hire_manager_unique", 0, Million},
         {"hire_quick_gem", 0, Billion},
         {"hire_reset_btn_ads", 0, 99},
-        {"hire_reset_btn_gem", 0, 1000000},
+        {"hire_reset_btn_gem", 0, Million},
         {"hire_select_count", 1, 10},
         {"hire_time", 1, UnderAnHour},
         {"history_reward_idx"},
@@ -131,10 +133,10 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"landmark_upgrade_ads_again_time", 1, UnderAnHour},
         {"landmark_upgrade_ads_open"},
         {"landmark_upgrade_ads_time", 1, UnderAnHour},
-        {"manager_card_exchang_exp_cost", 1, 1000000},
+        {"manager_card_exchang_exp_cost", 1, Million},
         {"manager_card_exchange_count", 1, 100},
-        {"manager_card_exchange_normal_cost", 1, 1000000},
-        {"manager_card_exchange_rare_cost", 1, 1000000},
+        {"manager_card_exchange_normal_cost", 1, Million},
+        {"manager_card_exchange_rare_cost", 1, Million},
         {"manager_card_exchange_time", 1, UnderAnHour},
         {"manager_card_exchange_time_cost_idx"},
         {"manager_card_exchange_time_cost_type", 1, LastRewardType},
@@ -142,7 +144,7 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"manager_card_exchange_time_exp_idx"},
         {"manager_card_exchange_time_exp_type", 1, LastRewardType},
         {"manager_card_exchange_time_exp_value", 0, Billion},
-        {"manager_card_exchange_unique_cost", 1, 1000000},
+        {"manager_card_exchange_unique_cost", 1, Million},
         {"manager_event_card_exchange_time_exp_idx"},
         {"manager_event_card_exchange_time_exp_type", 1, LastRewardType},
         {"manager_event_card_exchange_time_exp_value", 0, Billion},
@@ -152,8 +154,8 @@ std::span<const RequiredDefine> RequiredDefines() {
         {"offline_bonus_min_time", 0, Day},
         {"outgame_reddot_check_time"},
         {"roulette_bonus_ratio", 1, 100},
-        {"roulette_mileage_max", 1, 1000000},
-        {"roulette_mileage_point", 0, 1000000},
+        {"roulette_mileage_max", 1, Million},
+        {"roulette_mileage_point", 0, Million},
         {"shop_cardpack_ads_time", 1, UnderAnHour},
         {"shop_currecy_gem_promotion_value", 0, 10000},
         {"touch_automation_ratio", 0, 100},

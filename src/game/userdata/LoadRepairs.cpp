@@ -29,13 +29,17 @@ void NotBelowZero(Reactive<Value>& value, std::string_view name) {
     value.Set(0);
 }
 
-/// Between 1 and `highest`; a level of a row that the tables lack is left to the repairs that follow.
+/// At least 1, and at most `highest` where the tables give one; a record of a row that they lack is left to the
+/// repairs that follow.
+int FittedLevel(int level, int highest, std::string_view name, int idx) {
+    const int fitted = std::clamp(level, 1, highest >= 1 ? highest : std::numeric_limits<int>::max());
+    if (fitted != level)
+        Log::Warning("the save's level {} of {} {} cannot be right; it is {}", level, name, idx, fitted);
+    return fitted;
+}
+
 void LevelWithin(Reactive<int>& level, int highest, std::string_view name, int idx) {
-    const int fitted = std::clamp(level.Get(), 1, std::max(highest, 1));
-    if (fitted == level.Get())
-        return;
-    Log::Warning("the save's level {} of {} {} cannot be right; it is {}", level.Get(), name, idx, fitted);
-    level.Set(fitted);
+    level.Set(FittedLevel(level.Get(), highest, name, idx));
 }
 
 void CountNotBelowZero(Reactive<int>& count, std::string_view name, int idx) {
@@ -75,14 +79,6 @@ int HighestLumpetLevel(int lumpetIdx) {
 }
 
 int HighestMonumentLevel(int monumentIdx) {
-    if (monumentIdx == MonumentData::CeoHouseIdx) {
-        if (Tables::GetTable<Kestovan::CeoHouse>()->DataList().empty())
-            return std::numeric_limits<int>::max();
-        int highest = 1;
-        for (const auto& row : Tables::GetTable<Kestovan::CeoHouse>()->DataList())
-            highest = std::max(highest, row.level);
-        return highest;
-    }
     const auto row = Tables::GetTable<Kestovan::MonumentList>()->GetData(monumentIdx);
     return row ? row->max_level : std::numeric_limits<int>::max();
 }
@@ -138,11 +134,7 @@ std::optional<std::string> FitRecords(DecodedSave& save) {
     FitSet(main, "");
     FitSet(*progress.eventData, "event's ");
     for (const auto& [idx, monument] : main.MonumentDic) {
-        const int fitted = std::clamp(monument->level, 1, std::max(HighestMonumentLevel(idx), 1));
-        if (fitted != monument->level) {
-            Log::Warning("the save's level {} of monument {} cannot be right; it is {}", monument->level, idx, fitted);
-            monument->level = fitted;
-        }
+        monument->level = FittedLevel(monument->level, HighestMonumentLevel(idx), "monument", idx);
         if (monument->curReward < 0) {
             Log::Warning("the save's reward {} of monument {} cannot be right; it is 0", monument->curReward.ToString(),
                          idx);
