@@ -120,13 +120,20 @@ std::optional<std::string> FitRecords(DecodedSave& save) {
     const int stage = main.StageData->StageIdx;
     if (!Holds<Kestovan::StageSet>(stage))
         return fmt::format("there is no stage {}", stage);
-    if (!Holds<Kestovan::CityList>(main.CityIdx))
-        return fmt::format("there is no city {}", main.CityIdx);
     for (int i = Count(main.ClearCityIdx) - 1; i >= 0; --i)
         if (const int city = main.ClearCityIdx[i]; !Holds<Kestovan::CityList>(city)) {
             Log::Warning("the save's cleared city {} is not in the game; it is left out", city);
             main.ClearCityIdx.RemoveAt(i);
         }
+    if (!Holds<Kestovan::CityList>(main.CityIdx)) {
+        // The stage is played in a city that is not won yet.
+        const auto& cities = Tables::GetTable<Kestovan::CityList>()->DataList();
+        const auto open =
+            std::ranges::find_if(cities, [&](const auto& row) { return !main.ClearCityIdx.Contains(row.idx); });
+        const int city = open != cities.end() ? open->idx : cities.back().idx;
+        Log::Warning("the save's city {} is not in the game; it is {}", main.CityIdx, city);
+        main.CityIdx = city;
+    }
 
     NotBelowZero(progress.Cash, "gems");
     NotBelowZero(progress.towerData->ticketCount, "tower tickets");

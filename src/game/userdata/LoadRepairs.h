@@ -13,8 +13,9 @@ struct TowerData;
 namespace LoadRepairs {
 
 /// Holds a decoded save to the tables and to what its values can be: a balance or a count below zero becomes zero, and
-/// a level outside its table the nearest one that it has, each with a warning. Answers why the save is damaged where
-/// nothing can stand in for what it says, such as a stage that the game does not have.
+/// a level outside its table the nearest one that it has, and a city that has gone one that is not won yet, each with
+/// a warning. Answers why the save is damaged where nothing can stand in for what it says: a stage that the game does
+/// not have.
 std::optional<std::string> FitRecords(DecodedSave& save);
 
 /// Drops facilities that the stage no longer has, adds its new ones closed, and works out the floors.

@@ -102,7 +102,7 @@ TEST_F(Saving, ALoadFitsTheSaveToTheTables) {
 
 TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
     tables.set.Replace("StageSet", "stage\n3");
-    tables.set.Replace("CityList", "idx\n223\n224");
+    tables.set.Replace("CityList", "idx\n224\n226\n227");
     tables.set.Replace("FacilityUpgrade", "level,stage\n150,3");
     tables.set.Replace("MonumentList", "building_idx,max_level\n237,50\n241,50");
     tables.set.Replace("LumpetBasic", "idx,max_level\n191,300\n194,30");
@@ -136,14 +136,16 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
     EXPECT_EQ(MainData().FindLumpet(191)->LumpetLv, 193);
     EXPECT_EQ(MainData().FindManager(188)->ManagerLv, 190);
     EXPECT_EQ(MainData().FindManager(185)->ManagerCount, 0);
+    // Of the cities won, 225 has gone; the city played in, 223, has gone too, and the first that is not won stands in.
     ASSERT_EQ(Count(MainData().ClearCityIdx), 1);
     EXPECT_EQ(MainData().ClearCityIdx[0], 224);
+    EXPECT_EQ(MainData().CityIdx, 226);
 
-    // Where the player stands cannot be made up: the file is damaged, and so is a cloud copy that says the same.
+    // The stage that the player is on cannot be made up: the file is damaged, and so is a cloud copy that says the
+    // same.
     for (const std::string_view patch : {R"([{"op": "replace", "path": "/stageidx", "value": 999}])",
                                          R"([{"op": "replace", "path": "/stageidx", "value": 0}])",
-                                         R"([{"op": "replace", "path": "/stageidx", "value": -1}])",
-                                         R"([{"op": "replace", "path": "/cityidx", "value": 999}])"}) {
+                                         R"([{"op": "replace", "path": "/stageidx", "value": -1}])"}) {
         SCOPED_TRACE(patch);
         files.Put(SaveStore::SaveName, EveryFieldBytes(std::string(patch)));
         files.Remove(SaveStore::KeptName);
