@@ -26,7 +26,9 @@ for signal in TERM INT; do
     folder=$data/$signal
     "$lumpets" --data-dir "$folder" --time-url "" 2>"$data/log" &
     game=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Lumpets$') || fail "no window: $(cat "$data/log")"
+    # A search that meets a window as it goes (SDL makes and drops one while it starts) fails with BadWindow: ask again.
+    window=$(timeout 120 bash -c 'until xdotool search --onlyvisible --name "^Lumpets\$" 2>/dev/null; do sleep 0.2; done') ||
+        fail "no window: $(cat "$data/log")"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     read -r _ desktop_height < <(xdotool getdisplaygeometry)
     ((WIDTH < HEIGHT && HEIGHT <= desktop_height)) || fail "the window is ${WIDTH}x$HEIGHT"
