@@ -20,7 +20,7 @@ TEST(DesktopDevice, ReadsTheLanguageFromALocale) {
         EXPECT_EQ(DesktopDevice::LanguageOfLocale(locale), language) << locale;
 }
 
-TEST(Settings, TheDataFolderOverridesTheDefaultsUnlessItsFileIsBad) {
+TEST(Settings, TheDataFolderOverridesTheDefaultsUnlessItsFileIsBadOrHuge) {
     const TemporaryFolder content;
     const TemporaryFolder data;
     std::ofstream(content.Path() / "settings.json") << R"({"kept": "a", "changed": "b"})";
@@ -29,11 +29,12 @@ TEST(Settings, TheDataFolderOverridesTheDefaultsUnlessItsFileIsBad) {
     EXPECT_EQ(settings.Get("kept"), "a");
     EXPECT_EQ(settings.Get("changed"), "");
 
-    for (const char* const bad : {"{", R"({"changed": 3})"}) {
+    const std::string huge = R"({"changed": ")" + std::string(100'000, 'x') + R"("})";
+    for (const std::string& bad : {std::string("{"), std::string(R"({"changed": 3})"), huge}) {
         std::ofstream(data.Path() / "settings.json") << bad;
         const ExpectedErrors log;
-        EXPECT_EQ(Settings(content.Path(), data.Path()).Get("changed"), "b");
-        EXPECT_EQ(log.warnings.size(), 1u);
+        EXPECT_EQ(Settings(content.Path(), data.Path()).Get("changed"), "b") << bad.size();
+        EXPECT_EQ(log.warnings.size(), 1u) << bad.size();
     }
 }
 
