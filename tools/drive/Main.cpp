@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
                 Drive::Fail("--now: \"{}\" is not a date", now);
             options.now = *parsed;
         }
+        options.echoesLog = true;
         Drive::Session session(options);
         session.keepCheatWindow = keepCheatWindow;
-        session.echoesLog = true;
         Drive::Script script(session);
         if (scriptName == "-")
             script.Play(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");

@@ -16,7 +16,8 @@ constexpr double LaunchSeconds = 20;
 } // namespace
 
 Session::Session(const SessionOptions& options)
-    : seed(options.seed),
+    : echoesLog(options.echoesLog),
+      seed(options.seed),
       machine(options.dataFolder.empty() ? temporaryFolder.Path() : options.dataFolder,
               options.content.empty() ? Locations::Content() : options.content, options.now, options.width) {
     machine.device.language = options.language;

@@ -25,6 +25,8 @@ struct SessionOptions {
     std::string language = "en";
     /// The width of pictures, in pixels.
     int width = 540;
+    /// Also prints what is logged to standard error, from the reading of the settings on.
+    bool echoesLog = false;
 };
 
 class Session {
@@ -71,8 +73,6 @@ public:
     bool keepCheatWindow = false;
     /// Every warning logged so far.
     std::vector<std::string> warnings;
-    /// Also prints what is logged, to standard error.
-    bool echoesLog = false;
 
 private:
     struct ExpectedError {
@@ -82,6 +82,7 @@ private:
 
     void Receive(Log::Level level, std::string_view message);
 
+    const bool echoesLog;
     std::vector<ExpectedError> expectedErrors;
     std::vector<std::string> errors;
     Log::Sink sink{[this](Log::Level level, std::string_view message) { Receive(level, message); }};
