@@ -101,6 +101,10 @@ SdlFonts::~SdlFonts() {
     TTF_Quit();
 }
 
+const char* SdlFonts::FileOf(Face face) {
+    return FontFiles[static_cast<size_t>(face)].path;
+}
+
 SdlFonts::OpenFace& SdlFonts::Open(Face face) {
     const auto index = static_cast<size_t>(face);
     if (!faces[index])

@@ -12,6 +12,9 @@ public:
     SdlFonts();
     ~SdlFonts() override;
 
+    /// The file of that face, which may be missing.
+    static const char* FileOf(Face face);
+
     std::optional<float> Advance(Face face, char32_t character) override;
     float Kerning(Face face, char32_t first, char32_t second) override;
     GlyphShape Rasterize(Face face, char32_t character, int pixelsPerEm) override;

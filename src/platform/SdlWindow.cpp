@@ -1,6 +1,7 @@
 #include "platform/SdlWindow.h"
 
 #include "engine/draw/Graphic.h"
+#include "platform/SdlMessageBox.h"
 #include "platform/StartFailure.h"
 
 #include <SDL.h>
@@ -43,12 +44,6 @@ int WidthThatFits() {
         return SdlWindow::UsualWidth;
     const float scale = std::min(desktop.w / ScreenSize.x, desktop.h / ScreenSize.y) * ShareOfDesktop;
     return std::max(SmallestWidth, RoundToInt(ScreenSize.x * scale));
-}
-
-/// With no desktop to connect to, SDL settles for a driver that shows nothing.
-bool FellBackToNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 /// Where no graphics card is found, the window is drawn by a software renderer that starts a thread for every core.
@@ -101,11 +96,20 @@ SdlWindow::SdlWindow(Kind kind, int width) {
         SDL_SetWindowMinimumSize(window, SmallestWidth, HeightFor(SmallestWidth));
 }
 
+bool SdlWindow::FellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 void SdlWindow::TellIfUnseen(const std::string& message) {
     // A terminal is being read, and a pipe or a file belongs to a script that a box would hold up.
     struct stat output{};
     fstat(STDERR_FILENO, &output);
-    if (!isatty(STDERR_FILENO) && !S_ISFIFO(output.st_mode) && !S_ISREG(output.st_mode))
+    if (isatty(STDERR_FILENO) || S_ISFIFO(output.st_mode) || S_ISREG(output.st_mode))
+        return;
+    if (const std::unique_ptr<SdlMessageBox> box = SdlMessageBox::Open(Title, message))
+        box->Run();
+    else
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, message.c_str(), nullptr);
 }
 

@@ -26,6 +26,9 @@ public:
 
     /// Shows the message in a box when standard error leads nowhere, as it does for a game started from a menu.
     static void TellIfUnseen(const std::string& message);
+    /// With the video system started: there was no desktop to connect to, and SDL settled for a driver that shows
+    /// nothing, which nobody asked for.
+    static bool FellBackToNothing();
 
 private:
     SDL_Window* window = nullptr;

@@ -47,3 +47,17 @@ done
 refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$lumpets" --data-dir "$data/unseen" --time-url ""
 refuses "cannot be written" "$lumpets" --data-dir "$data/log/below" --time-url ""
 refuses "--time-url" "$lumpets" --data-dir "$data/unseen" --time-url "file:///etc/passwd"
+
+# Started from a menu, standard error leads nowhere: the reason shows in a box, which its button closes.
+"$lumpets" --data-dir "$data/log/below" --time-url "" 2>/dev/null &
+game=$!
+box=$(timeout 60 bash -c 'until xdotool search --onlyvisible --name "^Lumpets\$" 2>/dev/null; do sleep 0.2; done') ||
+    fail "the reason was not shown"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+((WIDTH > HEIGHT)) || fail "a box is wide, not ${WIDTH}x$HEIGHT"
+xdotool mousemove --window "$box" $((WIDTH - 60)) $((HEIGHT - 40)) click 1
+status=0
+timeout 30 tail --pid="$game" -f /dev/null || fail "the box did not close"
+wait "$game" || status=$?
+game=
+((status == 1)) || fail "it ended with $status"
