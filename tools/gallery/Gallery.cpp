@@ -4,14 +4,7 @@
 #include "drive/Script.h"
 #include "engine/Engine.h"
 #include "engine/assets/TemplateLibrary.h"
-
-namespace {
-
-bool IsScreen(std::string_view key) {
-    return key.starts_with("UI/Popup/") || key.starts_with("UI/Page/");
-}
-
-} // namespace
+#include "game/ui/UIBase.h"
 
 void Gallery::PlayScene(const std::filesystem::path& file) {
     try {
@@ -27,18 +20,16 @@ void Gallery::PlayScene(const std::filesystem::path& file) {
 }
 
 void Gallery::ReportUnseenScreens() {
-    for (const std::string& key : screens)
+    for (const auto& [key, name] : screens)
         if (!seenScreens.contains(key))
-            Report(key, "is in no picture");
+            Report(name, fmt::format("is in no picture ({})", key));
 }
 
 void Gallery::Watch() {
     screenNodes.clear();
-    TemplateLibrary& templates = Engine::Current().Templates();
-    templates.onBuilt = std::bind_front(&Gallery::NoteScreens, this);
-    for (const std::string& key : templates.Keys())
-        if (IsScreen(key))
-            screens.insert(key);
+    Engine::Current().Templates().onBuilt = std::bind_front(&Gallery::NoteScreens, this);
+    for (const Kestovan::DeclaredScreen& screen : Kestovan::DeclaredScreens())
+        screens.emplace(screen.path.Path, screen.name);
 }
 
 void Gallery::NoteScreens(const Blueprint& blueprint, const std::vector<Node*>& nodes) {
@@ -46,7 +37,7 @@ void Gallery::NoteScreens(const Blueprint& blueprint, const std::vector<Node*>& 
     for (size_t i = 0; i < nodes.size(); ++i)
         for (int scope = blueprint.nodes[i].element.scope; scope != Blueprint::None;
              scope = blueprint.scopes[scope].user)
-            if (IsScreen(blueprint.scopes[scope].key))
+            if (screens.contains(blueprint.scopes[scope].key))
                 screenNodes.emplace_back(nodes[i], blueprint.scopes[scope].key);
 }
 

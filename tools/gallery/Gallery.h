@@ -3,6 +3,7 @@
 #include "drive/Session.h"
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <set>
 
 struct Blueprint;
@@ -16,7 +17,7 @@ public:
 
     /// Each scene has a new player.
     void PlayScene(const std::filesystem::path& file);
-    /// Reports the popups and pages that were in no shot so far.
+    /// Reports the screens and panels that were in no shot so far.
     void ReportUnseenScreens();
 
     int ShotCount() const { return Count(shots); }
@@ -33,7 +34,8 @@ private:
 
     /// The nodes of the scene being played that came from a screen's template, with its key.
     std::vector<std::pair<Ref<Node>, std::string>> screenNodes;
-    std::set<std::string> screens;
+    /// The template of each class that declares one, with the class's name.
+    std::map<std::string, std::string, std::less<>> screens;
     std::set<std::string> seenScreens;
     std::set<std::string> shots;
     int problems = 0;

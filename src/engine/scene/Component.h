@@ -155,8 +155,16 @@ struct ComponentType {
     static bool Register(ComponentType type);
 };
 
+/// Lets a layer above learn of each kind of component that it cares about as the kind registers, by specialising this
+/// for those kinds. The specialisation goes beside what the kinds share, so that it is seen wherever one registers.
+template <class T>
+struct ComponentRegistration {
+    static void Note(std::string_view /*name*/) {}
+};
+
 /// Goes into the class's `.cpp`, inside its namespace.
 #define REGISTER_COMPONENT(Class)                                                                                      \
     [[maybe_unused]] static const bool registered##Class =                                                             \
-        ComponentType::Register({#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); },     \
-                                 Class::AttachesToParent, Class::SizesToContent});
+        (::ComponentRegistration<Class>::Note(#Class),                                                                 \
+         ComponentType::Register({#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); },    \
+                                  Class::AttachesToParent, Class::SizesToContent}));

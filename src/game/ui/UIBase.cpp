@@ -10,6 +10,12 @@ namespace {
 
 constexpr int BatchedParticleOrder = 88;
 
+/// Filled while the program's statics are made, so it must be made at its first use.
+std::vector<DeclaredScreen>& DeclaredScreensList() {
+    static std::vector<DeclaredScreen> screens;
+    return screens;
+}
+
 } // namespace
 
 void UIBase::OnCreate() {
@@ -136,6 +142,14 @@ void UIBase::ReOderParticleInUIBase() {
 void UIBase::SetCloseInteractable(bool value) const {
     if (closeBtn)
         closeBtn->SetInteractable(value);
+}
+
+const std::vector<DeclaredScreen>& DeclaredScreens() {
+    return DeclaredScreensList();
+}
+
+void DeclareScreen(DeclaredScreen screen) {
+    DeclaredScreensList().push_back(screen);
 }
 
 } // namespace Kestovan

@@ -13,6 +13,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace Kestovan {
 
@@ -26,6 +27,15 @@ struct UIPathAttribute {
     bool Hud = false;
     bool World = false;
 };
+
+/// Every class that declares a `UIPath` is here from the start, in the order they registered, so that the tools can
+/// ask for each screen and panel.
+struct DeclaredScreen {
+    std::string_view name;
+    UIPathAttribute path;
+};
+const std::vector<DeclaredScreen>& DeclaredScreens();
+void DeclareScreen(DeclaredScreen screen);
 
 /// A screen with a template for each event stage declares `UIEventPath`, with `{0}` for the stage.
 struct UIEventPathAttribute {
@@ -156,3 +166,9 @@ protected:
 };
 
 } // namespace Kestovan
+
+template <class T>
+    requires requires { T::UIPath; }
+struct ComponentRegistration<T> {
+    static void Note(std::string_view name) { Kestovan::DeclareScreen({name, T::UIPath}); }
+};

@@ -2,6 +2,9 @@
 
 #include "drive/Command.h"
 #include "engine/draw/Camera.h"
+#include "game/core/ConfigAsset.h"
+#include "game/core/Utility.h"
+#include "game/managers/placement/ManagerTeam.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -9,8 +12,12 @@
 #include "game/stage/StageValues.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/stage/screens/BuildingPopups.h"
+#include "game/stage/screens/InGameAddSlot.h"
+#include "game/stage/screens/InGameFacilityTimeUI.h"
+#include "game/stage/screens/InGameProduction.h"
 #include "game/stage/screens/PopupBottomFacility.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/LocalizeExtention.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
@@ -54,9 +61,45 @@ void OpenAfterCameraMove() {
     });
 }
 
+/// Loads a panel that nothing on the stage loads by itself, and stands it where the facility's manager effects aim.
+template <class Panel>
+void FloatOver(int facility, std::function<void(Panel&)> fill) {
+    const Ref<Node> anchor = Facility(facility).ManagerRootTrans;
+    Screens().LoadFloatingUI<Panel>(&Screens(), [anchor, fill](const Ref<Panel>& panel) {
+        panel->Init(anchor);
+        fill(*panel);
+    });
+}
+
+void FloatPlus(int facility, const std::optional<std::string>& grey) {
+    FloatOver<InGameAddSlot>(facility, [facility, grey](InGameAddSlot& button) {
+        button.Init(facility);
+        button.SetBtnEnable(!grey);
+    });
+}
+
+void FloatTime(int facility) {
+    const float seconds = Facility(facility).GetTotalProductTime();
+    FloatOver<InGameFacilityTimeUI>(facility, [seconds](InGameFacilityTimeUI& label) { label.SetTime(seconds); });
+}
+
+void FloatFigures(int facility) {
+    const InGameFacilityBase& base = Facility(facility);
+    std::deque<InGameProduction::Sequence> figures{
+        {Tr("str_facility_info_value"), Config::GetCurrencyImg(Config::CurrencyID::Money),
+         Kestovan::Utility::CalculateMoneyToString(base.ObjectValue)},
+        {Tr("str_placement_time"), FacilityIcon(facility), Placement::SecondsText(base.GetTotalProductTime())},
+    };
+    FloatOver<InGameProduction>(facility, [figures](InGameProduction& panel) { panel.Show(figures, {}); });
+}
+
 } // namespace
 
 DRIVE_COMMAND("look-at FACILITY", "moves the camera there", LookAt);
+DRIVE_COMMAND("float-plus FACILITY [grey]", "stands the plus button, which nothing loads, over it", FloatPlus);
+DRIVE_COMMAND("float-time FACILITY", "stands the label of its work time, which nothing loads, over it", FloatTime);
+DRIVE_COMMAND("float-figures FACILITY", "plays its value and work time over it, in the panel that nothing loads",
+              FloatFigures);
 DRIVE_COMMAND("announce FACILITY SLOT", "shows the toast of a new slot, or for -1 of a new facility",
               ProjectUtility::CloseActionNotiSequence);
 DRIVE_COMMAND("preview-floor", "opens the preview of the next floor", OpenAfterCameraMove<PopupBottomFacility>);
