@@ -238,17 +238,27 @@ TEST(SaveStore, EveryTruncationIsFoundAndTheKeptCopyPlayed) {
     }
 }
 
-TEST(SaveStore, AFileThatCannotBeReadIsNeitherPutAsideNorReplaced) {
-    // Each folder, and the game that it holds.
-    const std::vector<std::tuple<std::string, std::map<std::string, std::string>, int>> cases = {
-        {"a save", {{SaveStore::SaveName, Game(Old)}}, Old},
-        {"a restore file", {{SaveStore::SaveName, Game(Old)}, {SaveStore::RestoreName, Game(New)}}, New},
+TEST(SaveStore, ALoadThatCannotReadAFileTouchesNothingAndTheNextFindsAndTellsTheSame) {
+    const std::vector<std::pair<std::string, std::map<std::string, std::string>>> cases = {
+        {"a save", {{SaveStore::SaveName, Game(Old)}}},
+        {"a restore file", {{SaveStore::SaveName, Game(Old)}, {SaveStore::RestoreName, Game(New)}}},
+        {"a save after a damaged restore file",
+         {{SaveStore::SaveName, Game(Old)}, {SaveStore::RestoreName, "damaged"}}},
         {"a kept copy in place of a damaged save",
-         {{SaveStore::SaveName, "damaged"}, {SaveStore::KeptName, Game(Old)}},
-         Old},
-        {"a kept copy in place of a missing save", {{SaveStore::KeptName, Game(Old)}}, Old},
+         {{SaveStore::SaveName, "damaged"}, {SaveStore::KeptName, Game(Old)}}},
+        {"a damaged kept copy in place of a damaged save",
+         {{SaveStore::SaveName, "damaged"}, {SaveStore::KeptName, "damaged"}}},
+        {"a kept copy in place of a missing save", {{SaveStore::KeptName, Game(Old)}}},
     };
-    for (const auto& [name, folder, game] : cases)
+    // The game that a load finds, and what it tells.
+    const auto told = [](const SaveStore::Loaded& loaded) {
+        return std::tuple(GemsOf(loaded), loaded.restoreWasDamaged, loaded.saveWasDamaged, loaded.saveWasMissing);
+    };
+    for (const auto& [name, folder] : cases) {
+        MemoryFileSystem sound;
+        for (const auto& [file, bytes] : folder)
+            sound.Put(file, bytes);
+        const auto withoutFailures = told(SaveStore(sound).Load());
         for (const int count : {1, MemoryFileSystem::Forever})
             for (int step = 0;; ++step) {
                 SCOPED_TRACE(fmt::format("{}, {} failing from step {}", name, count, step));
@@ -264,10 +274,11 @@ TEST(SaveStore, AFileThatCannotBeReadIsNeitherPutAsideNorReplaced) {
                 if (loaded.unreadable) {
                     EXPECT_FALSE(loaded.save);
                     EXPECT_FALSE(written);
-                    EXPECT_TRUE(files.Exists(*loaded.unreadable));
-                    EXPECT_EQ(NextStart(files), game);
+                    for (const auto& [file, bytes] : folder)
+                        EXPECT_TRUE(files.Read(file) == bytes) << file;
+                    EXPECT_EQ(told(SaveStore(files).Load()), withoutFailures);
                 } else {
-                    EXPECT_EQ(GemsOf(loaded), game);
+                    EXPECT_EQ(GemsOf(loaded), std::get<0>(withoutFailures));
                 }
                 for (const auto& [file, bytes] : folder)
                     if (bytes != "damaged")
@@ -275,6 +286,7 @@ TEST(SaveStore, AFileThatCannotBeReadIsNeitherPutAsideNorReplaced) {
                 if (files.failures == 0)
                     break;
             }
+    }
 }
 
 TEST(SaveStore, AMissingSaveGivesWayToTheKeptCopy) {

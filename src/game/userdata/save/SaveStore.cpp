@@ -15,9 +15,19 @@ SaveStore::Loaded SaveStore::Load() {
     saveIsOnDisk = false;
     loaded = false;
     Loaded outcome;
+    std::vector<std::string> damaged;
     const auto stopAt = [&outcome](const std::string& name) {
         outcome.save = nullptr;
         outcome.unreadable = name;
+        return std::move(outcome);
+    };
+    const auto found = [&] {
+        for (const std::string& name : damaged) {
+            const bool setAside = SetAside(name);
+            if (name == SaveName)
+                saveAwaitsSetAside = !setAside;
+        }
+        loaded = true;
         return std::move(outcome);
     };
 
@@ -29,11 +39,10 @@ SaveStore::Loaded SaveStore::Load() {
             outcome.save = std::move(restore.save);
             outcome.restored = true;
             restoreIsSpent = true;
-            loaded = true;
-            return outcome;
+            return found();
         }
         outcome.restoreWasDamaged = true;
-        SetAside(RestoreName);
+        damaged.emplace_back(RestoreName);
     }
 
     if (files.Exists(SaveName)) {
@@ -42,17 +51,15 @@ SaveStore::Loaded SaveStore::Load() {
             return stopAt(SaveName);
         if (save.save) {
             outcome.save = std::move(save.save);
-            loaded = true;
-            return outcome;
+            return found();
         }
-        saveAwaitsSetAside = !SetAside(SaveName);
         outcome.saveWasDamaged = true;
+        damaged.emplace_back(SaveName);
     } else if (files.Exists(KeptName)) {
         // Whatever took the save away, a new game written over it would take the kept copy at the next start.
         outcome.saveWasMissing = true;
     } else {
-        loaded = true;
-        return outcome;
+        return found();
     }
 
     if (files.Exists(KeptName)) {
@@ -60,14 +67,13 @@ SaveStore::Loaded SaveStore::Load() {
         if (kept.unreadable)
             return stopAt(KeptName);
         if (!kept.save) {
-            SetAside(KeptName);
+            damaged.emplace_back(KeptName);
             outcome.saveWasMissing = false;
             outcome.saveWasDamaged = true;
         }
         outcome.save = std::move(kept.save);
     }
-    loaded = true;
-    return outcome;
+    return found();
 }
 
 bool SaveStore::Write(std::string_view bytes) {

@@ -29,7 +29,7 @@ public:
         bool saveWasDamaged = false;
         /// The save has gone, and `save` is the kept copy.
         bool saveWasMissing = false;
-        /// A file that is there could not be read. The load stopped at it, with that file as it was and no game: a
+        /// A file that is there could not be read. The load stopped at it, with every file as it was and no game: a
         /// write is refused until a later load succeeds.
         std::optional<std::string> unreadable;
     };
@@ -39,6 +39,8 @@ public:
 
     explicit SaveStore(FileSystem& fileSystem, Check check = {}) : files(fileSystem), checkSave(std::move(check)) {}
 
+    /// Puts damaged files aside only once it has found a game: one that stops at a file that cannot be read touches
+    /// nothing, so that the next finds, and tells, the same.
     Loaded Load();
     /// True once these bytes are what the next start will load. After a power cut in the moments that follow, it
     /// may still load those of the write before, when that one succeeded since the last load. False without a
