@@ -8,7 +8,6 @@
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/PluginSystem.h"
 #include "game/userdata/UserDataSystem.h"
-#include "game/userdata/save/SaveReader.h"
 
 #include <algorithm>
 
@@ -68,9 +67,14 @@ Download Keep(const CloudRead& read) {
     if (!read.document)
         return Download::NoCopy;
     const std::optional<std::string> bytes = FirebaseUserData::From(*read.document).Bytes();
-    if (!bytes || !DecodeSave(*bytes))
+    if (!bytes)
         return Download::Damaged;
-    return UserData().WriteRestoreFile(*bytes) ? Download::Done : Download::Failed;
+    switch (UserData().WriteRestoreFile(*bytes)) {
+    case SaveStore::Restore::Placed: return Download::Done;
+    case SaveStore::Restore::Refused: return Download::Damaged;
+    case SaveStore::Restore::Failed: return Download::Failed;
+    }
+    return Download::Failed;
 }
 
 } // namespace

@@ -133,8 +133,8 @@ std::string UserDataSystem::GetBackUpSaveFilePath() const {
     return SaveStore::RestoreName;
 }
 
-bool UserDataSystem::WriteRestoreFile(const std::string& bytes) {
-    return store && store->WriteRestore(bytes);
+SaveStore::Restore UserDataSystem::WriteRestoreFile(const std::string& bytes) {
+    return store ? store->WriteRestore(bytes) : SaveStore::Restore::Failed;
 }
 
 std::optional<std::string> UserDataSystem::TakeNotice() {

@@ -7,6 +7,7 @@
 // reach them through here each time. docs/save-file.md describes the file.
 
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/save/SaveStore.h"
 
 #include <memory>
 #include <optional>
@@ -14,8 +15,6 @@
 namespace Kestovan {
 struct LumpetPowerData;
 }
-class SaveStore;
-struct DecodedSave;
 
 /// Which record set is in play.
 enum class DataState { None, Main, Event };
@@ -85,9 +84,9 @@ public:
 
     /// The game as it stands, in the save file's format: what the cloud copy holds.
     std::string GetSaveBytes();
-    /// Leaves a downloaded copy for the next `Load`. False, with nothing changed, when the bytes are not a sound save
-    /// or cannot be written.
-    [[nodiscard]] bool WriteRestoreFile(const std::string& bytes);
+    /// Leaves a downloaded copy for the next `Load`. Refused by the same checks as a save that loads, and failed
+    /// before the first `Load`.
+    [[nodiscard]] SaveStore::Restore WriteRestoreFile(const std::string& bytes);
     /// The `Localize` key of the oldest thing that the player has not been told yet: a failed write, a damaged file.
     std::optional<std::string> TakeNotice();
 

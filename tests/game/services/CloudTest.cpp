@@ -48,6 +48,10 @@ TEST_F(CloudTest, OnlyASoundCopyBecomesTheRestoreFile) {
     EXPECT_EQ(DownloadOf("{}"), Download::Damaged);
     EXPECT_EQ(DownloadOf(document(save, "not Base64!")), Download::Damaged);
     EXPECT_EQ(DownloadOf(document(save, ToBase64(save.substr(0, save.size() / 2)))), Download::Damaged);
+    // One that decodes but is held to a stage that the game lacks is damaged too: trying again would not mend it.
+    const std::string onNoStage =
+        SaveJson::EveryFieldBytes(R"([{"op": "replace", "path": "/stageidx", "value": 999}])");
+    EXPECT_EQ(DownloadOf(document(onNoStage, "")), Download::Damaged);
     EXPECT_FALSE(files.Exists("Master.dat.backup"));
 
     EXPECT_EQ(DownloadOf(document("junk", ToBase64(save))), Download::Done);

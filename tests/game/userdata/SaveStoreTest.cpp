@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 using testing::AnyOf;
+using Restore = SaveStore::Restore;
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST(SaveStore, AWriteWhereANameComesOrGoesOutlastsAPowerCut) {
          [](MemoryFileSystem&, SaveStore& store) {
              store.Load();
              ASSERT_TRUE(store.Write(Game(Old)));
-             ASSERT_TRUE(store.WriteRestore(Game(Later)));
+             ASSERT_EQ(store.WriteRestore(Game(Later)), Restore::Placed);
              ASSERT_TRUE(store.Load().restored);
          }},
     };
@@ -136,7 +137,9 @@ TEST(SaveStore, AFailureAnywhereInARestoreLeavesTheOldGameOrTheNewAsThePlayerIsT
     ForEveryFailure(Game(Old), [](MemoryFileSystem& files, SaveStore& store, bool cut) -> testing::Matcher<int> {
         store.Load();
         const int failuresBefore = files.failures;
-        if (!store.WriteRestore(Game(New)))
+        const Restore written = store.WriteRestore(Game(New));
+        EXPECT_NE(written, Restore::Refused);
+        if (written != Restore::Placed)
             return Old;
         // A download that is in place but could not be taken away when the folder failed to sync is the one thing
         // that a power cut may take back.
@@ -156,7 +159,7 @@ TEST(SaveStore, ARestoreFileNeverOutranksALaterSave) {
             return Old;
         bool written = false;
         const int failuresBefore = files.failures;
-        if (store.WriteRestore(Game(New))) {
+        if (store.WriteRestore(Game(New)) == Restore::Placed) {
             // Otherwise the disk could not even be read, and the download still waits.
             if (!store.Load().restored) {
                 if (cut && files.failures > failuresBefore)
@@ -192,7 +195,7 @@ TEST(SaveStore, ADownloadWaitsForTheNextLoadWhileTheGameGoesOnSaving) {
     MemoryFileSystem files;
     SaveStore store(files);
     store.Load();
-    ASSERT_TRUE(store.WriteRestore(Game(New)));
+    ASSERT_EQ(store.WriteRestore(Game(New)), Restore::Placed);
     ASSERT_TRUE(store.Write(Game(Old)));
     EXPECT_EQ(NextStart(files), New);
 }
@@ -201,7 +204,7 @@ TEST(SaveStore, ABadRestoreFileIsRefusedOrPutAside) {
     MemoryFileSystem files;
     files.Put(SaveStore::SaveName, Game(Old));
     SaveStore store(files);
-    EXPECT_FALSE(store.WriteRestore(Game(New).substr(0, 100)));
+    EXPECT_EQ(store.WriteRestore(Game(New).substr(0, 100)), Restore::Refused);
     EXPECT_FALSE(files.Exists(SaveStore::RestoreName));
 
     files.Put(SaveStore::RestoreName, "damaged");
@@ -335,6 +338,8 @@ TEST(SaveStore, ASaveThatFailsItsCheckIsDamaged) {
     EXPECT_EQ(GemsOf(loaded), Old);
     EXPECT_TRUE(loaded.saveWasDamaged);
     EXPECT_TRUE(files.Read("Master.dat.damaged-1") == Game(Later));
-    EXPECT_FALSE(store.WriteRestore(Game(Later)));
-    EXPECT_TRUE(store.WriteRestore(Game(New)));
+    // A download that fails the check is damaged too, and not a failure that trying again might mend.
+    EXPECT_EQ(store.WriteRestore(Game(Later)), Restore::Refused);
+    EXPECT_FALSE(files.Exists(SaveStore::RestoreName));
+    EXPECT_EQ(store.WriteRestore(Game(New)), Restore::Placed);
 }

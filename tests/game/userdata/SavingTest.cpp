@@ -151,7 +151,7 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
         files.Remove(SaveStore::KeptName);
         UserData().Load();
         EXPECT_EQ(UserData().TakeNotice(), "str_save_lost");
-        EXPECT_FALSE(UserData().WriteRestoreFile(EveryFieldBytes(std::string(patch))));
+        EXPECT_EQ(UserData().WriteRestoreFile(EveryFieldBytes(std::string(patch))), SaveStore::Restore::Refused);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Saving, ARestoreLeavesNothingOfTheEarlierGame) {
 
     PlayerProgress downloaded;
     downloaded.towerData->ticketCount.Set(5);
-    ASSERT_TRUE(UserData().WriteRestoreFile(EncodeSave(downloaded)));
+    ASSERT_EQ(UserData().WriteRestoreFile(EncodeSave(downloaded)), SaveStore::Restore::Placed);
     UserData().Load();
 
     EXPECT_EQ(SaveJson::Difference(EncodeSave(downloaded), SaveOnDisk()), "[]");

@@ -92,27 +92,27 @@ bool SaveStore::Write(std::string_view bytes) {
     return saveIsOnDisk;
 }
 
-bool SaveStore::WriteRestore(const std::string& bytes) {
+SaveStore::Restore SaveStore::WriteRestore(const std::string& bytes) {
     std::string damage;
     if (!Decode(bytes, damage)) {
         Log::Warning("the downloaded save is refused: {}", damage);
-        return false;
+        return Restore::Refused;
     }
     const bool inPlace = files.ReplaceExisting(RestoreName, bytes);
     if (inPlace && files.SyncFolder(RestoreName)) {
         restoreIsSpent = false;
-        return true;
+        return Restore::Placed;
     }
 
     Log::Warning("{} cannot be written", RestoreName);
     // The file may be in place all the same, and must not take over after the player was told of a failure.
     restoreIsSpent = true;
     if (RemoveSpentRestore() || !inPlace || !files.Exists(RestoreName))
-        return false;
+        return Restore::Failed;
     // It stays where the next load takes it, so that is what the player must be told.
     Log::Warning("{} cannot be taken away, and will be loaded", RestoreName);
     restoreIsSpent = false;
-    return true;
+    return Restore::Placed;
 }
 
 std::unique_ptr<DecodedSave> SaveStore::Decode(const std::string& bytes, std::string& damage) const {

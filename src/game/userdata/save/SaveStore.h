@@ -37,6 +37,16 @@ public:
     /// Looks at a decoded save before it is taken, and may mend it. A reason that it gives makes the file damaged.
     using Check = std::function<std::optional<std::string>(DecodedSave&)>;
 
+    /// What became of a downloaded game.
+    enum class Restore {
+        /// The next load takes it.
+        Placed,
+        /// It is not a sound save, and nothing was written.
+        Refused,
+        /// The next load will not see it, and the game is as it was.
+        Failed,
+    };
+
     explicit SaveStore(FileSystem& fileSystem, Check check = {}) : files(fileSystem), checkSave(std::move(check)) {}
 
     /// Puts damaged files aside only once it has found a game: one that stops at a file that cannot be read touches
@@ -46,9 +56,7 @@ public:
     /// may still load those of the write before, when that one succeeded since the last load. False without a
     /// load that found a game.
     [[nodiscard]] bool Write(std::string_view bytes);
-    /// Refuses bytes that are not a sound save. True when the next load takes these bytes; false when it will not
-    /// see them, and then the game is as it was.
-    [[nodiscard]] bool WriteRestore(const std::string& bytes);
+    [[nodiscard]] Restore WriteRestore(const std::string& bytes);
 
 private:
     /// What one file holds: a game, damage, or bytes that could not be had.
