@@ -29,7 +29,10 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts a page of its own. Otherwise mold may put the thread-local block, which takes no room in the
+  # file, a few bytes before the first page of the writable segment, and the loader cannot protect that unmapped page:
+  # the program then fails to start, by the chance of how long the code before it is.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # The standard library costs more to parse than most of our files, so it is parsed once.
