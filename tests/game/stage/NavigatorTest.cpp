@@ -1,4 +1,7 @@
+#include "game/stage/screens/PageNavigator.h"
 #include "support/GameTest.h"
+
+#include <cmath>
 
 namespace {
 
@@ -11,6 +14,34 @@ TEST_F(NavigatorTest, TheArrowStopsAFifthOfThePageAboveItsMiddle) {
     ASSERT_EQ(page, (Vec2{1080, 1920}));
     const float top = Find("PageNavigator/naviBtn")->LocalPosition().y;
     EXPECT_EQ(top, 384) << fmt::format("{}", top);
+}
+
+// Each bound is half the page less its margin, both reckoned from the page's size. Taking the margin from the half
+// first, as 0.5 - 0.2, would put every bound of the second page a hair out.
+TEST(NavigatorArrowTest, EveryBoundIsHalfThePageLessItsMargin) {
+    EXPECT_EQ(PageNavigator::BoundsOf({1080, 1920}), (Rect{{-324, -576}, {324, 384}}));
+    EXPECT_EQ(PageNavigator::BoundsOf({720, 2436}), (Rect{{-216, -730.799988f}, {216, 487.199951f}}));
+}
+
+// A point beyond a side comes in along the line to the middle, by the share of the way that reaches the side, and may
+// so end a hair inside it; then it is kept between the top and the bottom.
+TEST(NavigatorArrowTest, APointBeyondASideComesInAlongTheLineToTheMiddle) {
+    const Rect bounds{{-324, -576}, {324, 384}};
+    const struct {
+        Vec2 point;
+        Vec2 arrow;
+    } cases[] = {
+        {{100, 200}, {100, 200}},
+        {{-648, 100}, {-324, 50}},
+        {{1296, 3000}, {324, 384}},
+        {{-100, -2000}, {-100, -576}},
+        {{-575, 100}, {std::nextafter(-324.0f, 0.0f), 100 * (-324.0f / -575.0f)}},
+    };
+    for (const auto& [point, arrow] : cases) {
+        const Vec2 confined = PageNavigator::Confine(point, bounds);
+        EXPECT_EQ(confined, arrow) << fmt::format("({}, {}) went to ({}, {})", point.x, point.y, confined.x,
+                                                  confined.y);
+    }
 }
 
 } // namespace

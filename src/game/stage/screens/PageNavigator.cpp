@@ -42,12 +42,15 @@ void PageNavigator::OnEnable() {
 
 Routine PageNavigator::MeasureBounds() {
     co_await Wait::EndOfFrame();
+    bounds = BoundsOf(GetNode().Size());
+    naviRoot->SetActive(false);
+}
+
+Rect PageNavigator::BoundsOf(Vec2 size) {
     // Half the page less a margin, each a product of the page's size: 0.5 - 0.3 reckoned first falls a hair short of
     // the fifth of the height that the top bound is.
-    const Vec2 size = GetNode().Size();
     const Vec2 half = size * 0.5f;
-    bounds = {size * Margin - half, half - size * Vec2{Margin, TopMargin}};
-    naviRoot->SetActive(false);
+    return {size * Margin - half, half - size * Vec2{Margin, TopMargin}};
 }
 
 void PageNavigator::Change() {
@@ -80,13 +83,16 @@ void PageNavigator::LateUpdate() {
     const Vec2 target = targetTrans->Position();
     const Vec2 way = target - view.Center();
     bg->SetRotation(std::atan2(way.y, way.x) * DegreesPerRadian + ArrowTurn);
-    naviRoot->SetLocalPosition(Confine(Kestovan::Utility::worldToLocalUISpace(&GetNode(), target)));
+    naviRoot->SetLocalPosition(Confine(Kestovan::Utility::worldToLocalUISpace(&GetNode(), target), bounds));
 }
 
-Vec2 PageNavigator::Confine(Vec2 point) const {
-    const float x = std::clamp(point.x, bounds.min.x, bounds.max.x);
-    const float y = x == point.x ? point.y : point.y * Clamp01(x / point.x);
-    return {x, std::clamp(y, bounds.min.y, bounds.max.y)};
+Vec2 PageNavigator::Confine(Vec2 point, const Rect& bounds) {
+    // The point is scaled by the share of the way to the side, so it may end a hair inside it.
+    if (point.x < 0 && point.x < bounds.min.x)
+        point = point * Clamp01(bounds.min.x / point.x);
+    else if (point.x > 0 && point.x > bounds.max.x)
+        point = point * Clamp01(bounds.max.x / point.x);
+    return {std::clamp(point.x, bounds.min.x, bounds.max.x), std::clamp(point.y, bounds.min.y, bounds.max.y)};
 }
 
 void PageNavigator::GotoNavi() const {

@@ -11,14 +11,18 @@ public:
     /// Takes up the oldest target.
     void Change();
     void GotoNavi() const;
+    /// Brings a point of the page into `bounds`, which hold the middle: first along the line to the middle until the
+    /// side that it lies beyond is reached, then into the box.
+    static Vec2 Confine(Vec2 point, const Rect& bounds);
+    /// Where the arrow may stand on a page of that size, from its middle: a fifth of each side is kept clear, and
+    /// three tenths at the top, where the quests are.
+    static Rect BoundsOf(Vec2 size);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
     Routine MeasureBounds();
-    /// Brings a point of the page into `bounds`, along the line to the middle as far as the sides go.
-    Vec2 Confine(Vec2 point) const;
 
     Ref<Button> naviBtn;
     Ref<Node> naviRoot;
