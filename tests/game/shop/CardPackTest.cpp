@@ -108,6 +108,8 @@ TEST_F(CardPackTest, OnlyAWatchedAdvertDoublesAndCounts) {
          "$before + 3");
     EXPECT_EQ(UserData().RewardCount, 0);
 
+    // A doubled receipt does not count, so not even the last before the offer brings it.
+    UserData().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
     Play(R"(reward-pack 2 3
             tap AdReward_btn
             include setup/watch-advert.play
@@ -167,6 +169,23 @@ TEST_F(CardPackTest, ReceiptsOnTheFirstStageCountUpToTheOfferAndNoFurther) {
 
     Play("stage 3");
     receive("until PopupAddReward");
+    EXPECT_EQ(UserData().WatchInterval, 0);
+}
+
+// The offer is for rewards that players take plainly: a pack bought in the shop is none, and a VIP takes none plainly.
+TEST_F(CardPackTest, NeitherAShopPackNorAVipsReceiptCounts) {
+    Play("stage 3\n all-managers");
+    PopupGacha::Open(&Screens(), {.gachatype = PopupGacha::OpenType::Shop,
+                                  .idx = 2,
+                                  .value = 3,
+                                  .opentype = CardOpenType::AllFacility,
+                                  .blockRetry = true});
+    Play("tap PopupGacha/BaseReward_btn\n gone PopupGacha");
+    EXPECT_EQ(UserData().WatchCount, 0);
+
+    // On the first stage a VIP's reward has no doubling to offer, so it is taken plainly.
+    Play("stage 1\n make-vip\n reward-pack 2 3\n tap PopupGacha/BaseReward_btn\n gone PopupGacha");
+    EXPECT_EQ(UserData().WatchCount, 0);
     EXPECT_EQ(UserData().WatchInterval, 0);
 }
 

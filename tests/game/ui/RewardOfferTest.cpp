@@ -45,7 +45,18 @@ TEST_F(RewardOfferTest, PlainReceiptsCountTowardsTheOfferBeyondTheFirstStageUnti
     EXPECT_EQ(UserData().WatchInterval, 0);
 
     ReceiveOneGemPlainly();
+    // Not even the last receipt before the offer brings it when it is doubled.
+    UserData().WatchInterval = limit - 1;
     Play("include setup/double-reward.play");
+    EXPECT_EQ(UserData().WatchCount, 0);
+    EXPECT_EQ(UserData().WatchInterval, 0);
+}
+
+// A VIP takes every reward doubled, so no receipt of theirs counts, and the offer does not come however near it was.
+TEST_F(RewardOfferTest, AVipsReceiptNeverBringsTheOffer) {
+    Play("stage 2\n make-vip");
+    UserData().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
+    Play("reward 1 3 1\n tap PopupReward/VIPBtn\n tap PopupReward/receiveBtn\n gone PopupReward");
     EXPECT_EQ(UserData().WatchCount, 0);
     EXPECT_EQ(UserData().WatchInterval, 0);
 }
