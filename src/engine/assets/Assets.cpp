@@ -4,6 +4,9 @@
 #include "engine/assets/Instancing.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/base/ContentError.h"
+
+#include <fmt/core.h>
 
 namespace Assets {
 
@@ -29,6 +32,16 @@ std::vector<std::string> Keys() {
 
 std::optional<Color> NamedColor(std::string_view name) {
     return Library().GetStyles().FindColor(name);
+}
+
+Color PaletteColor(std::string_view name) {
+    if (const std::optional<Color> color = NamedColor(name))
+        return *color;
+    throw ContentError(fmt::format("Styles.xml has no colour \"{}\"", name));
+}
+
+std::optional<float> NamedFontSize(std::string_view name) {
+    return Library().GetStyles().FindFontSize(name);
 }
 
 void AddFolder(const std::filesystem::path& folder) {

@@ -21,6 +21,10 @@ bool Exists(std::string_view key);
 std::vector<std::string> Keys();
 /// A `<Color>` of Styles.xml.
 std::optional<Color> NamedColor(std::string_view name);
+/// The same, for code that names one: a colour that the palette lacks throws `ContentError`.
+Color PaletteColor(std::string_view name);
+/// A step of the type scale, in pixels.
+std::optional<float> NamedFontSize(std::string_view name);
 
 /// For tests and tools: more templates, which replace those of the same keys. `Styles` adds to the styles there are.
 void AddFolder(const std::filesystem::path& folder);

@@ -17,6 +17,8 @@ void Styles::Read(const Markup& file) {
 
         if (entry.name == "Color") {
             ReadColor(entry);
+        } else if (entry.name == "FontSize") {
+            ReadFontSize(entry);
         } else if (entry.name == "Style") {
             ReadStyle(entry);
         } else if (entry.name == "Implies") {
@@ -25,7 +27,7 @@ void Styles::Read(const Markup& file) {
             std::erase_if(implications, [&](const Implication& earlier) { return earlier.attribute == attribute; });
             implications.push_back({attribute, entry.Required("component").value, entry.Required("field").value});
         } else {
-            entry.origin.Fail(fmt::format("<{}> is not a Color, a Style or an Implies", entry.name));
+            entry.origin.Fail(fmt::format("<{}> is not a Color, a FontSize, a Style or an Implies", entry.name));
         }
     }
 }
@@ -39,6 +41,15 @@ void Styles::ReadColor(const Markup& entry) {
     colors[entry.Required("name").value] = color;
 }
 
+void Styles::ReadFontSize(const Markup& entry) {
+    entry.AllowOnly({"name", "value"});
+    const Attribute& value = entry.Required("value");
+    float pixels = 0;
+    if (!ParseValue(value.value, pixels) || pixels <= 0)
+        value.origin.Fail(fmt::format("\"{}\" is not a size in pixels", value.value));
+    fontSizes[entry.Required("name").value] = pixels;
+}
+
 void Styles::ReadStyle(const Markup& entry) {
     const bool isDefault = entry.attributes.Find("for") != nullptr;
     const Attribute& key = entry.Required(isDefault ? "for" : "name");
@@ -50,6 +61,11 @@ void Styles::ReadStyle(const Markup& entry) {
 std::optional<Color> Styles::FindColor(std::string_view name) const {
     const auto found = colors.find(name);
     return found == colors.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<float> Styles::FindFontSize(std::string_view name) const {
+    const auto found = fontSizes.find(name);
+    return found == fontSizes.end() ? std::nullopt : std::optional(found->second);
 }
 
 void Styles::ApplyDefaults(std::string_view element, Attributes& attributes) const {

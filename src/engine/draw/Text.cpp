@@ -62,9 +62,9 @@ void Text::SetText(std::string value) {
 }
 
 void Text::SetFontSize(float pixels) {
-    if (pixels == fontSize)
+    if (pixels == fontSize.pixels)
         return;
-    fontSize = pixels;
+    fontSize.pixels = pixels;
     cache.reset();
     ContentResized();
 }
@@ -86,10 +86,11 @@ float Text::ScreenFontSize() const {
 }
 
 Vec2 Text::PreferredSize(float width) const {
-    const float room = wrap ? (width - 2 * outline + Tolerance) / fontSize : Unlimited;
+    const float em = fontSize.pixels;
+    const float room = wrap ? (width - 2 * outline + Tolerance) / em : Unlimited;
     const TextLayout::Block block = Measured().layout.Break(room);
-    const float natural = block.width > 0 ? std::ceil(block.width * fontSize + 2 * outline) : 0;
-    return {std::min(natural, width), std::ceil(Count(block.lines) * LineHeight * fontSize)};
+    const float natural = block.width > 0 ? std::ceil(block.width * em + 2 * outline) : 0;
+    return {std::min(natural, width), std::ceil(Count(block.lines) * LineHeight * em)};
 }
 
 Text::Cache& Text::Measured() const {
@@ -109,9 +110,9 @@ const Text::Cache& Text::Fitted() const {
     // A side of no length sets no limit: such a text just stands at its node.
     const float width = size.x > 0 ? size.x + Tolerance : Unlimited;
     const float height = size.y > 0 ? size.y + Tolerance : Unlimited;
-    const float smallest = std::min(fontSize, std::max(minFontSize, ShrinkStep));
-    for (text.fontSize = fontSize;; text.fontSize = std::max(smallest, text.fontSize - ShrinkStep)) {
-        const float room = width / text.fontSize - 2 * outline / fontSize;
+    const float smallest = std::min(fontSize.pixels, std::max(minFontSize.pixels, ShrinkStep));
+    for (text.fontSize = fontSize.pixels;; text.fontSize = std::max(smallest, text.fontSize - ShrinkStep)) {
+        const float room = width / text.fontSize - 2 * outline / fontSize.pixels;
         text.block = text.layout.Break(wrap ? room : Unlimited);
         // The space between lines is not needed above the first and below the last.
         const float inkHeight = ((Count(text.block.lines) - 1) * LineHeight + 1) * text.fontSize;
@@ -138,7 +139,7 @@ void Text::Paint(Painter& painter) const {
         return;
     const Cache& text = Fitted();
     const float em = text.fontSize;
-    const float rim = outline * em / fontSize;
+    const float rim = outline * em / fontSize.pixels;
     const Rect rect = GetNode().LocalRect();
     const auto leftOf = [&](float ems) { return Lerp(rect.min.x + rim, rect.max.x - rim - ems * em, ShareOf(align)); };
     const float height = Count(text.block.lines) * LineHeight * em;

@@ -59,9 +59,9 @@ private:
     mutable float paintedScale = 0;
 
     std::string literal;
-    float fontSize = 36;
+    FontSize fontSize{36};
     /// The text shrinks as far as this to fit its rectangle.
-    float minFontSize = 24;
+    FontSize minFontSize{24};
     bool wrap = false;
     TEMPLATE_FIELDS(literal, fontSize, minFontSize, wrap, align, verticalAlign, outline, outlineColor)
 };

@@ -95,6 +95,14 @@ bool ParseValue(std::string_view text, Color& value) {
     return true;
 }
 
+bool ParseValue(std::string_view text, FontSize& value) {
+    if (const std::optional<float> step = Assets::NamedFontSize(text)) {
+        value.pixels = *step;
+        return true;
+    }
+    return ParseValue(text, value.pixels);
+}
+
 bool ParseValue(std::string_view text, Sprite& value) {
     value = text.empty() ? Sprite() : Sprite::Find(text);
     return text.empty() || value;

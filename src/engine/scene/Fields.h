@@ -38,6 +38,11 @@ public:
 /// The key of another template. The loader checks that it exists.
 struct AssetKey : std::string {};
 
+/// A size of letters, in pixels. A template names a step of the type scale in `Styles.xml`.
+struct FontSize {
+    float pixels = 0;
+};
+
 /// The name of a `TEMPLATE_ACTION` that the component sends from its node. `check-content` checks that it arrives.
 struct ActionName : std::string {};
 
@@ -53,6 +58,8 @@ bool ParseValue(std::string_view text, Vec2& value);
 bool ParseValue(std::string_view text, Insets& value);
 /// "#RRGGBB", "#RRGGBBAA" or a named colour, optionally followed by an opacity: "ink 0.5".
 bool ParseValue(std::string_view text, Color& value);
+/// A step of the type scale ("body"), or a number of pixels.
+bool ParseValue(std::string_view text, FontSize& value);
 /// "Atlas/Name"; empty for none.
 bool ParseValue(std::string_view text, Sprite& value);
 

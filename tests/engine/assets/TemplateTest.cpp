@@ -35,9 +35,10 @@ struct Sign : Component {
     float speed = 0;
     int weight = 0;
     Color color;
+    FontSize letters;
     Sprite picture;
     AssetKey cell;
-    TEMPLATE_FIELDS(words, speed, weight, color, picture, cell)
+    TEMPLATE_FIELDS(words, speed, weight, color, letters, picture, cell)
 };
 REGISTER_COMPONENT(Sign)
 
@@ -66,8 +67,9 @@ protected:
         Assets::AddTemplate("Styles", R"(<Styles>
             <Color name="mud" value="#FF000080"/>
             <Color name="thinMud" value="mud 0.5"/>
+            <FontSize name="loud" value="48"/>
             <Style for="Sign" words="default" weight="1" speed="1"/>
-            <Style name="heavy" weight="2" speed="2"/>
+            <Style name="heavy" weight="2" speed="2" letters="loud"/>
             <Style name="heavyFast" style="heavy" speed="3"/>
             <Style name="titled" title="styled"/>
             <Style name="circular" style="circular"/>
@@ -134,6 +136,8 @@ TEST_F(TemplateTest, OwnAttributesLieOverStylesWhichLieOverDefaults) {
     EXPECT_EQ(sign->speed, 3);
     EXPECT_EQ(sign->weight, 9);
     EXPECT_EQ(sign->color, (Color{1, 0, 0, 64.0f / 255}));
+    EXPECT_EQ(sign->letters.pixels, 48);
+    EXPECT_EQ(Make<Sign>(R"(<Sign letters="30"/>)")->letters.pixels, 30);
 
     EXPECT_EQ(Make<Sign>(R"(<Node says="hello"/>)")->words, "hello");
     EXPECT_FALSE(Make<Sign>(R"(<Node says=""/>)"));
@@ -214,6 +218,7 @@ TEST_F(TemplateTest, AMistakeIsNamedWithItsFileAndLineAndLeavesNothingBehind) {
         {R"(<Node size="1 2 3"/>)", "not a valid value"},
         {R"x(<Sign speed="(1/0)"/>)x", "not a valid value"},
         {R"(<Sign color="#12345"/>)", "not a valid value"},
+        {R"(<Sign letters="whisper"/>)", "not a valid value"},
         {R"(<Sign cell="No/Such"/>)", "No/Such"},
         {R"(<Crate title="x" art="No/Such"/>)", "No/Such"},
         {R"(<Node component="Needy"/>)", "sign of Needy is bound to nothing"},
@@ -228,7 +233,7 @@ TEST_F(TemplateTest, AMistakeIsNamedWithItsFileAndLineAndLeavesNothingBehind) {
         EXPECT_THAT([xml = fmt::format("<Node>\n{}\n</Node>", mistake)] { Make(xml); },
                     ThrowsMessage<ContentError>(AllOf(StartsWith("Test/Subject.xml:2: "), HasSubstr(problem))));
 
-    EXPECT_THAT([] { Make(R"(<Node style="heavy"/>)"); }, ThrowsMessage<ContentError>(StartsWith("Styles.xml:5: ")));
+    EXPECT_THAT([] { Make(R"(<Node style="heavy"/>)"); }, ThrowsMessage<ContentError>(StartsWith("Styles.xml:6: ")));
     EXPECT_THAT([] { Make(R"(<Node style="circular"/>)"); }, ThrowsMessage<ContentError>(HasSubstr("on itself")));
     Step();
     EXPECT_EQ(engine.Scene().ChildCount(), 0);

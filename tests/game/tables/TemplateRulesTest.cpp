@@ -59,4 +59,29 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
 }
 
+TEST_F(TemplateRulesTest, ScreensTakeTheirColoursAndSizesFromThePaletteAndTheTypeScale) {
+    Assets::AddTemplate("UI/Component/Loud", R"(<Node>
+        <Text fontSize="heading" color="ink 0.5"/>
+        <Text fontSize="44" color="#3B2A3F"/>
+        <Image tint="#3B2A3F80 0.5"/>
+      </Node>)");
+    Assets::AddTemplate("Kit/Loud",
+                        R"(<Template fontSize="30"><Text fontSize="$fontSize" color="#3B2A3F"/></Template>)");
+    // The world's art keeps its paint, but its texts take the scale too.
+    Assets::AddTemplate("City/Loud", R"(<Node><Image color="#3B2A3F"/><Text fontSize="bold"/></Node>)");
+
+    const auto problems = Kestovan::CheckTemplateRules(tables);
+    EXPECT_THAT(problems, testing::IsSupersetOf({
+                              testing::StartsWith(R"(UI/Component/Loud.xml:3: fontSize="44" is not a step)"),
+                              testing::StartsWith(R"(UI/Component/Loud.xml:3: color="#3B2A3F" is not a colour)"),
+                              testing::StartsWith(R"(UI/Component/Loud.xml:4: tint="#3B2A3F80 0.5")"),
+                              testing::StartsWith(R"(Kit/Loud.xml:1: fontSize="30")"),
+                              testing::StartsWith(R"(Kit/Loud.xml:1: color="#3B2A3F")"),
+                              testing::StartsWith(R"(City/Loud.xml:1: fontSize="bold")"),
+                          }));
+    EXPECT_EQ(std::ranges::count_if(
+                  problems, [](const std::string& problem) { return problem.find("Loud") != std::string::npos; }),
+              6);
+}
+
 } // namespace

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(PopupLumpetSkillInfo)
 
 namespace {
 
-/// The colour in which the skills' descriptions pick out their figures.
+/// How the skills' descriptions in the text tables mark their figures, which stay in that colour once reached.
 constexpr std::string_view Highlight = "#077200";
 
 } // namespace

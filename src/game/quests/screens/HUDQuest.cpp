@@ -1,5 +1,7 @@
 #include "game/quests/screens/HUDQuest.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/draw/ColorTag.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Layout.h"
 #include "game/core/ConfigAsset.h"
@@ -23,7 +25,8 @@ REGISTER_COMPONENT(HUDQuest)
 namespace {
 
 constexpr float ProgressSeconds = 0.7f;
-constexpr const char* ProgressFormat = "<#FFF164>{0}</color>/{1}";
+/// The quests done, picked out, over those needed.
+constexpr const char* ProgressFormat = "<{0}>{1}</color>/{2}";
 
 int StageIdx() {
     return CurMode().StageData->StageIdx;
@@ -124,7 +127,8 @@ void HUDQuest::SetProgress(int stageIdx) {
                               [this](float value) { questProgress->SetValue(value); }))
         .Call([this, received, needed] {
             questProgressParticles->Play();
-            questProgressText->SetText(Format(ProgressFormat, received, needed));
+            questProgressText->SetText(
+                Format(ProgressFormat, ColorCode(Assets::PaletteColor("lemon")), received, needed));
         });
     questProgressTween->Restart();
     if (received < needed)

@@ -1,7 +1,9 @@
 #include "game/skills/active/DiceSkill.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/draw/ColorTag.h"
 #include "game/core/Utility.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/walkers/InGameLumpet.h"
@@ -53,7 +55,9 @@ void DiceSkill::Multiply() {
     cachedEffect.Return();
     targetLumpet->Value *= roll;
     if (const auto text = label.Get<IconTextEffect>())
-        text->SetText("<color=#FFD604>" + CalculateMoneyToString(targetLumpet->Value), true);
+        text->SetText("<color=" + ColorCode(Assets::PaletteColor("gold")) + ">" +
+                          CalculateMoneyToString(targetLumpet->Value),
+                      true);
 }
 
 void DiceSkill::End(SkillEndTrigger endTrigger, bool forceEnd) {

@@ -1,6 +1,7 @@
 #include "game/tables/rules/CheckTemplateRules.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Instancing.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"
@@ -27,6 +28,8 @@
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/hud/HudOutGameBottom.h"
 #include "game/ui/hud/HudOutGameTop.h"
+
+#include <cctype>
 
 namespace Kestovan {
 
@@ -216,15 +219,49 @@ void CheckIsland(const TableSet& tables, Problems& problems) {
                      fmt::format("sector {} has no object on the island", sector.sector));
 }
 
+/// "#RRGGBB" or "#RRGGBBAA", perhaps with an opacity after it.
+bool IsRawColor(std::string_view value) {
+    const std::vector<std::string_view> words = SplitWords(value);
+    if (words.empty() || !words[0].starts_with('#'))
+        return false;
+    const std::string_view digits = words[0].substr(1);
+    return (digits.size() == 6 || digits.size() == 8) &&
+           std::ranges::all_of(digits, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+}
+
+/// The screens and the colours that rules ask for take the palette and the type scale of `Styles.xml`, so that a
+/// change there restyles them all. The world's art (cities, the stage, the island, effects) keeps its own paint.
+void CheckLook(std::string_view key, const Markup& element, Problems& problems) {
+    const bool isScreen = key.starts_with("UI/") || key.starts_with("Kit/") || key.starts_with("Tutorial") ||
+                          key == ConfigAsset::AssetName;
+    for (const Attribute& attribute : element.attributes) {
+        if (attribute.name == "fontSize" && attribute.value.find('$') == std::string::npos &&
+            !Assets::NamedFontSize(attribute.value))
+            problems.push_back(attribute.origin.Describe(
+                fmt::format("fontSize=\"{}\" is not a step of the type scale in Styles.xml", attribute.value)));
+        if (isScreen && IsRawColor(attribute.value))
+            problems.push_back(attribute.origin.Describe(fmt::format(
+                "{}=\"{}\" is not a colour of the palette in Styles.xml", attribute.name, attribute.value)));
+    }
+    for (const Markup& child : element.children)
+        CheckLook(key, child, problems);
+}
+
 } // namespace
 
 std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
     Problems problems;
-    for (const std::string& key : Assets::Keys())
+    for (const std::string& key : Assets::Keys()) {
+        try {
+            CheckLook(key, Engine::Current().Templates().GetMarkup(key), problems);
+        } catch (const ContentError&) {
+            // TemplateCheck reports a file that does not parse.
+        }
         if (key.starts_with("UI/"))
             CheckScreen(key, problems);
         else if (key.starts_with("Tutorial_"))
             CheckTutorial(key, problems);
+    }
     CheckCurtain(problems);
     CheckStageCamera(problems);
     CheckCurrencyTab(problems);
