@@ -96,11 +96,11 @@ bool ParseValue(std::string_view text, Color& value) {
 }
 
 bool ParseValue(std::string_view text, FontSize& value) {
-    if (const std::optional<float> step = Assets::NamedFontSize(text)) {
-        value.pixels = *step;
+    if (ParseValue(text, value.pixels))
         return true;
-    }
-    return ParseValue(text, value.pixels);
+    const std::optional<float> step = Assets::NamedFontSize(text);
+    value.pixels = step.value_or(value.pixels);
+    return step.has_value();
 }
 
 bool ParseValue(std::string_view text, Sprite& value) {
