@@ -3,12 +3,12 @@
 #include "platform/Locations.h"
 
 HeadlessMachine::HeadlessMachine(const std::filesystem::path& dataFolder, std::filesystem::path contentFolder,
-                                 DateTime now, int pixelsWide)
+                                 DateTime now, int pixelsWide, int pixelsHigh)
     : content(std::move(contentFolder)),
       clock(now),
       files(dataFolder),
       device(Settings(Locations::Content(), dataFolder)),
-      display(pixelsWide) {}
+      display(pixelsWide, pixelsHigh) {}
 
 Machine HeadlessMachine::Parts(uint64_t seed) {
     return {

@@ -14,7 +14,7 @@
 class HeadlessMachine {
 public:
     HeadlessMachine(const std::filesystem::path& dataFolder, std::filesystem::path contentFolder, DateTime now,
-                    int pixelsWide);
+                    int pixelsWide, int pixelsHigh = 0);
 
     /// What to build the next engine from.
     Machine Parts(uint64_t seed);

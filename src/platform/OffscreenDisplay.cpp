@@ -4,19 +4,19 @@
 #include "platform/SdlWindow.h"
 
 struct OffscreenDisplay::Parts {
-    explicit Parts(int width) : window(SdlWindow::Kind::Offscreen, width) {}
+    Parts(int width, int height) : window(SdlWindow::Kind::Offscreen, width, height) {}
 
     SdlWindow window;
     SdlDisplay display{window.Get()};
 };
 
-OffscreenDisplay::OffscreenDisplay(int pixelsWide) : width(pixelsWide) {}
+OffscreenDisplay::OffscreenDisplay(int pixelsWide, int pixelsHigh) : width(pixelsWide), height(pixelsHigh) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 SdlDisplay& OffscreenDisplay::Opened() const {
     if (!parts)
-        parts = std::make_unique<Parts>(width);
+        parts = std::make_unique<Parts>(width, height);
     return parts->display;
 }
 

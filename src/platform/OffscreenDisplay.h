@@ -7,7 +7,8 @@ class SdlDisplay;
 /// A display that nobody watches. Most runs never draw, so its window is opened only when one does.
 class OffscreenDisplay : public Display {
 public:
-    explicit OffscreenDisplay(int pixelsWide);
+    /// A height of 0 gives the window the game's own shape.
+    explicit OffscreenDisplay(int pixelsWide, int pixelsHigh = 0);
     ~OffscreenDisplay() override;
 
     PixelRect Frame() const override;
@@ -23,5 +24,6 @@ private:
     struct Parts;
 
     int width;
+    int height;
     mutable std::unique_ptr<Parts> parts;
 };

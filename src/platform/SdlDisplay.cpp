@@ -546,7 +546,12 @@ Bitmap SdlDisplay::ReadFrame() const {
 }
 
 bool SdlDisplay::SavePng(const std::filesystem::path& file) const {
-    Bitmap frame = ReadFrame();
+    // The whole window, as the player sees it, with the margins beside the game's screen.
+    WaitUntilReady();
+    PixelRect whole{};
+    SDL_GetWindowSizeInPixels(window, &whole.width, &whole.height);
+    Drawing& target = *drawing;
+    Bitmap frame = target.commands.Call([&target, whole] { return target.Read(whole); });
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height,
                                                              PixelBytes * 8, frame.width * PixelBytes, PixelFormat),
                           SDL_FreeSurface);

@@ -42,6 +42,7 @@ public:
     Vec2 WindowToScreen(float x, float y) const;
     /// What was drawn and is not yet presented.
     Bitmap ReadFrame() const;
+    /// Writes what was drawn in the whole window.
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
 private:

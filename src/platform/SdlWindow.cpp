@@ -70,7 +70,7 @@ void LeaveCoresToTheGame() {
 
 } // namespace
 
-SdlWindow::SdlWindow(Kind kind, int width) {
+SdlWindow::SdlWindow(Kind kind, int width, int height) {
     const bool onDesktop = kind == Kind::Desktop;
     if (!onDesktop) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -87,8 +87,10 @@ SdlWindow::SdlWindow(Kind kind, int width) {
 
     if (onDesktop)
         width = WidthThatFits();
+    if (onDesktop || height <= 0)
+        height = HeightFor(width);
     const Uint32 flags = onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, HeightFor(width),
+    window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_HIDDEN);
     if (!window)
         GiveUp(fmt::format("The window cannot be opened: {}", SDL_GetError()));

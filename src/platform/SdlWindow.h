@@ -16,8 +16,8 @@ public:
         Offscreen,
     };
 
-    /// `width` is that of an offscreen window.
-    explicit SdlWindow(Kind kind, int width = UsualWidth);
+    /// `width` and `height` are those of an offscreen window; a height of 0 gives it the game's own shape.
+    explicit SdlWindow(Kind kind, int width = UsualWidth, int height = 0);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("--now", now, "The universal time at the start, as 2027-01-04T12:00:00");
     app.add_option("--lang", options.language, "The device's language")->check(CLI::IsMember({"en", "ko", "zh", "tw"}));
     app.add_option("--width", options.width, "The width of pictures; 540 by default")->check(CLI::Range(108, 2160));
+    app.add_option("--height", options.height, "The height of pictures; by default the game's own shape at that width")
+        ->check(CLI::Range(192, 3840));
     app.add_flag("--cheats", keepCheatWindow, "Keep the cheat window");
     app.footer(Drive::Command::Manual());
     CLI11_PARSE(app, argc, argv);

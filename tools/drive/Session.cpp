@@ -19,7 +19,8 @@ Session::Session(const SessionOptions& options)
     : echoesLog(options.echoesLog),
       seed(options.seed),
       machine(options.dataFolder.empty() ? temporaryFolder.Path() : options.dataFolder,
-              options.content.empty() ? Locations::Content() : options.content, options.now, options.width) {
+              options.content.empty() ? Locations::Content() : options.content, options.now, options.width,
+              options.height) {
     machine.device.language = options.language;
 }
 

@@ -23,8 +23,10 @@ struct SessionOptions {
     uint64_t seed = 1;
     DateTime now{2027, 1, 4, 12};
     std::string language = "en";
-    /// The width of pictures, in pixels.
+    /// The window's size in pixels, and so that of pictures. A height of 0 gives the game's own shape at that width;
+    /// another leaves margins beside the game's screen, as a player's window of that shape does.
     int width = 540;
+    int height = 0;
     /// Also prints what is logged to standard error, from the reading of the settings on.
     bool echoesLog = false;
 };

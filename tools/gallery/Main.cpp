@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("--lang", options.language, "The language")->check(CLI::IsMember({"en", "ko", "zh", "tw"}));
     app.add_option("--only", only, "Play just this script of tools/gallery/scenes, named without .play");
     app.add_option("--width", options.width, "The width of pictures; 540 by default")->check(CLI::Range(108, 2160));
+    app.add_option("--height", options.height, "The height of pictures; by default the game's own shape at that width")
+        ->check(CLI::Range(192, 3840));
     CLI11_PARSE(app, argc, argv);
 
     const std::set<std::filesystem::path> scenes = FindScenes(only);
