@@ -26,10 +26,13 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     Routine Run();
     void End();
 
     Ref<Button> skipBtn;
+    /// Shown by the map, and hidden while Juniper says nothing.
+    bool skipWaits = false;
     /// The steps still to start.
     std::deque<Ref<TutorialEntity>> scenario;
     int tutoNum = 0;

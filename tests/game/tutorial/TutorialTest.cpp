@@ -106,7 +106,9 @@ TEST_F(TutorialTest, OnlyATapInTheOpeningReachesTheGame) {
 TEST_F(TutorialTest, ASkipGivesBackTheBarsThePanelsAndTheWalker) {
     Play("stage 1\n send 1\n wait 0.5");
     Start(R"(<TutorialEntityFloatingUI On="false"/><TutorialEntityHUDAniController type="All" show="false"/>
-             <TutorialEntityLumpetStop npcTextKey="str_error"><Text id="context"/></TutorialEntityLumpetStop>)");
+             <TutorialEntityLumpetStop npcTextKey="str_error">
+               <Text id="context"/><Use template="Tutorial/Speech" line="str_error"/>
+             </TutorialEntityLumpetStop>)");
     Play("wait 1\n expect hidden panel100\n tap Tutorial_99/skipBtn\n until reachable quest0\n expect shown panel100");
     Play("until working == 1 within 15");
     EXPECT_EQ(ends, 1);
@@ -127,10 +129,10 @@ TEST_F(TutorialTest, ATapCompletesALineAndOnlyTheNextGoesOn) {
 
 TEST_F(TutorialTest, ASkipReportsTheStepItCutsShortAndStartsNoOther) {
     Play("stage 1");
-    Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="4"><TutorialEntityWaitTime waitTime="99"/>
+    Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="4"><GuideWaits line="str_error" waitTime="99"/>
                                           <TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/></Tutorial>)");
     Restart("99");
-    // Every map's first step shows the skip button.
+    // Every map's first step shows the skip button, which stands on Juniper's bubble.
     Play(R"(tap Tutorial_99/skipBtn
             until tutorial == 0
             expect money == 0
@@ -324,6 +326,31 @@ void ExpectInPlainSight(const Node& hand) {
     }
 }
 
+/// The lesson's skip button, while it is shown, hides no button and no text that Juniper's bubble leaves in sight,
+/// nor any of her words.
+void ExpectSkipCoversNothing(const Node& map) {
+    const Ref<Node> skip = map.Find("skipBtn");
+    if (!skip || !skip->IsActive() || !Drive::IsVisible(*skip))
+        return;
+    const Rect skipRect = Canvas::ScreenRect(*skip);
+    Rect bubble{};
+    Drive::ForEachActive(map, [&](Node& node) {
+        if (node.Name() == "speechBubble")
+            bubble = Canvas::ScreenRect(node);
+    });
+    const auto hides = [&](const Node& node) {
+        const Rect hidden = skipRect.Intersection(Canvas::ScreenRect(node));
+        return !hidden.IsEmpty() &&
+               (node.Name() == "words" || !bubble.Contains(hidden.min) || !bubble.Contains(hidden.max));
+    };
+    for (const Ref<Pressable>& button : Engine::Current().Root().GetComponentsInChildren<Pressable>())
+        if (const Node& node = button->GetNode(); &node != skip.Get() && node.IsActive() && Drive::IsVisible(node))
+            EXPECT_FALSE(hides(node)) << "the skip button covers " << node.Path();
+    for (const Ref<Text>& text : ShownTexts(Engine::Current().Root()))
+        if (!text->GetNode().IsWithin(*skip))
+            EXPECT_FALSE(hides(text->GetNode())) << "the skip button covers \"" << text->GetText() << "\"";
+}
+
 class PlainSightTest : public GameTest, public testing::WithParamInterface<MapCase> {};
 
 TEST_P(PlainSightTest, WhatALessonPointsAtIsInPlainSight) {
@@ -331,9 +358,14 @@ TEST_P(PlainSightTest, WhatALessonPointsAtIsInPlainSight) {
     int pointed = 0;
     while (Tutorials().IsActive()) {
         const int step = Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress();
-        if (session.WaitUntil([] { return static_cast<bool>(ShownHand()); }, 1)) {
-            // Lets the bars, the camera and the popups come to rest.
-            session.Wait(0.6);
+        const bool points = session.WaitUntil([] { return static_cast<bool>(ShownHand()); }, 1);
+        // Lets the bars, the camera, Juniper's bubble and the popups come to rest.
+        session.Wait(0.6);
+        if (!Tutorials().Active_ScenarioMap.empty()) {
+            SCOPED_TRACE(fmt::format("step {}", step));
+            ExpectSkipCoversNothing(*Tutorials().Active_ScenarioMap.front());
+        }
+        if (points) {
             if (const Ref<Node> hand = ShownHand()) {
                 SCOPED_TRACE(fmt::format("step {}", step));
                 ExpectInPlainSight(*hand);
