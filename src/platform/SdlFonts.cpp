@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -26,6 +27,9 @@ constexpr FontFile FontFiles[] = {
 
 /// The library measures in whole pixels; at this size they are the fonts' own units.
 constexpr int MeasuringSize = 1000;
+/// The heaviest weight of the Korean and Chinese faces is lighter than the Latin face's, so their strokes are
+/// widened by this share of the size on each side, for the four languages to look alike.
+constexpr float HangulAndHanziWidening = 0.024f;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -65,6 +69,32 @@ Bitmap CropToInk(const SDL_Surface& surface) {
         }
     }
     return ink;
+}
+
+/// The ink grown by `by` pixels all round, as a heavier weight of the face would draw it: each pixel takes the
+/// strongest ink within that distance.
+Bitmap Widened(const Bitmap& ink, int by) {
+    if (by <= 0 || ink.pixels.empty())
+        return ink;
+    Bitmap wide(ink.width + 2 * by, ink.height + 2 * by);
+    const int reach = by * by + by;
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            uint8_t alpha = 0;
+            for (int dy = -by; dy <= by; ++dy) {
+                const int sourceY = y - by + dy;
+                if (sourceY < 0 || sourceY >= ink.height)
+                    continue;
+                for (int dx = -by; dx <= by; ++dx) {
+                    const int sourceX = x - by + dx;
+                    if (sourceX >= 0 && sourceX < ink.width && dx * dx + dy * dy <= reach)
+                        alpha = std::max(alpha, ink.At(sourceX, sourceY).a);
+                }
+            }
+            wide.At(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return wide;
 }
 
 } // namespace
@@ -141,5 +171,9 @@ GlyphShape SdlFonts::Rasterize(Face face, char32_t character, int pixelsPerEm) {
     int left = 0, height = 0;
     if (!line || TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &height, nullptr) != 0)
         return {};
-    return {CropToInk(*line), left, -height};
+    GlyphShape shape{CropToInk(*line), left, -height};
+    if (face == Face::Latin)
+        return shape;
+    const int widening = static_cast<int>(std::lround(static_cast<float>(pixelsPerEm) * HangulAndHanziWidening));
+    return {Widened(shape.bitmap, widening), shape.left - widening, shape.top - widening};
 }
