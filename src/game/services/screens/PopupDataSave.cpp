@@ -213,6 +213,9 @@ void PopupDataSave::OnClickMailSend() {
     device.OpenLink(fmt::format("mailto:{}@{}?subject={}&body={}", EscapeURL(address->first),
                                 EscapeURL(address->second), EscapeURL(fmt::format("{}Question", ProductName)),
                                 EscapeURL(body)));
+    // Whether a mail program answers the link is not known here, and a desktop may have none: the address is
+    // shown either way, so that the player can write from anywhere.
+    PopupMessage::Tell(Tr("str_data_support"), Tr("str_data_support_address", setting));
 }
 
 std::string PopupDataSave::EscapeURL(std::string_view url) {
