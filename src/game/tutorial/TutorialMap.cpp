@@ -24,7 +24,7 @@ constexpr int TowerResultMap = 64;
 constexpr size_t TowerConditions = 3;
 /// Where the skip button's top right corner stands from the bottom left corner of Juniper's bubble, which keeps
 /// that corner free of her words.
-constexpr Vec2 SkipInSpeech{224, 104};
+constexpr Vec2 SkipInSpeech{264, 104};
 
 bool HasPerfectTowerClear() {
     return std::ranges::any_of(UserData().towerData->clearStage,
