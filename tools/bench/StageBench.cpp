@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 constexpr int PlainLumpet = 1;
@@ -17,10 +19,20 @@ constexpr int FillingSteps = 3600;
 /// Before its frames are counted, the stage is watched for as long as it takes to set all its texts and pictures
 /// on the atlas, as a player would have watched it while the crowd grew.
 constexpr int WatchedSteps = 600;
+/// A large phone's screen, which a software renderer feels most.
+constexpr int FrameWidth = 1080;
+constexpr double FramesPerSecond = 60;
+
+/// The processor time of all the program's threads, the drawing's included.
+double ProcessSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
 
 class BusyStage {
 public:
-    explicit BusyStage(int walkers) {
+    explicit BusyStage(int walkers, int width = Drive::SessionOptions{}.width) : session({.width = width}) {
         Drive::Script(session).Play("stage 12\n floors 6");
         for (int facility = 1004; facility <= 1009; ++facility)
             Drive::Script(session).Play(fmt::format("slots {} 3", facility));
@@ -50,9 +62,10 @@ void Step(benchmark::State& state) {
     stage.session.Finish();
 }
 
-/// A whole frame of the game, or only its quads handed over again.
+/// A whole frame of the game, or only its quads handed over again. `cores` is the processor time that a second of
+/// play at 60 frames takes, in seconds: how many cores the game keeps busy.
 void Frame(benchmark::State& state, bool playing) {
-    BusyStage stage(UsualCrowd);
+    BusyStage stage(UsualCrowd, FrameWidth);
     Engine& engine = Engine::Current();
     SdlDisplay& display = stage.session.Machine().display.Opened();
     for (int step = 0; step < WatchedSteps; ++step) {
@@ -61,6 +74,7 @@ void Frame(benchmark::State& state, bool playing) {
         display.Present();
     }
 
+    const double startSeconds = ProcessSeconds();
     for ([[maybe_unused]] const auto iteration : state) {
         if (playing) {
             stage.Step();
@@ -70,6 +84,9 @@ void Frame(benchmark::State& state, bool playing) {
         }
         display.Present();
     }
+    display.Finish();
+    state.counters["cores"] =
+        (ProcessSeconds() - startSeconds) * FramesPerSecond / static_cast<double>(state.iterations());
     stage.session.Finish();
 }
 
