@@ -419,9 +419,18 @@ private:
             if (source)
                 source->MarkDrawn();
             const SDL_BlendMode mode = batch.blended ? blend : SDL_BLENDMODE_NONE;
-            if (texture)
+            if (texture) {
                 SDL_SetTextureBlendMode(texture, mode);
-            else
+                // A texture samples as it was last told when the queued drawing runs, so what was asked of it in
+                // the other way is drawn first.
+                const SDL_ScaleMode scale = batch.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+                SDL_ScaleMode current = scale;
+                SDL_GetTextureScaleMode(texture, &current);
+                if (current != scale) {
+                    SDL_RenderFlush(renderer);
+                    SDL_SetTextureScaleMode(texture, scale);
+                }
+            } else
                 SDL_SetRenderDrawBlendMode(renderer, mode);
             const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
             SDL_RenderSetClipRect(renderer, &clip);

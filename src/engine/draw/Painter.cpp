@@ -13,6 +13,8 @@ namespace {
 constexpr Rect Whole{{0, 0}, {1, 1}};
 /// From this many pixels on, sparing a quad the blending or the texture is worth a batch of its own.
 constexpr float LargeArea = 96 * 96;
+/// How far a quad's size in pixels may be from its texels' to be drawn texel for pixel.
+constexpr float ExactTexels = 1;
 /// Sprites are kept at the frame's resolution times a power of two. One may be enlarged this many octaves before the
 /// next is loaded, which lets a popup overshoot without loading anything.
 constexpr float EnlargementOctaves = 0.22f;
@@ -137,6 +139,10 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, V
     const Vec2 origin = area.min + offset * tileSize;
     const Vec2 first = Divided(seen.min - origin, tileSize);
     const Vec2 last = Divided(seen.max - origin, tileSize);
+    // Opaque tiles that together cover a large area are drawn over what lies beneath rather than blended with it,
+    // however small each is: a software renderer then writes their pixels without reading the old ones.
+    const Vec2 seenPixels = seen.Size() * PixelsPerLength();
+    const bool wasLarge = std::exchange(partOfLargeArea, seenPixels.x * seenPixels.y >= LargeArea);
     for (int row = Saturate(std::floor(first.y)); row < last.y; ++row) {
         for (int column = Saturate(std::floor(first.x)); column < last.x; ++column) {
             const Rect tile{origin + Vec2(column, row) * tileSize, origin + Vec2(column + 1, row + 1) * tileSize};
@@ -145,6 +151,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, V
             AddPart(patch, PlaceSnapped(shown), part, shade);
         }
     }
+    partOfLargeArea = wasLarge;
 }
 
 void Painter::DrawSector(const Sprite& sprite, const Rect& area, float amount, Color color) {
@@ -222,12 +229,18 @@ void Painter::AddPart(const Patch& patch, const Corners& corners, const Rect& pa
         return;
     const Vec2 low = TexturePoint(patch, part.min);
     const Vec2 high = TexturePoint(patch, part.max);
+    // Upright, with a pixel for each of its texels: the nearest texel is then what blending four would give, at a
+    // fraction of a software renderer's work.
+    const Vec2 texels = patch.size * part.Size();
+    const bool exact = corners[1].y == corners[0].y && corners[3].x == corners[0].x &&
+                       std::abs(std::abs(corners[1].x - corners[0].x) - texels.x) <= ExactTexels &&
+                       std::abs(std::abs(corners[3].y - corners[0].y) - texels.y) <= ExactTexels;
     AddQuad(patch.texture,
             {{{corners[0], color, low},
               {corners[1], color, {high.x, low.y}},
               {corners[2], color, high},
               {corners[3], color, {low.x, high.y}}}},
-            patch.opaque && color.a == UINT8_MAX);
+            patch.opaque && color.a == UINT8_MAX, exact);
 }
 
 void Painter::AddFlat(const Corners& corners, Pixel top, Pixel bottom) {
@@ -236,7 +249,7 @@ void Painter::AddFlat(const Corners& corners, Pixel top, Pixel bottom) {
                 top.a == UINT8_MAX && bottom.a == UINT8_MAX);
 }
 
-void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad, bool opaque) {
+void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad, bool opaque, bool exact) {
     Rect bounds{quad[0].position, quad[0].position};
     for (const Vertex& vertex : quad) {
         bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};
@@ -251,10 +264,16 @@ void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad,
         list.batches.clear();
     }
 
-    const bool blended = !opaque || seen.Size().x * seen.Size().y < LargeArea;
+    const bool large = partOfLargeArea || seen.Size().x * seen.Size().y >= LargeArea;
+    const bool blended = !opaque || !large;
+    // A large picture drawn texel for pixel starts a batch of its own that samples the nearest texels, which small
+    // ones of that kind may join; any other quad needs a batch that blends four texels. Small pictures look the same
+    // either way, so they keep the batches together.
+    exact = exact || !texture;
     const DrawList::Batch* const last = list.batches.empty() ? nullptr : &list.batches.back();
-    if (!last || last->texture != texture || last->blended != blended || last->clip != scissor)
-        list.batches.push_back({texture, scissor, blended, Count(list.vertices)});
+    const bool fits = last && (last->exact ? exact : !(exact && large));
+    if (!last || !fits || last->texture != texture || last->blended != blended || last->clip != scissor)
+        list.batches.push_back({texture, scissor, blended, exact && large, Count(list.vertices)});
     // One by one: a general insertion of four costs several times their copy.
     for (const Vertex& vertex : quad)
         list.vertices.push_back(vertex);

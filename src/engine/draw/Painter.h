@@ -72,7 +72,7 @@ private:
     Pixel Shade(Color color) const;
     void AddPart(const Patch& patch, const Corners& corners, const Rect& part, Pixel color);
     void AddFlat(const Corners& corners, Pixel top, Pixel bottom);
-    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad, bool opaque);
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad, bool opaque, bool exact = false);
 
     DrawList& list;
     Atlas& atlas;
@@ -82,4 +82,6 @@ private:
     PixelRect scissor;
     Affine toFrame;
     PatchMemo* memo = nullptr;
+    /// While the quads drawn are pieces of one large picture, such as the tiles of a wall.
+    bool partOfLargeArea = false;
 };

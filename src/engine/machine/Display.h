@@ -34,6 +34,8 @@ struct DrawList {
         const Texture* texture = nullptr;
         PixelRect clip;
         bool blended = true;
+        /// Its quads stand upright with a pixel for each texel, so the nearest texel may be drawn.
+        bool exact = false;
         int firstVertex = 0;
         int vertexCount = 0;
     };

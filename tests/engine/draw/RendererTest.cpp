@@ -222,6 +222,33 @@ TEST_F(RendererTest, SpritesAndRunningNumbersShareOneBatch) {
     EXPECT_EQ(engine.GetRenderer().LastFrame().batches.size(), 1u);
 }
 
+/// A software renderer's time goes into filling pixels, so a large opaque picture is written without reading what
+/// lies beneath, the tiles of a wall together, and one drawn upright with a pixel for each texel samples the nearest
+/// texel.
+TEST_F(RendererTest, LargePicturesAreDrawnTheCheapestWayThatLooksTheSame) {
+    struct Case {
+        const char* sprite;
+        bool tiled;
+        float rotation;
+        bool blended;
+        bool exact;
+    };
+    for (const Case& test : {Case{"Kit/Square", true, 0, false, true}, Case{"Story/BareIsland", false, 0, true, true},
+                             Case{"Story/BareIsland", false, 10, true, false}}) {
+        screen->DestroyChildren();
+        const Ref<Image> image = AddImage(test.sprite, {540, 960}, test.tiled ? Vec2{600, 600} : Vec2{820, 346});
+        if (test.tiled)
+            image->fit = Image::Fit::Tile;
+        image->GetNode().SetRotation(test.rotation);
+        engine.Step(0);
+        engine.Draw();
+        const auto& batches = engine.GetRenderer().LastFrame().batches;
+        ASSERT_EQ(batches.size(), 1u) << test.sprite;
+        EXPECT_EQ(batches[0].blended, test.blended) << test.sprite << " at " << test.rotation;
+        EXPECT_EQ(batches[0].exact, test.exact) << test.sprite << " at " << test.rotation;
+    }
+}
+
 TEST_F(RendererTest, TheAtlasKeepsWhatIsDrawnAndFreesTheRest) {
     Atlas atlas(display);
     const auto key = [](uint32_t id) { return Atlas::Key{Atlas::Key::Kind::Sprite, id, 0}; };
