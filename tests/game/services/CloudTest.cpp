@@ -152,13 +152,17 @@ TEST_F(CloudTest, TheSupportMailIsFilledInAndEscaped) {
     SignIn();
     Play(R"(tap MailSendBtn
             expect link contains "mailto:help@lumpets.example?subject=LumpetsQuestion&body=Please%20Insert%20Message%0A"
-            expect link contains "User%20ID%20%3A%20local-player%0A%0AGame%20Version")");
+            expect link contains "User%20ID%20%3A%20local-player%0A%0AGame%20Version"
+            tap PopupMessage/YesBtn
+            gone PopupMessage)");
 
     // The address is escaped like the rest, and a setting that adds anything to it opens no mail at all.
     const std::vector<std::string>& links = session.Machine().device.openedLinks;
     Play(R"(setting support_mail first+last@help.lumpets.example
             tap MailSendBtn
-            expect link contains "mailto:first%2Blast@help.lumpets.example?subject=")");
+            expect link contains "mailto:first%2Blast@help.lumpets.example?subject="
+            tap PopupMessage/YesBtn
+            gone PopupMessage)");
     for (const std::string_view setting :
          {"x@y?attach=/etc/passwd", "x@y&cc=z@w", "x@y,z@w", "x y@z", "@y", "x@", "x"}) {
         SCOPED_TRACE(setting);
