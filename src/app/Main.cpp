@@ -3,6 +3,7 @@
 #include "platform/DesktopMachine.h"
 #include "platform/Locations.h"
 #include "platform/SdlWindow.h"
+#include "platform/Settings.h"
 #include "platform/StartFailure.h"
 
 #include <CLI/CLI.hpp>

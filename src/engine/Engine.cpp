@@ -2,6 +2,8 @@
 
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/InputRouter.h"
 #include "engine/machine/AudioDevice.h"

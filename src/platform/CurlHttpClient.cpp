@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/machine/HttpClient.h"
 #include "platform/LibraryFunction.h"
 
 #include <curl/curl.h>

@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include "engine/base/Log.h"
+#include "platform/FileDescriptor.h"
 #include "platform/StartFailure.h"
 
 #include <algorithm>

@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/machine/Machine.h"
 #include "platform/Locations.h"
+#include "platform/SdlWindow.h"
+#include "platform/Settings.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,9 @@
 #include "platform/HeadlessMachine.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/machine/Machine.h"
 #include "platform/Locations.h"
+#include "platform/Settings.h"
 
 HeadlessMachine::HeadlessMachine(const std::filesystem::path& dataFolder, std::filesystem::path contentFolder,
                                  DateTime now, int pixelsWide, int pixelsHigh)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/machine/Machine.h"
 #include "engine/machine/SteppedClock.h"
 #include "platform/DataFolder.h"

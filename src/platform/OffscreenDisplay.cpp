@@ -1,5 +1,7 @@
 #include "platform/OffscreenDisplay.h"
 
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SdlWindow.h"
 

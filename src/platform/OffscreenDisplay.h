@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/Display.h"
 
 class SdlDisplay;

@@ -1,4 +1,5 @@
 #include "platform/PngFile.h"
+#include "engine/machine/Bitmap.h"
 
 #include <png.h>
 

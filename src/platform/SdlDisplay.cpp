@@ -1,6 +1,9 @@
 #include "platform/SdlDisplay.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
 #include "platform/PngFile.h"
 
 #include <SDL.h>

@@ -1,4 +1,6 @@
 #include "platform/SdlFonts.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Fonts.h"
 
 #include <SDL_ttf.h>
 #include <fmt/core.h>

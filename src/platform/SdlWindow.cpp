@@ -1,5 +1,6 @@
 #include "platform/SdlWindow.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
 #include "platform/SdlMessageBox.h"
 #include "platform/StartFailure.h"

@@ -1,4 +1,5 @@
 #include "platform/SystemClock.h"
+#include "engine/base/DateTime.h"
 
 #include <ctime>
 

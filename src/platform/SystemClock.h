@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/machine/Clock.h"
 
 /// This computer's clocks and time zone.

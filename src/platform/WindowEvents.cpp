@@ -1,5 +1,7 @@
 #include "platform/WindowEvents.h"
 
+#include "engine/base/Math.h"
+#include "engine/input/Input.h"
 #include "platform/SdlDisplay.h"
 
 #include <SDL.h>

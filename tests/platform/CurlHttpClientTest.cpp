@@ -1,4 +1,5 @@
 #include "platform/CurlHttpClient.h"
+#include "engine/machine/HttpClient.h"
 #include "support/ExpectedErrors.h"
 #include "support/LoopbackServer.h"
 #include "support/TlsLoopbackServer.h"

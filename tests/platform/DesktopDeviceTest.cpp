@@ -1,5 +1,6 @@
 #include "platform/DesktopDevice.h"
 #include "platform/Links.h"
+#include "platform/Settings.h"
 #include "platform/TemporaryFolder.h"
 #include "support/ExpectedErrors.h"
 

@@ -1,6 +1,9 @@
 #include "platform/DesktopMachine.h"
 #include "engine/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "platform/SdlWindow.h"
 #include "platform/TemporaryFolder.h"
 
 #include <SDL.h>

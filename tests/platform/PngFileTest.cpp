@@ -1,5 +1,6 @@
 #include "platform/PngFile.h"
 
+#include "engine/machine/Bitmap.h"
 #include "platform/TemporaryFolder.h"
 
 #include <SDL_image.h>

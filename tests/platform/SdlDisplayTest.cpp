@@ -1,4 +1,8 @@
+#include "platform/SdlDisplay.h"
+#include "engine/base/Math.h"
 #include "engine/draw/DrawFixture.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
 
 using testing::HasSubstr;
 

@@ -1,7 +1,11 @@
 // Shows the playground in a window, and reports on standard output what is done in it.
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Routine.h"
 #include "platform/DesktopMachine.h"
 #include "platform/TemporaryFolder.h"
 #include "playground/Playground.h"

@@ -1,11 +1,17 @@
 #include "playground/Playground.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Path.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 

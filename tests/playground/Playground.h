@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RecycleScrollRect.h"
 #include "engine/widgets/Toggle.h"

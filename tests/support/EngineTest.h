@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/SteppedClock.h"
 #include "engine/scene/Node.h"
 #include "platform/Locations.h"

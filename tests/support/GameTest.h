@@ -2,6 +2,9 @@
 
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "drive/Target.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"

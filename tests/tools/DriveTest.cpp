@@ -1,5 +1,9 @@
 #include "drive/Failure.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Button.h"
 #include "support/GameTest.h"
 

@@ -3,6 +3,8 @@
 
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "engine/machine/FileSystem.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/tables/LumpetTables.h"

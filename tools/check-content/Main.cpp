@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/assets/Markup.h"
 #include "engine/assets/TemplateCheck.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/machine/SteppedClock.h"
 #include "game/tables/SharedTables.h"

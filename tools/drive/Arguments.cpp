@@ -1,6 +1,10 @@
 #include "drive/Arguments.h"
 
+#include "drive/Failure.h"
 #include "drive/Script.h"
+#include "drive/Target.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
 
 #include <charconv>
 

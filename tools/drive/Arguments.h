@@ -4,6 +4,7 @@
 #include "drive/Target.h"
 #include "engine/base/BigInt.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 
 #include <span>
 #include <type_traits>

@@ -11,6 +11,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Session.h"
+#include "engine/base/EnumNames.h"
 
 #include <map>
 #include <tuple>

@@ -1,7 +1,10 @@
 #include "drive/Expression.h"
 
+#include "drive/Arguments.h"
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/Script.h"
+#include "engine/base/BigInt.h"
 
 namespace Drive {
 

@@ -2,6 +2,9 @@
 
 #include "drive/Failure.h"
 #include "drive/Session.h"
+#include "drive/Target.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Graphic.h"
 #include "engine/input/Box.h"

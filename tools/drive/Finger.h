@@ -1,6 +1,8 @@
 #pragma once
 
 #include "drive/Target.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
 
 namespace Drive {
 

@@ -2,6 +2,7 @@
 
 #include "drive/Target.h"
 #include "engine/Engine.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/TweenAnimation.h"

@@ -1,5 +1,8 @@
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/Script.h"
+#include "drive/Session.h"
+#include "engine/base/DateTime.h"
 
 #include <CLI/CLI.hpp>
 

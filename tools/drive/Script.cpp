@@ -1,6 +1,8 @@
 #include "drive/Script.h"
 
+#include "drive/Arguments.h"
 #include "drive/Command.h"
+#include "drive/Failure.h"
 
 #include <fstream>
 #include <sstream>

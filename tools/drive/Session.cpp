@@ -2,6 +2,7 @@
 
 #include "drive/Failure.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "game/core/Game.h"
 #include "platform/Locations.h"

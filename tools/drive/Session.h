@@ -4,6 +4,7 @@
 // on it can be closed and launched again, and finds its data folder as it left it. Scripts, the gallery, the
 // benchmarks and the tests of the running game all play through one.
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "platform/HeadlessMachine.h"
 #include "platform/TemporaryFolder.h"

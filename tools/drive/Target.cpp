@@ -2,6 +2,8 @@
 
 #include "drive/Failure.h"
 #include "engine/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Fields.h"

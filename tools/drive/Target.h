@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 #include <functional>
 #include <optional>

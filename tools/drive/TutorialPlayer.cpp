@@ -1,12 +1,18 @@
 #include "drive/TutorialPlayer.h"
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/Finger.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/input/Input.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
+#include "game/lumpets/LumpetInventoryManager.h"
 #include "game/tutorial/TutorialMap.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -2,16 +2,22 @@
 
 #include "drive/Failure.h"
 #include "drive/Finger.h"
+#include "drive/Target.h"
 #include "engine/Engine.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 
 #include "drive/Inspection.h"
 #include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Target.h"
 #include "engine/Engine.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "game/ui/UIBase.h"

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "drive/Session.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 #include <map>
 #include <set>

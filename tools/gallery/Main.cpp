@@ -1,3 +1,4 @@
+#include "drive/Session.h"
 #include "gallery/Gallery.h"
 
 #include <CLI/CLI.hpp>

@@ -1,10 +1,15 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Blueprint.h"
 #include "engine/assets/Instancing.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/base/Callback.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 #include <fmt/core.h>
 

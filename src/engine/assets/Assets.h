@@ -6,7 +6,12 @@
 // A missing or malformed template is a logged error with file and line, and its callback does not run.
 
 #include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 #include <filesystem>
 #include <optional>

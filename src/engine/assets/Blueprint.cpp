@@ -1,4 +1,6 @@
 #include "engine/assets/Blueprint.h"
+#include "engine/assets/Markup.h"
+#include "engine/base/Math.h"
 
 #include <fmt/core.h>
 

@@ -1,8 +1,15 @@
 #include "engine/assets/Expansion.h"
 
+#include "engine/assets/Blueprint.h"
 #include "engine/assets/Expressions.h"
+#include "engine/assets/Markup.h"
+#include "engine/assets/Styles.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Expressions.h"
+#include "engine/assets/Markup.h"
 
 #include <fmt/core.h>
 

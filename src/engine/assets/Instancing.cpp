@@ -1,9 +1,15 @@
 #include "engine/assets/Instancing.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Blueprint.h"
+#include "engine/assets/Markup.h"
+#include "engine/assets/NodeSettings.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 #include <fmt/core.h>
 

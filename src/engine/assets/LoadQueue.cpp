@@ -1,5 +1,7 @@
 #include "engine/assets/LoadQueue.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 

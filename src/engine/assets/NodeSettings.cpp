@@ -1,6 +1,9 @@
 #include "engine/assets/NodeSettings.h"
 
+#include "engine/assets/Markup.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Markup.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Node.h"
 
 /// The attributes of an element that concern its node, read once and given to every instance.

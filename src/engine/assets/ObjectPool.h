@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,5 +1,6 @@
 #include "engine/assets/Sprite.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Renderer.h"
 
 namespace {

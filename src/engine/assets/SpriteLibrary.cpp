@@ -1,7 +1,10 @@
 #include "engine/assets/SpriteLibrary.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/machine/Bitmap.h"
 
 #include <pugixml.hpp>
 

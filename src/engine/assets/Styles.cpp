@@ -1,5 +1,7 @@
 #include "engine/assets/Styles.h"
 
+#include "engine/assets/Markup.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Fields.h"
 
 #include <fmt/core.h>

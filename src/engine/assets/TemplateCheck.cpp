@@ -1,6 +1,7 @@
 #include "engine/assets/TemplateCheck.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Blueprint.h"
 #include "engine/assets/Instancing.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/ContentError.h"

@@ -1,6 +1,9 @@
 #include "engine/assets/TemplateLibrary.h"
 
+#include "engine/assets/Blueprint.h"
 #include "engine/assets/Expansion.h"
+#include "engine/assets/Markup.h"
+#include "engine/assets/Styles.h"
 #include "engine/base/ContentError.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/assets/Blueprint.h"
+#include "engine/assets/Markup.h"
 #include "engine/assets/Styles.h"
+#include "engine/scene/Node.h"
 
 #include <deque>
 #include <filesystem>

@@ -1,6 +1,8 @@
 #include "engine/draw/Atlas.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Filters.h"
+#include "engine/machine/Bitmap.h"
 
 #include <atomic>
 

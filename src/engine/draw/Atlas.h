@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/Display.h"
 
 #include <list>

@@ -1,8 +1,12 @@
 #include "engine/draw/Camera.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Renderer.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(Camera)
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// Looks at the world from its node's position.
 class Camera : public Component {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 /// The top of a tree of widgets, whose lengths are pixels. A screen canvas covers the screen and is drawn over the
 /// world; a world canvas is scaled to `PixelsPerUnit` and is part of the world.

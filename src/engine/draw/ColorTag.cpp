@@ -1,4 +1,5 @@
 #include "engine/draw/ColorTag.h"
+#include "engine/base/Math.h"
 
 #include <fmt/format.h>
 

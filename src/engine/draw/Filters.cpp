@@ -1,4 +1,6 @@
 #include "engine/draw/Filters.h"
+#include "engine/base/Math.h"
+#include "engine/machine/Bitmap.h"
 
 #include <cstring>
 

@@ -4,7 +4,10 @@
 // camera; those under a screen canvas follow. Within each, the sorting order decides and then the order in the tree.
 // Taps go through the same list backwards.
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 class Painter;
 struct AtlasEntry;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Fields.h"
 
 /// A sprite in its node's rectangle. A sliced sprite stretches, and any other keeps its shape, unless `fit` says so.
 class Image : public Graphic {

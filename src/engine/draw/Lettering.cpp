@@ -1,8 +1,11 @@
 #include "engine/draw/Lettering.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Characters.h"
 #include "engine/draw/Filters.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Fonts.h"
 
 namespace {
 

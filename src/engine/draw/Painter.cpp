@@ -1,10 +1,15 @@
 #include "engine/draw/Painter.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteLibrary.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Filters.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/SpritePatches.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
+#include "engine/scene/Node.h"
 
 #include <numbers>
 

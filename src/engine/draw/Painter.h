@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/Display.h"
 #include "engine/scene/Node.h"
 

@@ -1,12 +1,18 @@
 #include "engine/draw/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Filters.h"
 #include "engine/draw/Graphic.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 

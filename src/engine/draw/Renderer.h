@@ -4,9 +4,14 @@
 // quads, and the display draws the list. Sprites and glyphs are made at the window's real resolution when they are
 // first seen, and share the pages of one atlas.
 
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteLibrary.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Lettering.h"
 #include "engine/draw/Painter.h"
+#include "engine/machine/Display.h"
+#include "engine/scene/Node.h"
 
 class Camera;
 class Graphic;

@@ -1,9 +1,14 @@
 #include "engine/draw/SpritePatches.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Filters.h"
+#include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
+#include "engine/scene/Node.h"
 
 namespace {
 

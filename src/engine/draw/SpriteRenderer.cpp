@@ -1,6 +1,9 @@
 #include "engine/draw/SpriteRenderer.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Painter.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(SpriteRenderer)
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Fields.h"
 
 /// A sprite in the world: at its own size (`PixelsPerUnit` to a unit) around its own pivot. Given a `drawSize`, it is
 /// sliced, stretched or tiled to that. To show a tree of them among widgets, scale its parent by `PixelsPerUnit`.

@@ -1,10 +1,15 @@
 #include "engine/draw/Text.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Characters.h"
+#include "engine/draw/Lettering.h"
+#include "engine/draw/Painter.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/TextLayout.h"
+#include "engine/machine/Fonts.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(Text)

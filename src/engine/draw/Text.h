@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Fields.h"
 
 #include <string>
 

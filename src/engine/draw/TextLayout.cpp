@@ -1,6 +1,8 @@
 #include "engine/draw/TextLayout.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Characters.h"
+#include "engine/draw/Lettering.h"
 
 #include <charconv>
 

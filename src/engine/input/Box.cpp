@@ -1,3 +1,4 @@
 #include "engine/input/Box.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(Box)

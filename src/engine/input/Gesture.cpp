@@ -1,7 +1,10 @@
 #include "engine/input/Gesture.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/input/HitTest.h"
+#include "engine/input/PointerTarget.h"
 
 namespace {
 

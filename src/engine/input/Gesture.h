@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/scene/Node.h"
 
 #include <vector>
 

@@ -1,9 +1,12 @@
 #include "engine/input/HitTest.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Graphic.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/scene/Component.h"
 
 namespace {
 

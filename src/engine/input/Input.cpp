@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Graphic.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/machine/Clock.h"
 
 /// A clock that moves only when told to. Its local time is universal time.

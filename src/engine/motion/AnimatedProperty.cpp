@@ -1,10 +1,15 @@
 #include "engine/motion/AnimatedProperty.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 
 namespace {
 

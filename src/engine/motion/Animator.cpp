@@ -1,6 +1,13 @@
 #include "engine/motion/Animator.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/motion/AnimatedProperty.h"
+#include "engine/motion/AnimatorGraph.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(Animator)

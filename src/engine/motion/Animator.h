@@ -13,6 +13,8 @@
 //
 // Skeletal art is a tree of sprites under an animator; a `<Skin>` names the sprites that its nodes wear.
 
+#include "engine/base/Lifetime.h"
+#include "engine/motion/AnimatedProperty.h"
 #include "engine/motion/AnimatorGraph.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,7 @@
 #include "engine/motion/AnimatorGraph.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/scene/Fields.h"
 
 bool ParseValue(std::string_view text, AnimatorGraph::Operand& operand) {
     if (text != "true" && text != "false")

@@ -1,5 +1,8 @@
 #include "engine/motion/Keyframes.h"
 
+#include "engine/base/EnumNames.h"
+#include "engine/motion/AnimatedProperty.h"
+#include "engine/motion/Ease.h"
 #include "engine/scene/Fields.h"
 
 namespace {

@@ -1,7 +1,11 @@
 #include "engine/motion/ParticleSystem.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Painter.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(ParticleSystem)

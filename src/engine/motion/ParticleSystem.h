@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Fields.h"
 
 /// Throws small sprites, in bursts or steadily. Lengths are those of its node's space: units, or pixels on a canvas.
 class ParticleSystem : public Graphic {

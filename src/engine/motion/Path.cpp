@@ -1,6 +1,9 @@
 #include "engine/motion/Path.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 REGISTER_COMPONENT(Path)
 

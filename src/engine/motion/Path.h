@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 #include <vector>
 

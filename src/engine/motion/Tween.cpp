@@ -1,9 +1,14 @@
 #include "engine/motion/Tween.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/AnimatedProperty.h"
+#include "engine/motion/Ease.h"
 #include "engine/scene/Time.h"
 
 namespace {

@@ -11,6 +11,8 @@
 // it begins. A tween dies with its owner, and with any node that it moves.
 
 #include "engine/base/Callback.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/motion/Ease.h"

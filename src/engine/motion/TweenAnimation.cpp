@@ -1,6 +1,13 @@
 #include "engine/motion/TweenAnimation.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/AnimatedProperty.h"
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(TweenAnimation)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/motion/AnimatedProperty.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// A tween of one property of its node, declared in a template:
 /// `<TweenAnimation id="appearTween" property="offset" to="0 400" seconds="0.3" loops="2" loop="Yoyo" autoPlay="false"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/reactive/Signal.h"
 
 /// A value that tells its subscribers when it changes. Setting an equal value tells nobody.

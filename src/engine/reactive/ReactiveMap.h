@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "engine/reactive/Signal.h"
 
 /// A map in insertion order that reports additions, removals, replacements and resets apart.

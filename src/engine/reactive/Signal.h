@@ -5,6 +5,7 @@
 // of its own and renew that.
 
 #include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>

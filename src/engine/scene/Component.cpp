@@ -1,7 +1,11 @@
 #include "engine/scene/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scheduler.h"
 
 #include <map>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"

@@ -2,6 +2,7 @@
 #include "engine/assets/Expressions.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Fields.h"
 
 #include <charconv>

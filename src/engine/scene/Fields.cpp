@@ -1,4 +1,5 @@
 #include "engine/scene/Fields.h"
+#include "engine/base/EnumNames.h"
 
 void FieldBinder::Fill(TemplateFields& object) {
     for (const auto& bind : std::exchange(object.unbound, {}))

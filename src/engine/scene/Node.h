@@ -10,6 +10,7 @@
 // its position, scale and rotation refer to.
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 

@@ -12,6 +12,7 @@
 // Take parameters by value: references do not outlive the first wait.
 
 #include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 
 #include <coroutine>
 #include <exception>

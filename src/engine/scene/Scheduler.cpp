@@ -1,8 +1,14 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Clock.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 
 namespace {

@@ -1,4 +1,6 @@
 #include "engine/widgets/Button.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(Button)
 

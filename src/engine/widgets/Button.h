@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/PointerTarget.h"
 #include "engine/reactive/Signal.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Pressable.h"
 
 #include <string>

@@ -1,6 +1,12 @@
 #include "engine/widgets/Dropdown.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Pressable.h"
+#include "engine/widgets/Toggle.h"
 
 REGISTER_COMPONENT(Dropdown)
 

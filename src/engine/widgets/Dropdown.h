@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/reactive/Signal.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Pressable.h"
 #include "engine/widgets/Toggle.h"
 
 #include <string>

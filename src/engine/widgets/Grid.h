@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/LayoutGroup.h"
 
 /// Places its children in lines of equal cells, each as large as the largest child. Children that fill share the

@@ -1,6 +1,10 @@
 #include "engine/widgets/Layout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Axis.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Measure.h"
 

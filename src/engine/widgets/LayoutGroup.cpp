@@ -1,5 +1,7 @@
 #include "engine/widgets/LayoutGroup.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Axis.h"
 
 const LayoutGroup* LayoutGroup::Of(const Node& node) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 #include <limits>
 #include <vector>

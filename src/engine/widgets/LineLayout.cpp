@@ -1,6 +1,12 @@
 #include "engine/widgets/LineLayout.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Axis.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Measure.h"
 
 REGISTER_COMPONENT(Row)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Axis.h"
 #include "engine/widgets/LayoutGroup.h"
 

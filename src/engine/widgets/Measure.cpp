@@ -1,6 +1,13 @@
 #include "engine/widgets/Measure.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Axis.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Stack.h"
 
 namespace Measure {

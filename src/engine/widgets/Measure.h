@@ -3,6 +3,7 @@
 // Widths are settled first and heights follow from them, which is what wrapped text needs. A node that fills asks
 // for as much as its content, so that a parent sized by its children has room for it. None of these include margins.
 
+#include "engine/base/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Axis.h"
 

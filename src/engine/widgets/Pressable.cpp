@@ -1,5 +1,8 @@
 #include "engine/widgets/Pressable.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 
 #include <numbers>

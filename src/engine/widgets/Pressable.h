@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 /// What buttons of every kind share: a face that sinks under the finger and springs back, and a lock that turns them
 /// grey. A class that overrides one of these hooks calls it too.

@@ -1,8 +1,14 @@
 #include "engine/widgets/RecycleScrollRect.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Axis.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 
 REGISTER_COMPONENT(RecycleScrollRect)
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 
 #include <optional>

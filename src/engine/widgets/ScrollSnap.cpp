@@ -1,6 +1,9 @@
 #include "engine/widgets/ScrollSnap.h"
 
+#include "engine/input/PointerTarget.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <cmath>
 

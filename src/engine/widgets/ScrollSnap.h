@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/reactive/Signal.h"
 #include "engine/widgets/ScrollView.h"
 
 /// A horizontal scroll view that comes to rest on whole pages. The pages are its content's children, each as wide as

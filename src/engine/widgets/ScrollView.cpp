@@ -1,8 +1,12 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/base/Math.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Axis.h"
 #include "engine/widgets/Layout.h"
 
 REGISTER_COMPONENT(ScrollView)

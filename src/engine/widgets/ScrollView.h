@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/reactive/Signal.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Axis.h"
 
 /// Shows its `content` through its own rectangle; it is dragged, with inertia, or turned by the wheel.

@@ -1,4 +1,6 @@
 #include "engine/widgets/Slider.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(Slider)
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/reactive/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// A gauge of a value from 0 to 1.
 class Slider : public Component {

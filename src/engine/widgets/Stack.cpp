@@ -1,5 +1,9 @@
 #include "engine/widgets/Stack.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Axis.h"
 #include "engine/widgets/Measure.h"
 
 REGISTER_COMPONENT(Stack)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "engine/widgets/LayoutGroup.h"
 
 /// Lays its children over each other, each by its own anchor and position within the padding, and is as large as the

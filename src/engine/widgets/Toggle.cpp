@@ -1,4 +1,7 @@
 #include "engine/widgets/Toggle.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Pressable.h"
 
 REGISTER_COMPONENT(Toggle)
 REGISTER_COMPONENT(ToggleGroup)

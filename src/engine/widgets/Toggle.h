@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/reactive/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Pressable.h"
 
 /// A switch, a check box or a tab. Of the toggles under one `ToggleGroup`, one is on at a time.

@@ -1,7 +1,13 @@
 #include "game/core/ConfigAsset.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
 
 #include <array>
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/scene/Fields.h"
 #include "game/core/Config.h"
 #include "game/core/Singleton.h"
 

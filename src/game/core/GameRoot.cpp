@@ -1,7 +1,11 @@
 #include "game/core/GameRoot.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/SceneSystem.h"
 #include "game/core/TimeSystem.h"

@@ -8,7 +8,13 @@
 //
 // A system's constructor must not reach for the root or another system; that is what its `Init` is for.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameType.h"
 #include "game/core/Singleton.h"
 

@@ -1,7 +1,12 @@
 #include "game/core/Loading.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
 #include "game/tables/EventTables.h"
 #include "game/ui/widgets/ColorSettings.h"

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 /// The curtain that covers a scene change, or only a spinner over the running scene.
 class Loading : public Component {

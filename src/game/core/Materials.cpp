@@ -1,6 +1,8 @@
 #include "game/core/Materials.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(Materials)
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/core/Singleton.h"
 
 /// A named way of drawing something.

@@ -1,6 +1,15 @@
 #include "game/core/ProjectUtility.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/machine/Device.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/island/IslandUtility.h"
@@ -13,6 +22,7 @@
 #include "game/ui/GoodEffect.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 using Config::CurrencyID;
 using Config::RewardType;

@@ -4,7 +4,9 @@
 // their own folders.
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/BigInt.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "game/core/Config.h"
 
 #include <string>

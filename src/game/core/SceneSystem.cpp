@@ -1,6 +1,10 @@
 #include "game/core/SceneSystem.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/SoundPlayer.h"
 #include "game/ui/EffectSystem.h"
 

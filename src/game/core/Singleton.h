@@ -5,8 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace Kestovan {
 

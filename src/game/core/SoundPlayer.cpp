@@ -1,7 +1,10 @@
 #include "game/core/SoundPlayer.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/AudioDevice.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(SoundPlayer)
 

@@ -1,10 +1,16 @@
 #include "game/core/TimeSystem.h"
 
+#include "engine/Engine.h"
+#include "engine/base/Callback.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/machine/Clock.h"
 #include "engine/machine/Device.h"
 #include "engine/machine/HttpClient.h"
+#include "engine/machine/Machine.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
 

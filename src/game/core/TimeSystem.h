@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Routine.h"
 
 /// The one clock of every timed rule: a base read from the network at start, so that changing the device's clock

@@ -1,6 +1,8 @@
 #include "game/core/Utility.h"
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/widgets/Button.h"

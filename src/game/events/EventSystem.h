@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "engine/reactive/Reactive.h"
 
 namespace Kestovan {

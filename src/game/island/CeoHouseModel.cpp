@@ -1,11 +1,15 @@
 #include "game/island/CeoHouseModel.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ShopTables.h"
 

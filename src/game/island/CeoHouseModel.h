@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "game/island/MonumentModel.h"
+#include "game/tables/IslandTables.h"
 
 /// The player's own house: a monument that grows rice, with one table row for each of its levels.
 class CeoHouseModel : public MonumentModel {

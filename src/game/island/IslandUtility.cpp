@@ -1,9 +1,17 @@
 #include "game/island/IslandUtility.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/island/CeoHouseModel.h"
+#include "game/island/MonumentManager.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/island/scene/OutGameMonument.h"
@@ -11,7 +19,10 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/StageTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/MonumentData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>
 

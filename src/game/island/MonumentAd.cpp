@@ -1,13 +1,17 @@
 #include "game/island/MonumentAd.h"
 
+#include "engine/base/DateTime.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/TimeSystem.h"
 #include "game/island/MonumentManager.h"
 #include "game/island/screens/PopupMonumentAd.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/MonumentData.h"
 
 #include <algorithm>
 

@@ -1,10 +1,14 @@
 #include "game/island/MonumentManager.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
 #include "game/island/CeoHouseModel.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
+#include "game/tables/IslandTables.h"
 
 #include <algorithm>
 

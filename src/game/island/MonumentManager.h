@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "game/island/MonumentModel.h"
 
 #include <memory>

@@ -1,17 +1,26 @@
 #include "game/island/MonumentModel.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TimeSystem.h"
+#include "game/island/MonumentManager.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/screens/PopupToastMonumentLvUp.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/services/KsAnalyticsProp.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/MonumentUpgradeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/MonumentData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 #include <cmath>
 

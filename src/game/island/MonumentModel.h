@@ -5,6 +5,7 @@
 // credited whenever they are counted, and time away needs no rule of its own.
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
 #include "game/tables/IslandTables.h"

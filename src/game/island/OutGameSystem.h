@@ -5,6 +5,9 @@
 // popups and bubbles (screens/) exist only during a visit. All of its records are in the main record set.
 
 #include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "game/island/MonumentAd.h"
 #include "game/island/MonumentManager.h"
 #include "game/lumpets/LumpetInventoryManager.h"

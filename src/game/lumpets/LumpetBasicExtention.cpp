@@ -1,10 +1,13 @@
 #include "game/lumpets/LumpetBasicExtention.h"
 
 #include "engine/base/Math.h"
+#include "engine/reactive/Reactive.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
+#include "game/lumpets/LumpetInventoryManager.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Kestovan::LumpetBasicExtention {

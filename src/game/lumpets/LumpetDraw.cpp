@@ -1,10 +1,15 @@
 #include "game/lumpets/LumpetDraw.h"
 
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "game/core/ProjectUtility.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>
 

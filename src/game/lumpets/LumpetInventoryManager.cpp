@@ -1,10 +1,14 @@
 #include "game/lumpets/LumpetInventoryManager.h"
 
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/lumpets/LumpetInventorySlot.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/tables/LumpetSlotExtention.h"
+#include "game/tables/LumpetTables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {

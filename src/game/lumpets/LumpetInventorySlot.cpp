@@ -1,6 +1,7 @@
 #include "game/lumpets/LumpetInventorySlot.h"
 
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/island/MonumentManager.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
@@ -11,6 +12,7 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 using Kestovan::LumpetBasicExtention::ValueAdditive;
 

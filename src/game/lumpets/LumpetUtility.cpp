@@ -1,9 +1,12 @@
 #include "game/lumpets/LumpetUtility.h"
 
 #include "engine/draw/ColorTag.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
+#include "game/skills/SkillTypes.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::Tables;

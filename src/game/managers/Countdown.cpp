@@ -1,5 +1,6 @@
 #include "game/managers/Countdown.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/scene/Time.h"
 
 bool SecondBeat::Tick() {

@@ -2,11 +2,13 @@
 
 #include "engine/base/Random.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ExchangeData.h"
 
 #include <algorithm>
 

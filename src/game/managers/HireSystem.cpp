@@ -1,7 +1,11 @@
 #include "game/managers/HireSystem.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/managers/Countdown.h"
 #include "game/managers/ReviseHireSystem.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"

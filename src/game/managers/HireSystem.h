@@ -3,6 +3,7 @@
 // The hire seats are the older way of hiring: a seat searches for a while among chosen candidates and finds one of
 // them. The hire board has replaced them, so the game makes no seats, runs no search and opens none of hire/seats/.
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Lifetime.h"
 #include "engine/reactive/Reactive.h"
 #include "game/managers/Countdown.h"

@@ -1,6 +1,9 @@
 #include "game/managers/ManagerUtility.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/ColorTag.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"

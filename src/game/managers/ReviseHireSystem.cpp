@@ -1,6 +1,8 @@
 #include "game/managers/ReviseHireSystem.h"
 
+#include "game/core/Config.h"
 #include "game/core/TimeSystem.h"
+#include "game/managers/Countdown.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 

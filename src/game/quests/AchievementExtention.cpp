@@ -1,5 +1,7 @@
 #include "game/quests/AchievementExtention.h"
 
+#include "engine/base/Format.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/AchievementModel.h"

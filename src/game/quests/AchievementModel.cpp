@@ -1,7 +1,13 @@
 #include "game/quests/AchievementModel.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/island/MonumentManager.h"
+#include "game/island/MonumentModel.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/AchievementSystem.h"
@@ -15,6 +21,9 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/AchievementBar.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/MonumentData.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;

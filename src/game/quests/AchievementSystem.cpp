@@ -1,7 +1,12 @@
 #include "game/quests/AchievementSystem.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsMaxProp.h"
 #include "game/tables/QuestTables.h"

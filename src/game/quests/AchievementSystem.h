@@ -5,6 +5,7 @@
 // others: `AchievementSystem->AddProgress(EAchievementType::ExchangeCard, 1)`. All of it belongs to the main record
 // set, also during an event.
 
+#include "engine/base/BigInt.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "game/quests/AchievementModel.h"

@@ -1,5 +1,9 @@
 #include "game/quests/CurrencyWatch.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/stage/InGameSystem.h"
 #include "game/userdata/UserDataSystem.h"

@@ -1,5 +1,6 @@
 #include "game/quests/HistoryBook.h"
 
+#include "engine/base/Ref.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"

@@ -1,5 +1,6 @@
 #include "game/quests/HistoryUnlock.h"
 
+#include "engine/base/Callback.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/QuestSystem.h"
 #include "game/tables/QuestTables.h"

@@ -1,9 +1,13 @@
 #include "game/quests/QuestClaim.h"
 
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsAnalyticsProp.h"
+#include "game/shop/packs/CardDraw.h"
 #include "game/shop/packs/PopupGacha.h"
 #include "game/stage/StageValues.h"
 #include "game/tables/QuestTables.h"

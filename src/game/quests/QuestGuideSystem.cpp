@@ -1,7 +1,12 @@
 #include "game/quests/QuestGuideSystem.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
+#include "game/quests/QuestKind.h"
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/stage/InGameStage.h"

@@ -1,14 +1,21 @@
 #include "game/quests/QuestProgress.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/CurrencyWatch.h"
+#include "game/quests/QuestKind.h"
 #include "game/quests/QuestSystem.h"
 #include "game/stage/AutomationRules.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 
 #include <algorithm>
 

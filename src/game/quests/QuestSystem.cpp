@@ -1,6 +1,11 @@
 #include "game/quests/QuestSystem.h"
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
 #include "game/quests/QuestProgress.h"
 #include "game/services/KsMaxProp.h"

@@ -1,5 +1,11 @@
 #include "game/quests/StoryQueue.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/lumpets/screens/PopupLumpetShopSuccess.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/screens/PopupConversation.h"

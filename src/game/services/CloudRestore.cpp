@@ -1,6 +1,8 @@
 #include "game/services/CloudRestore.h"
 
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/SceneSystem.h"
 #include "game/island/OutGameSystem.h"

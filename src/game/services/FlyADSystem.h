@@ -2,6 +2,7 @@
 
 #include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/machine/Device.h"
 #include "engine/machine/services/Notifications.h"
 #include "engine/machine/services/OutsideServices.h"

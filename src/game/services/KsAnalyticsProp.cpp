@@ -1,7 +1,9 @@
 #include "game/services/KsAnalyticsProp.h"
 
 #include "engine/machine/services/OutsideServices.h"
+#include "engine/machine/services/Reporting.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/services/PluginSystem.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,6 +1,9 @@
 #include "game/services/KsFirebaseDataProp.h"
 
+#include "engine/base/Callback.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/Log.h"
+#include "engine/machine/services/Accounts.h"
 #include "engine/machine/services/Cloud.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "game/core/GameRoot.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 
 #include <cstdint>
 #include <optional>

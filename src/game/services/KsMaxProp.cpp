@@ -1,5 +1,10 @@
 #include "game/services/KsMaxProp.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
+#include "engine/machine/services/Adverts.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
 #include "engine/machine/services/Adverts.h"
 
 /// The game's only door to adverts. A VIP sees none, and is rewarded at once.

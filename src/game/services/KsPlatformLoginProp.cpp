@@ -1,7 +1,11 @@
 #include "game/services/KsPlatformLoginProp.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/machine/Preferences.h"
+#include "engine/machine/services/Accounts.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "game/core/GameRoot.h"
 #include "game/services/PluginSystem.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
 #include "engine/machine/services/Accounts.h"
 
 /// Signs the player in to the cloud, where the user's id names the saved copy.

@@ -1,11 +1,14 @@
 #include "game/services/KsRemoteProp.h"
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/machine/services/Cloud.h"
 #include "engine/machine/services/OutsideServices.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "game/tables/RequiredDefines.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
 
 #include <algorithm>
 #include <charconv>

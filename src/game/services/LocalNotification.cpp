@@ -1,10 +1,15 @@
 #include "game/services/LocalNotification.h"
 
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/services/KestovanNative.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/services/OneLinkData.h"
 
+#include "engine/base/Log.h"
 #include "game/services/KsRemoteProp.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -4,6 +4,8 @@
 // machine's (engine/machine/services). Their answers come on later frames, and any of them may be down without
 // stopping the game. The everyday calls have short forms: `Adverts()` in KsMaxProp.h, `Track()` in KsAnalyticsProp.h.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Routine.h"
 
 #include <memory>

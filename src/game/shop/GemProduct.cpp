@@ -1,13 +1,18 @@
 #include "game/shop/GemProduct.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/services/KsAnalyticsProp.h"
+#include "game/shop/InAppPurchaseLocation.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopUtility.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::ShopCurrencyData;

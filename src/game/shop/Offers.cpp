@@ -1,7 +1,12 @@
 #include "game/shop/Offers.h"
 
+#include "engine/Engine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/reactive/Reactive.h"
 #include "game/shop/InAppPurchaseLocation.h"
 

@@ -1,5 +1,8 @@
 #include "game/shop/ShopUtility.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/tables/LocalizeExtention.h"
@@ -8,6 +11,7 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
 
 namespace ProjectUtility {
 

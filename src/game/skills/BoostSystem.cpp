@@ -1,5 +1,6 @@
 #include "game/skills/BoostSystem.h"
 
+#include "engine/base/DateTime.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "engine/reactive/Reactive.h"
 
 /// Counts down the boost, which multiplies every facility's value. Each record set stores when its own ends.

@@ -1,6 +1,10 @@
 #include "game/skills/BuffSystem.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/TimeSystem.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/skills/BoostSystem.h"
@@ -8,6 +12,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/reactive/ReactiveList.h"

@@ -1,5 +1,7 @@
 #include "game/skills/Dust.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/skills/screens/PageFever.h"
 #include "game/ui/UISystem.h"
 

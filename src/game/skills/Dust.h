@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 
 /// A ball of dust on the stage, to be dragged into the dustpan.

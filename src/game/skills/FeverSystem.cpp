@@ -1,7 +1,9 @@
 #include "game/skills/FeverSystem.h"
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Graphic.h"
 #include "engine/scene/Time.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"

@@ -1,4 +1,6 @@
 #include "game/skills/HeldEffect.h"
+#include "engine/base/Ref.h"
+#include "game/ui/Effect.h"
 
 void HeldEffect::Return() {
     wanted.Renew();

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "game/ui/Effect.h"
 #include "game/ui/EffectSystem.h"
 
 /// A pooled effect that stays until it is returned. One that is still loading then goes back as it arrives.

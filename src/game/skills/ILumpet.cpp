@@ -1,6 +1,9 @@
 #include "game/skills/ILumpet.h"
 
+#include "engine/base/Ref.h"
 #include "game/lumpets/LumpetBasicExtention.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/AbsorbSkill.h"
 #include "game/skills/active/AreaSkills.h"
 #include "game/skills/active/CopySkill.h"
@@ -10,6 +13,7 @@
 #include "game/skills/active/SpeedSkill.h"
 #include "game/skills/active/UnSeenSkill.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 
 using Kestovan::Tables;
 

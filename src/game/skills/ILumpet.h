@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "game/skills/Skill.h"
+#include "game/skills/SkillTypes.h"
 
 #include <algorithm>
 #include <memory>

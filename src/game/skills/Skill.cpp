@@ -1,9 +1,12 @@
 #include "game/skills/Skill.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "game/lumpets/LumpetUtility.h"
+#include "game/skills/SkillTypes.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::Tables;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "game/skills/SkillTypes.h"
 

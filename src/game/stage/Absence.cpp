@@ -1,6 +1,8 @@
 #include "game/stage/Absence.h"
 
+#include "engine/base/DateTime.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/TimeSystem.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/Tables.h"

@@ -1,6 +1,9 @@
 #include "game/stage/AutomationRules.h"
 
+#include "engine/base/Math.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/skills/BuffSystem.h"
 #include "game/skills/FeverSystem.h"

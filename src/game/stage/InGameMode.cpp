@@ -1,5 +1,6 @@
 #include "game/stage/InGameMode.h"
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/BindFields.h"
 #include "game/core/GameRoot.h"

@@ -1,4 +1,7 @@
 #include "game/stage/InGamePath.h"
+#include "engine/base/Math.h"
+#include "engine/motion/Path.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(InGamePath)
 

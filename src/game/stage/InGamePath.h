@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Path.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// What a ratio beyond the ends of a path stands for.
 enum class EndOfPath {

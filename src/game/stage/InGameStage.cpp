@@ -1,10 +1,18 @@
 #include "game/stage/InGameStage.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/BindFields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameSystem.h"
@@ -21,6 +29,7 @@
 #include "game/ui/EffectSystem.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 #include <numeric>
 

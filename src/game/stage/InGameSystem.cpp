@@ -1,8 +1,12 @@
 #include "game/stage/InGameSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Preferences.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SceneSystem.h"
@@ -24,6 +28,10 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/RouletteData.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace {
 

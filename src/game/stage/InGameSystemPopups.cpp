@@ -1,6 +1,10 @@
 // What the player is shown on entering a stage.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
@@ -17,7 +21,9 @@
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
 
 #include <deque>
 

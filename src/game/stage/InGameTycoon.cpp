@@ -1,5 +1,10 @@
 #include "game/stage/InGameTycoon.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
@@ -13,6 +18,7 @@
 #include "game/stage/screens/PageNavigator.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/stage/walkers/InGameRich.h"
+#include "game/tables/FacilityTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
@@ -21,6 +27,7 @@
 #include "game/ui/hud/HUDLeft.h"
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/InGameLumpetData.h"
 
 REGISTER_COMPONENT(InGameTycoon)
 

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/assets/ObjectPool.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/stage/InGameMode.h"
 
 // A stage is a stack of floors that grows downward. The start facility sends Lumpets down the main path; each earns

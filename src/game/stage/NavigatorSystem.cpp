@@ -1,4 +1,5 @@
 #include "game/stage/NavigatorSystem.h"
+#include "engine/base/Ref.h"
 
 #include <algorithm>
 

@@ -1,15 +1,20 @@
 #include "game/stage/StageLookups.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "game/core/ConfigAsset.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/screens/InGameFocusArrow.h"
+#include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::Tables;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "game/tables/FacilityTables.h"
 

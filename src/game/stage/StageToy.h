@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "game/core/ConfigAsset.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,14 @@
 #include "game/stage/StageValues.h"
 
 #include "engine/Engine.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Preferences.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
@@ -17,6 +23,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 #include <charconv>
 

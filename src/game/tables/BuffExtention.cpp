@@ -2,6 +2,7 @@
 
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/tables/FacilityTables.h"
 
 namespace Kestovan::BuffExtention {

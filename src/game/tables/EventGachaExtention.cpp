@@ -1,8 +1,11 @@
 #include "game/tables/EventGachaExtention.h"
 
+#include "engine/base/BigInt.h"
 #include "engine/base/Math.h"
 #include "game/tables/EventTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/RouletteData.h"
 
 namespace Kestovan::EventGachaExtention {
 

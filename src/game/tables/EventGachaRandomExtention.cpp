@@ -1,6 +1,8 @@
 #include "game/tables/EventGachaRandomExtention.h"
 
+#include "engine/base/Random.h"
 #include "game/tables/EventTables.h"
+#include "game/tables/Tables.h"
 
 namespace Kestovan::EventGachaRandomExtention {
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Config.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Kestovan::LocalizeExtention {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameType.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 
 namespace Kestovan::LumpetSlotExtention {
 

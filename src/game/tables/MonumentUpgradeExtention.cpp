@@ -1,4 +1,7 @@
 #include "game/tables/MonumentUpgradeExtention.h"
+#include "engine/base/BigInt.h"
+#include "game/tables/IslandTables.h"
+#include "game/tables/Tables.h"
 
 namespace Kestovan::MonumentUpgradeExtention {
 

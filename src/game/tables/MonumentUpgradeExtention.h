@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/BigInt.h"
 #include "game/tables/IslandTables.h"
 
 /// A monument's figures at a level: its row's figure, stepped once for each level from 1 by the band that holds the

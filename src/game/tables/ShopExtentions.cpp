@@ -1,6 +1,8 @@
 #include "game/tables/ShopExtentions.h"
 
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
+#include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Kestovan {

@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "game/tables/RowOrigin.h"
+#include "game/tables/TableSet.h"
 #include "game/tables/Tables.h"
 
 #include <list>

@@ -2,6 +2,7 @@
 
 #include "engine/base/BigInt.h"
 #include "engine/base/Format.h"
+#include "game/tables/CsvFile.h"
 
 #include <fmt/core.h>
 

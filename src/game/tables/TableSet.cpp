@@ -1,6 +1,7 @@
 #include "game/tables/TableSet.h"
 
 #include "engine/base/ContentError.h"
+#include "game/tables/CsvFile.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"
@@ -8,6 +9,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/RequiredDefines.h"
+#include "game/tables/RowOrigin.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/StageTables.h"

@@ -1,7 +1,9 @@
 #include "game/tables/Tables.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/base/Ref.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/TableSet.h"
 
 #include <fmt/core.h>
 

@@ -1,8 +1,12 @@
 #include "game/tower/TimerSystem.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
 #include "game/core/TimeSystem.h"
+#include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/TowerData.h"
 
 void TimerSystem::Init() {
     maxTowerTicket = DefineValue("lumpet_tower_ticket_count");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/reactive/Reactive.h"
 
 /// Gives the tower's tickets back over time and turns its shop over, whichever mode is running.

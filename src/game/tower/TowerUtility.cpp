@@ -1,7 +1,9 @@
 #include "game/tower/TowerUtility.h"
 
+#include "engine/base/Math.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 bool ProjectUtility::CheckTowerEnable() {
     constexpr int LumpetsNeeded = 4;

@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialEntity.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/core/Utility.h"
 #include "game/tutorial/TutorialSystem.h"
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/tutorial/TutorialIdent.h"
 
 /// One step of a map. Its node is activated for its turn and destroyed after it.

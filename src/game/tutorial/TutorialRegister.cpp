@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialRegister.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/tutorial/TutorialSystem.h"
 

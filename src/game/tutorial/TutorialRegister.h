@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/tutorial/TutorialIdent.h"
 
 /// Offers its node to the tutorials, from its first activation. In a template it is `tutorial="QuestReceiveBtn"`.

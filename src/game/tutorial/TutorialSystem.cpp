@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialSystem.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/services/FlyADSystem.h"
 #include "game/tutorial/TutorialMap.h"

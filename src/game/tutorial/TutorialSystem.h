@@ -5,6 +5,7 @@
 // offered again, and a map must leave a playable game after every step. docs/tutorials.md says how to write one.
 
 #include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 

@@ -1,5 +1,6 @@
 // The targets that are looked up in other features' screens and scenes.
 
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"

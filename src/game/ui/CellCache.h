@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 #include <vector>
 

@@ -1,5 +1,10 @@
 #include "game/ui/Effect.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "game/ui/EffectSystem.h"
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 #include <string_view>
 

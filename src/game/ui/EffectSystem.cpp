@@ -1,6 +1,11 @@
 #include "game/ui/EffectSystem.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
+#include "game/ui/Effect.h"
 #include "game/ui/UISystem.h"
 
 EffectSystem& Effects() {

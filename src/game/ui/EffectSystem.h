@@ -4,8 +4,13 @@
 // one, which comes back by `SetAutoRemove` or `ReturnMultiEffect`. A first play loads the template, so it starts on a
 // later frame: an `OnLoad` captures only values and `Ref`s, or is passed as `{this, [this](…) { … }}`.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/Node.h"
 #include "game/ui/Effect.h"
 
 #include <deque>

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 /// One reward's icon, which shows itself, flies to its counter and goes. `ProjectUtility::PlayGoodsEffect` makes it.
 class GoodEffect : public Component {

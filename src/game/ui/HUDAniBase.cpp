@@ -2,6 +2,7 @@
 
 #include "game/core/GameRoot.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Fields.h"
 #include "game/ui/UIBase.h"
 
 /// A full-screen popup, which moves some HUD bars away and lifts others above itself while it is open.

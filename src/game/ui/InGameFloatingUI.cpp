@@ -1,4 +1,6 @@
 #include "game/ui/InGameFloatingUI.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 void InGameFloatingUI::Init(const Ref<Node>& parent) {
     FollowTrans = parent;

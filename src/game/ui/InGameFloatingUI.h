@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/UIBase.h"
 
 namespace Kestovan {

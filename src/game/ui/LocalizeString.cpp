@@ -1,8 +1,12 @@
 #include "game/ui/LocalizeString.h"
 
+#include "engine/Engine.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -6,9 +6,14 @@
 // a tap are screen pixels.
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 struct Touch;
 

@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/machine/Machine.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Toggle.h"

@@ -3,6 +3,7 @@
 // One-line components through which a template makes a sound.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 #include <string>
 

@@ -1,9 +1,16 @@
 #include "game/ui/SpriteAnimation.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Ease.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(SpriteAnimation)

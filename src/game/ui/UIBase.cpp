@@ -1,6 +1,9 @@
 #include "game/ui/UIBase.h"
 
+#include "engine/base/Ref.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace Kestovan {
 

@@ -7,8 +7,13 @@
 // entering "Hide" `OnHideBefore` and leaving it `OnHideAfter`. Without one they run inside the show and the hide.
 // An override of a hook, `OnCreate` and `OnEnable` included, calls the base's.
 
+#include "engine/base/Callback.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 
 #include <span>

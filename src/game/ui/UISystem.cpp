@@ -1,9 +1,17 @@
 #include "game/ui/UISystem.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Format.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
 #include "game/tables/StageTables.h"
+#include "game/ui/UIBase.h"
 
 #include <algorithm>
 

@@ -8,9 +8,14 @@
 // the call, until a change of mode unloads them all. Pages sort at 100, popups from 10000 in steps of 100 as they
 // stack, and top screens at 20000. Floating panels live on the world canvas, in one holder for each type.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeName.h"
 #include "engine/draw/Canvas.h"
+#include "engine/scene/Node.h"
 #include "game/ui/UIBase.h"
 
 #include <vector>

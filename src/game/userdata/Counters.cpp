@@ -1,12 +1,21 @@
 // The record counters of `UserDataSystem`, its Lumpet power level and its other small progress helpers.
 
+#include "engine/base/Callback.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/services/KsMaxProp.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HistoryData.h"
 
 using Kestovan::LumpetPowerData;
 using Kestovan::Tables;

@@ -1,5 +1,7 @@
 #include "game/userdata/FacilityFloorExtention.h"
 
+#include "game/tables/FacilityTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Kestovan::FacilityFloorExtention {

@@ -8,6 +8,9 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/StageTables.h"
+#include "game/tables/Tables.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/PlayerProgress.h"
 #include "game/userdata/save/SaveReader.h"
 

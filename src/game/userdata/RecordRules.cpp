@@ -1,9 +1,14 @@
 // The operations of records that reach into the running game. They stand apart so that everything in records/
 // links without one.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/managers/ManagerUtility.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -12,6 +17,10 @@
 #include "game/tables/ManagerTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/ShopData.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::FacilityStageData;
 using Kestovan::Tables;

@@ -1,14 +1,24 @@
 // `UserDataSystem::SetReward` and its rules for each type of reward.
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
+#include "engine/reactive/ReactiveList.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameMonument.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/ShopExtentions.h"
+#include "game/tables/ShopTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace {
 

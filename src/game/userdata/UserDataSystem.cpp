@@ -1,4 +1,5 @@
 #include "game/userdata/UserDataSystem.h"
+#include "engine/base/Log.h"
 #include "game/core/GameRoot.h"
 #include "game/stage/InGameTycoon.h"
 
@@ -8,6 +9,7 @@
 #include "game/quests/AchievementSystem.h"
 #include "game/shop/ShopUtility.h"
 #include "game/userdata/LoadRepairs.h"
+#include "game/userdata/records/UserDataMode.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
 

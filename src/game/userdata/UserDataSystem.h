@@ -6,7 +6,13 @@
 // `Save(false)`, which writes once the changes have paused. `Load` replaces both sets and every record in them, so
 // reach them through here each time. docs/save-file.md describes the file.
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/records/UserDataMode.h"
 #include "game/userdata/save/SaveStore.h"
 
 #include <memory>

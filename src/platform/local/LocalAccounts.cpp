@@ -1,7 +1,11 @@
 #include "platform/local/LocalAccounts.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Device.h"
 #include "engine/machine/FileSystem.h"
+#include "engine/machine/services/Accounts.h"
 #include "engine/machine/services/StandInPresenter.h"
 
 namespace {

@@ -3,7 +3,9 @@
 // There is one local account, named by the setting "local_account". Every provider vouches for it once the player has
 // agreed, and its name is both the token and the user id: nothing here is a secret or protects anything.
 
+#include "engine/base/Callback.h"
 #include "engine/machine/services/Accounts.h"
+#include "platform/local/ServiceFaults.h"
 #include "platform/local/StandIn.h"
 
 /// Base of the providers.

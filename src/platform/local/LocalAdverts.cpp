@@ -1,5 +1,7 @@
 #include "platform/local/LocalAdverts.h"
 
+#include "engine/base/Ref.h"
+#include "engine/machine/services/Adverts.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/machine/services/StandInPresenter.h"
 

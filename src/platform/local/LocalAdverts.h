@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/machine/services/Adverts.h"
+#include "platform/local/ServiceFaults.h"
 #include "platform/local/StandIn.h"
 
 #include <optional>

@@ -1,8 +1,10 @@
 #include "platform/local/LocalCloud.h"
 
+#include "engine/base/Callback.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Log.h"
 #include "engine/machine/FileSystem.h"
+#include "engine/machine/services/Cloud.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/machine/services/Cloud.h"
+#include "platform/local/ServiceFaults.h"
 #include "platform/local/StandIn.h"
 
 /// The local cloud needs nothing that could be missing, unless it is told to fail.

@@ -1,7 +1,12 @@
 #include "platform/local/LocalRecords.h"
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Log.h"
 #include "engine/machine/Clock.h"
 #include "engine/machine/FileSystem.h"
+#include "engine/machine/services/Reporting.h"
+#include "platform/local/ServiceFaults.h"
+#include "platform/local/StandIn.h"
 
 #include <nlohmann/json.hpp>
 

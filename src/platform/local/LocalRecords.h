@@ -4,6 +4,7 @@
 
 #include "engine/machine/services/Notifications.h"
 #include "engine/machine/services/Reporting.h"
+#include "platform/local/ServiceFaults.h"
 #include "platform/local/StandIn.h"
 
 #include <nlohmann/json_fwd.hpp>

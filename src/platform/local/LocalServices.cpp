@@ -5,7 +5,9 @@
 #include "platform/local/LocalAccounts.h"
 #include "platform/local/LocalAdverts.h"
 #include "platform/local/LocalCloud.h"
+#include "platform/local/LocalRecords.h"
 #include "platform/local/LocalStore.h"
+#include "platform/local/StandIn.h"
 
 struct LocalServices::Set {
     explicit Set(const Locality& locality) : here(locality) {}

@@ -1,7 +1,11 @@
 #include "platform/local/LocalStore.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Device.h"
 #include "engine/machine/services/StandInPresenter.h"
+#include "engine/machine/services/Store.h"
 
 #include <nlohmann/json.hpp>
 

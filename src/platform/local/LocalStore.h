@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/machine/services/Store.h"
 #include "platform/local/LocalRecords.h"
+#include "platform/local/ServiceFaults.h"
+#include "platform/local/StandIn.h"
 
 /// Sells whatever has a "price.<product id>" setting, once the player confirms. No money moves.
 class LocalStore : public StoreService, private RecordingStandIn {

@@ -1,5 +1,7 @@
 #include "platform/local/StandIn.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/scene/Routine.h"
 

@@ -1,5 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectPool.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
 

@@ -1,6 +1,8 @@
 #include "engine/assets/TemplateCheck.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

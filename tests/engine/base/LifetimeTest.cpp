@@ -1,3 +1,4 @@
+#include "engine/base/Lifetime.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
 

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Text.h"
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/SteppedClock.h"
 #include "platform/Locations.h"
 #include "platform/SdlDisplay.h"

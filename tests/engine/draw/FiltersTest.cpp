@@ -1,4 +1,5 @@
 #include "engine/draw/Filters.h"
+#include "engine/machine/Bitmap.h"
 
 #include <gtest/gtest.h>
 

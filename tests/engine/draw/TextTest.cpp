@@ -1,8 +1,14 @@
 #include "engine/draw/Text.h"
 
 #include "engine/Engine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Lettering.h"
 #include "engine/draw/TextLayout.h"
+#include "engine/machine/Fonts.h"
 #include "engine/machine/SteppedClock.h"
+#include "engine/scene/Node.h"
 #include "platform/SdlFonts.h"
 
 #include <gtest/gtest.h>

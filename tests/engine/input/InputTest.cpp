@@ -1,7 +1,13 @@
 #include "engine/input/Input.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Box.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Pressable.h"
 #include "support/ExpectedErrors.h"
 #include "support/WidgetTest.h"
 

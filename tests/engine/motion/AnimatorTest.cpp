@@ -1,8 +1,13 @@
 #include "engine/motion/Animator.h"
 
 #include "engine/base/ContentError.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/motion/MotionTest.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "support/ExpectedErrors.h"
 
 using testing::ElementsAre;

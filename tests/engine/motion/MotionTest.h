@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,7 @@
 #include "engine/motion/ParticleSystem.h"
 
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
 #include "engine/motion/MotionTest.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include "engine/motion/Tween.h"
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/MotionTest.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/Time.h"

@@ -1,6 +1,9 @@
 #include "engine/reactive/Reactive.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/reactive/ReactiveList.h"
 #include "engine/reactive/ReactiveMap.h"
+#include "engine/reactive/Signal.h"
 #include "support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,11 @@
 #include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
 

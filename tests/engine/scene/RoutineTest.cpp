@@ -1,3 +1,6 @@
+#include "engine/scene/Routine.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"

@@ -1,3 +1,6 @@
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>

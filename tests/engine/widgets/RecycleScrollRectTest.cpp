@@ -1,5 +1,11 @@
 #include "engine/widgets/RecycleScrollRect.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "support/WidgetTest.h"
 
 #include <map>

@@ -1,5 +1,8 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "support/WidgetTest.h"
 

@@ -1,7 +1,16 @@
 #include "game/core/GameRoot.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/reactive/Reactive.h"
 #include "engine/scene/Time.h"
+#include "game/core/Config.h"
 #include "game/core/GameStart.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SceneSystem.h"
@@ -16,6 +25,8 @@
 #include "game/tables/Tables.h"
 #include "game/ui/EffectSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/RouletteData.h"
 #include "support/GameTest.h"
 
 namespace {

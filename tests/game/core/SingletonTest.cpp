@@ -1,5 +1,8 @@
 #include "game/core/Singleton.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/managers/exchange/PopupManagerExchangeCheck.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ExchangeData.h"
 #include "support/GameTest.h"
 
 namespace {

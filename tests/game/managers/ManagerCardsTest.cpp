@@ -1,9 +1,16 @@
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/reactive/Reactive.h"
+#include "engine/widgets/Slider.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/managers/hire/ReviseItemCardInventory.h"
 #include "game/managers/screens/PopupManagerInventory.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"
 #include "game/managers/screens/PopupNewManager.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 #include "support/ManagerFixture.h"
 
 namespace {

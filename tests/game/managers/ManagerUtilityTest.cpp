@@ -1,5 +1,7 @@
 #include "game/managers/ManagerUtility.h"
 
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 #include "support/ManagerFixture.h"
 
 using namespace ProjectUtility;

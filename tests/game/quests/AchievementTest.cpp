@@ -1,4 +1,7 @@
+#include "engine/base/BigInt.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"

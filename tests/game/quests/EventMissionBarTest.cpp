@@ -2,8 +2,10 @@
 
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
+#include "game/tables/TableSet.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "support/GameTest.h"
 
 using EventMissionBarTest = GameTest;

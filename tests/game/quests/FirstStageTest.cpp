@@ -1,3 +1,8 @@
+#include "drive/Target.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Pressable.h"
 #include "game/core/TimeSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/tables/QuestTables.h"

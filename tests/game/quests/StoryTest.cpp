@@ -1,4 +1,5 @@
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/quests/HistoryBook.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/userdata/records/HistoryData.h"

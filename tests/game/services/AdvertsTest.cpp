@@ -1,3 +1,6 @@
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/services/KsMaxProp.h"

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/base/Encoding.h"
 #include "engine/machine/Preferences.h"
 #include "game/core/GameRoot.h"
@@ -7,6 +8,7 @@
 #include "game/services/screens/PopupDataSave.h"
 #include "game/userdata/SaveJson.h"
 #include "game/userdata/UserDataSystem.h"
+#include "platform/DataFolder.h"
 #include "support/GameTest.h"
 
 #include <filesystem>

@@ -7,6 +7,8 @@
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/UserDataMode.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -1,3 +1,6 @@
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"

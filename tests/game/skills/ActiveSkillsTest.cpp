@@ -1,4 +1,8 @@
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"

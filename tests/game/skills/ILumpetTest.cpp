@@ -2,6 +2,7 @@
 
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/LumpetUtility.h"
+#include "game/skills/SkillTypes.h"
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 

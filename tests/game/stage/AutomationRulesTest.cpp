@@ -1,9 +1,13 @@
 #include "game/stage/AutomationRules.h"
 
 #include "engine/base/Format.h"
+#include "game/core/Config.h"
+#include "game/core/GameRoot.h"
 #include "game/skills/FeverSystem.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/RouletteData.h"
 #include "support/ManagerFixture.h"
 
 using namespace ProjectUtility;

@@ -1,3 +1,4 @@
+#include "engine/base/BigInt.h"
 #include "game/core/GameRoot.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/InGameStage.h"

@@ -1,5 +1,7 @@
 #include "game/stage/InGamePath.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/MotionTest.h"
 
 namespace {

@@ -1,4 +1,7 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "game/core/GameRoot.h"
 #include "game/skills/BuffSystem.h"
@@ -14,6 +17,8 @@
 #include "game/tables/SharedTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
+#include "support/GameTest.h"
 #include "support/ManagerFixture.h"
 
 class PanelsTest : public ManagerFixture {

@@ -1,6 +1,9 @@
 // The stage's bars over the floors that move beneath them.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
+#include "engine/scene/Node.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>

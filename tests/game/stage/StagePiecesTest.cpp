@@ -1,9 +1,12 @@
 // The small pieces that no facility loads by itself.
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/ColorTag.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"

@@ -1,6 +1,9 @@
 #include "game/stage/StageValues.h"
 
 #include "engine/Engine.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Preferences.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"

@@ -1,5 +1,6 @@
 #include "game/core/GameRoot.h"
 #include "game/stage/FacilityUpgradeExtention.h"
+#include "game/tables/TableSet.h"
 #include "game/tables/Tables.h"
 #include "support/GameTest.h"
 

@@ -1,4 +1,9 @@
+#include "engine/base/BigInt.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/InGameTycoon.h"
@@ -6,6 +11,7 @@
 #include "game/stage/facilities/InGameSlot.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "support/GameTest.h"
 
 #include <algorithm>

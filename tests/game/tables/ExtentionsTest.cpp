@@ -1,7 +1,11 @@
+#include "engine/base/Random.h"
 #include "game/tables/EventGachaExtention.h"
 #include "game/tables/EventGachaRandomExtention.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/MonumentUpgradeExtention.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/TableSet.h"
+#include "game/tables/Tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "game/tables/Tables.h"
 #include "engine/base/ContentError.h"
 #include "game/core/Config.h"
 #include "game/tables/LocalizeExtention.h"
@@ -5,6 +6,7 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/StageTables.h"
+#include "game/tables/TableSet.h"
 #include "support/ContentCopy.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 #include "engine/base/Format.h"
 #include "game/tables/TableSet.h"
 #include "game/tables/rules/CheckTemplateRules.h"
+#include "platform/Locations.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

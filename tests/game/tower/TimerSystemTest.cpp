@@ -1,7 +1,11 @@
 #include "game/tower/TimerSystem.h"
 
+#include "engine/base/DateTime.h"
+#include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/Tables.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/TowerData.h"
 #include "support/GameTest.h"
 
 namespace {

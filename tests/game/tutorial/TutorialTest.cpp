@@ -1,3 +1,6 @@
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/widgets/Pressable.h"
 #include "game/tutorial/TutorialSystem.h"
 
 #include "drive/Target.h"
@@ -11,6 +14,7 @@
 #include "game/skills/screens/PageFever.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialMap.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupReward.h"

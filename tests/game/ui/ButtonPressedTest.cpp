@@ -1,4 +1,5 @@
 #include "game/ui/widgets/ButtonPressed.h"
+#include "engine/input/Input.h"
 #include "support/WidgetTest.h"
 
 namespace {

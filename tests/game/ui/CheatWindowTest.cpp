@@ -1,5 +1,9 @@
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/ui/cheats/GestureDetector.h"
 #include "game/ui/cheats/TestRect.h"
+#include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
 namespace {

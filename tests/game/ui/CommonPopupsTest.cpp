@@ -1,3 +1,5 @@
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/ui/GoodEffect.h"

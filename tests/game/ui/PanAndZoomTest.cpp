@@ -1,6 +1,12 @@
 #include "game/ui/PanAndZoom.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "game/ui/widgets/ClickCallback.h"
 #include "support/WidgetTest.h"
 

@@ -1,8 +1,12 @@
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/tables/FacilityTables.h"
 #include "game/ui/badges/GameNotificationRegister.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>

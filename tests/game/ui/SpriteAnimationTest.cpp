@@ -1,5 +1,6 @@
 #include "game/ui/SpriteAnimation.h"
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/motion/MotionTest.h"

@@ -1,7 +1,22 @@
+#include "engine/base/BigInt.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/tables/LumpetTables.h"
 #include "game/userdata/FacilityFloorExtention.h"
 #include "game/userdata/SaveJson.h"
+#include "game/userdata/UserDataSystem.h"
 #include "game/userdata/UserDataTest.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/RouletteData.h"
+#include "game/userdata/records/ShopData.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 using Config::CurrencyID;
 using Config::RecordCountKeys;

@@ -1,4 +1,6 @@
 #include "game/userdata/SaveJson.h"
+#include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/UserDataMode.h"
 #include "game/userdata/save/SaveReader.h"
 #include "game/userdata/save/SaveWriter.h"
 

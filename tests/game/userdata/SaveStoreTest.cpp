@@ -1,6 +1,7 @@
 #include "game/userdata/save/SaveStore.h"
 
 #include "game/userdata/SaveJson.h"
+#include "game/userdata/save/SaveReader.h"
 #include "game/userdata/save/SaveWriter.h"
 #include "support/MemoryFileSystem.h"
 

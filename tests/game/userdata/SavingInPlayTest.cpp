@@ -1,6 +1,7 @@
 // The user data in a running game, where a stage and the adverts answer it.
 
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/Tables.h"

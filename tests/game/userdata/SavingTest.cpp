@@ -1,6 +1,11 @@
+#include "engine/base/Lifetime.h"
 #include "game/core/TimeSystem.h"
 #include "game/userdata/SaveJson.h"
+#include "game/userdata/UserDataSystem.h"
 #include "game/userdata/UserDataTest.h"
+#include "game/userdata/records/MonumentData.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
 
 using SaveJson::EveryFieldBytes;

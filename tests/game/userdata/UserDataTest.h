@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
 #include "engine/machine/SteppedClock.h"
 #include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
+#include "game/tables/TableSet.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/save/SaveStore.h"

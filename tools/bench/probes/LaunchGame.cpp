@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "game/core/Game.h"
 #include "platform/DesktopMachine.h"
+#include "platform/SdlWindow.h"
+#include "platform/Settings.h"
 
 #include <csignal>
 

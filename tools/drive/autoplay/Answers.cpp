@@ -2,13 +2,18 @@
 
 #include "drive/Failure.h"
 #include "drive/Session.h"
+#include "drive/Target.h"
 #include "drive/TutorialPlayer.h"
+#include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

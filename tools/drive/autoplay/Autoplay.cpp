@@ -1,9 +1,16 @@
 // The autoplayer's day: which chore comes first, when it goes to the island, and when it takes a break.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Target.h"
 #include "drive/autoplay/Player.h"
+#include "drive/autoplay/Timesheet.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/QuestSystem.h"
@@ -14,6 +21,7 @@
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace Drive {
 

@@ -1,6 +1,9 @@
 // Running a stage: the taps that it waits for, and what to spend its money on.
 
+#include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
 #include "game/quests/QuestKind.h"
@@ -15,6 +18,7 @@
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/stage/facilities/InGameSlot.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/QuestTables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Drive {

@@ -1,7 +1,12 @@
 #include "drive/autoplay/Hand.h"
 
+#include "drive/Finger.h"
 #include "drive/Session.h"
+#include "drive/Target.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
 #include "engine/input/Input.h"
 #include "game/ui/UISystem.h"
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "drive/Finger.h"
+#include "drive/Target.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 namespace Drive {
 

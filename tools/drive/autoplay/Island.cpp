@@ -1,8 +1,14 @@
 // A visit to the island.
 
 #include "drive/Session.h"
+#include "drive/Target.h"
+#include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
+#include "game/island/MonumentManager.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/island/scene/OutGameMonument.h"

@@ -1,6 +1,11 @@
 // Hiring and levelling Lumpets.
 
+#include "drive/Target.h"
+#include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/island/OutGameSystem.h"

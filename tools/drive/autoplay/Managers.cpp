@@ -1,8 +1,14 @@
 // Getting managers, and putting them to work.
 
 #include "drive/Session.h"
+#include "drive/Target.h"
+#include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
 #include "drive/autoplay/Staffing.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ItemCardInventory.h"
@@ -12,6 +18,7 @@
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/stage/screens/InGameFacilityUI.h"
 #include "game/tables/ShopExtentions.h"
+#include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Drive {

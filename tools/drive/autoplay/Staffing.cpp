@@ -1,12 +1,16 @@
 #include "drive/autoplay/Staffing.h"
 
 #include "drive/autoplay/Player.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/placement/ManagerTeam.h"
 #include "game/quests/QuestKind.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/QuestTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace Drive {

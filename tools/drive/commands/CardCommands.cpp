@@ -1,4 +1,8 @@
 #include "drive/Command.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "game/core/Config.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerInventory.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"

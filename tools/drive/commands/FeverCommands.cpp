@@ -1,6 +1,8 @@
 // The fever, which nothing in play sets going.
 
 #include "drive/Command.h"
+#include "drive/Session.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Input.h"
 #include "game/core/GameRoot.h"
 #include "game/skills/FeverSystem.h"

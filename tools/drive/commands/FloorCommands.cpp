@@ -1,6 +1,12 @@
 // Setting up the running stage's facilities, and watching its walkers.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -8,6 +14,8 @@
 #include "game/stage/facilities/InGameSlot.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "drive/Command.h"
 #include "engine/Engine.h"
+#include "engine/base/Ref.h"
 #include "engine/base/SceneHeap.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,7 @@
 // The hire board, the hire seats and the card exchange.
 
 #include "drive/Command.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/managers/HireSystem.h"
 #include "game/managers/ReviseHireSystem.h"

@@ -1,6 +1,12 @@
 // The settings, the reward popup, the red dots and the camera.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "game/core/GameRoot.h"
 #include "game/core/SoundPlayer.h"

@@ -1,12 +1,19 @@
 // The island: a player who has come some way, its monuments' figures, and the pieces that no tap reaches.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/TutorialPlayer.h"
 #include "drive/commands/QuestCommands.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
 #include "game/island/IslandUtility.h"
+#include "game/island/MonumentManager.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/island/scene/OutGameMonument.h"
@@ -22,6 +29,7 @@
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace Drive {
 

@@ -1,6 +1,10 @@
 // The player's Lumpets, and what they add up to.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/base/Math.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"

@@ -1,12 +1,17 @@
 // The Lumpet shop, and the Lumpet screens that no button leads to.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/screens/ItemCardLumpet.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/lumpets/screens/PopupLumpetInventoryInfo.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 namespace Drive {
 

@@ -1,6 +1,9 @@
 // Lines about time, the device, and the game's coming and going.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/base/DateTime.h"
 
 namespace Drive {
 

@@ -1,4 +1,7 @@
 #include "drive/Command.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Loading.h"
 #include "game/core/ProjectUtility.h"

@@ -1,16 +1,24 @@
 // A player with no plan and an unreliable device, to find what a sensible one would not.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/Finger.h"
+#include "drive/Target.h"
 #include "drive/TutorialPlayer.h"
 #include "drive/Watchdog.h"
 #include "drive/commands/QuestCommands.h"
 #include "engine/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
+#include "platform/local/ServiceFaults.h"
 
 #include <array>
 #include <deque>

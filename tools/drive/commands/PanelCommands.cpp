@@ -1,6 +1,9 @@
 // The stage's camera, its crane, and the screens around its floors.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"

@@ -1,7 +1,10 @@
 // Managers on their facilities, and the popups about them that only an event or a rare order of taps brings up.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "engine/base/Ref.h"
 #include "game/managers/placement/AutomationPopups.h"
+#include "game/managers/placement/ManagerTeam.h"
 #include "game/managers/placement/PopupManagerChange.h"
 #include "game/managers/placement/PopupManagerSituate.h"
 #include "game/stage/StageLookups.h"

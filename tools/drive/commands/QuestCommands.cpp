@@ -3,6 +3,7 @@
 #include "drive/commands/QuestCommands.h"
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/HistoryBook.h"
@@ -13,6 +14,7 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 using Kestovan::Tables;
 

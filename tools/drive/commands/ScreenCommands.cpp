@@ -1,11 +1,15 @@
 // Lines that touch the screen and look at it.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/Finger.h"
 #include "drive/Inspection.h"
 #include "drive/Script.h"
+#include "drive/Target.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Text.h"
 #include "engine/input/Input.h"

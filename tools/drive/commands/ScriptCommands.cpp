@@ -1,8 +1,12 @@
 // Lines that check, wait, remember and repeat.
 
+#include "drive/Arguments.h"
 #include "drive/Command.h"
 #include "drive/Expression.h"
+#include "drive/Failure.h"
 #include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Target.h"
 
 namespace Drive {
 

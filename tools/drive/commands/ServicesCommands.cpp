@@ -1,9 +1,14 @@
 // Lines about the outside services, and the screens that belong to them.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
+#include "engine/machine/services/Adverts.h"
 #include "engine/machine/services/OutsideServices.h"
 #include "engine/machine/services/Store.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/PopupDataSave.h"
@@ -11,6 +16,7 @@
 #include "game/services/screens/PopupReview.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "platform/local/ServiceFaults.h"
 
 namespace Drive {
 

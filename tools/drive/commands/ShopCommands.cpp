@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
@@ -6,7 +7,9 @@
 #include "game/shop/screens/PopupPackage.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/shop/screens/PopupVIP.h"
+#include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ItemData.h"
 
 namespace Drive {
 

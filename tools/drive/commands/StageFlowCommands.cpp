@@ -1,9 +1,11 @@
 // Getting into a stage, and where the player is on the road between stages.
 
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "drive/TutorialPlayer.h"
 #include "drive/commands/QuestCommands.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/skills/BoostSystem.h"
 #include "game/skills/BuffSystem.h"
@@ -19,6 +21,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace Drive {
 

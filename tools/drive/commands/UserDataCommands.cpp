@@ -1,6 +1,9 @@
 // The player's balances and options.
 
 #include "drive/Command.h"
+#include "drive/Session.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/EnumNames.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -3,6 +3,7 @@
 // Signing in takes two steps: a provider vouches for an account with a token, and the cloud exchanges that token for
 // a user. Tokens and nonces are secrets: never log one.
 
+#include "engine/base/Callback.h"
 #include "engine/reactive/Signal.h"
 
 #include <optional>

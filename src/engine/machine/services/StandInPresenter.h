@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/machine/services/Adverts.h"
 
 #include <optional>

@@ -1,4 +1,6 @@
 #include "game/island/scene/DepthByHeight.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(DepthByHeight)
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
 
 /// The building site that raises a monument, and then clears itself away.
 class OutGameBuildingAnimation : public Component {

@@ -1,7 +1,11 @@
 #include "game/island/scene/OutGameCeoHouse.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/island/CeoHouseModel.h"
 #include "game/island/IslandUtility.h"
+#include "game/island/scene/OutGameMonument.h"
 #include "game/island/screens/OutGameMonumentReward.h"
 #include "game/island/screens/PopupCeoHouse.h"
 #include "game/ui/UISystem.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/island/scene/OutGameMonument.h"
 
 class CeoHouseModel;

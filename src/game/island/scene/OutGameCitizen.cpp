@@ -1,6 +1,10 @@
 #include "game/island/scene/OutGameCitizen.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "game/stage/InGamePath.h"
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 class InGamePath;
 

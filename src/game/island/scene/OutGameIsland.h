@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/assets/ObjectPool.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/input/Box.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/island/scene/OutGameCitizen.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/island/scene/OutGameSector.h"

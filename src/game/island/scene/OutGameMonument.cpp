@@ -1,6 +1,10 @@
 #include "game/island/scene/OutGameMonument.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/screens/OutGameMonumentBuildable.h"
 #include "game/island/screens/OutGameMonumentReward.h"

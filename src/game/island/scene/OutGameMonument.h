@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Ease.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/island/MonumentModel.h"
 #include "game/ui/widgets/ClickCallback.h"
 

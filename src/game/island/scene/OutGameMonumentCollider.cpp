@@ -1,7 +1,9 @@
 #include "game/island/scene/OutGameMonumentCollider.h"
 
+#include "engine/base/Ref.h"
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(OutGameMonumentCollider)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 
 /// Runs an action when the `Box` of its node is pressed.

@@ -1,5 +1,9 @@
 #include "game/island/scene/OutGamePlayer.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/screens/OutGameSayBalloon.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
 class OutGameSayBalloon;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/tables/IslandTables.h"
 
 class OutGameSectorButton;

@@ -1,5 +1,7 @@
 #include "game/island/scene/OutGameTowerMonument.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"

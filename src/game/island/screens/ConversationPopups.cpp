@@ -1,8 +1,11 @@
 #include "game/island/screens/ConversationPopups.h"
 
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupOutGameSayBalloon)
 REGISTER_COMPONENT(PopupSingleDialog)

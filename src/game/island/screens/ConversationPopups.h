@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "game/island/screens/LineQueue.h"
 #include "game/ui/UIBase.h"
 

@@ -1,8 +1,10 @@
 #include "game/island/screens/LineQueue.h"
 
+#include "engine/base/Callback.h"
 #include "engine/draw/Text.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
+#include "game/tables/Tables.h"
 
 void LineQueue::Load(int conversationIdx, Callback<> _endAction) {
     const auto rows =

@@ -1,13 +1,19 @@
 #include "game/island/screens/MonumentAdBtn.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/screens/PopupMonumentAd.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/MonumentData.h"
 
 REGISTER_COMPONENT(MonumentAdBtn)
 

@@ -1,6 +1,9 @@
 #include "game/island/screens/OutGameLumpetPower.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(OutGameLumpetPower)

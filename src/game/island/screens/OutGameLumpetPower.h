@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Slider.h"
 #include "game/ui/InGameFloatingUI.h"
+#include "game/ui/UIBase.h"
 
 /// A floating gauge of the Lumpets' total power.
 class OutGameLumpetPower : public InGameFloatingUI {

@@ -1,4 +1,9 @@
 #include "game/island/screens/OutGameMonumentBuildable.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(OutGameMonumentBuildable)
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/InGameFloatingUI.h"
+#include "game/ui/UIBase.h"
 
 /// The marker over a monument that waits to be built.
 class OutGameMonumentBuildable : public InGameFloatingUI {

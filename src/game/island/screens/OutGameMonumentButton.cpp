@@ -1,7 +1,12 @@
 #include "game/island/screens/OutGameMonumentButton.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(OutGameMonumentButton)
 

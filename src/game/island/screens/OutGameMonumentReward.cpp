@@ -1,5 +1,11 @@
 #include "game/island/screens/OutGameMonumentReward.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/InGameFloatingUI.h"
+#include "game/ui/UIBase.h"
 
 class CeoHouseModel;
 class MonumentModel;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/island/screens/LineQueue.h"
 #include "game/ui/InGameFloatingUI.h"
+#include "game/ui/UIBase.h"
 
 /// A speech balloon that follows a figure. It stays after its last line.
 class OutGameSayBalloon : public InGameFloatingUI {

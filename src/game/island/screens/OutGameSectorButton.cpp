@@ -1,7 +1,14 @@
 #include "game/island/screens/OutGameSectorButton.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/island/scene/OutGameSector.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(OutGameSectorButton)

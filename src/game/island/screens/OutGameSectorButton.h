@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/tables/IslandTables.h"
 #include "game/ui/InGameFloatingUI.h"
+#include "game/ui/UIBase.h"
 
 /// The sign over a closed sector: what it takes to open it, or the button that does.
 class OutGameSectorButton : public InGameFloatingUI, public Kestovan::ILocalizeRefresh {

@@ -1,14 +1,20 @@
 #include "game/island/screens/PopupMonument.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/island/IslandUtility.h"
+#include "game/island/MonumentManager.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameBuildingAnimation.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupMonument)

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/screens/ProductionPanel.h"
 #include "game/ui/UIBase.h"
 

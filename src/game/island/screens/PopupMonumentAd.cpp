@@ -1,12 +1,18 @@
 #include "game/island/screens/PopupMonumentAd.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/island/IslandUtility.h"
+#include "game/island/MonumentManager.h"
+#include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/services/KsMaxProp.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupMonumentAd)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 /// Offers levels of the monument whose turn it is, for an advert.

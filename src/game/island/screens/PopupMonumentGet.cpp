@@ -1,10 +1,12 @@
 #include "game/island/screens/PopupMonumentGet.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/island/IslandUtility.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
+#include "game/tables/Tables.h"
 
 REGISTER_COMPONENT(PopupMonumentGet)
 

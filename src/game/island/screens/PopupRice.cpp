@@ -1,5 +1,8 @@
 #include "game/island/screens/PopupRice.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
@@ -7,6 +10,7 @@
 #include "game/island/IslandUtility.h"
 #include "game/island/OutGameSystem.h"
 #include "game/services/KsMaxProp.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupRice)

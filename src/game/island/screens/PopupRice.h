@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 /// The supply ship's load of rice, to be had for an advert.

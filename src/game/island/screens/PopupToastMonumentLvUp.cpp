@@ -1,5 +1,6 @@
 #include "game/island/screens/PopupToastMonumentLvUp.h"
 
+#include "engine/scene/Component.h"
 #include "game/island/MonumentModel.h"
 #include "game/tables/LocalizeExtention.h"
 

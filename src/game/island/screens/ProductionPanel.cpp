@@ -1,8 +1,12 @@
 #include "game/island/screens/ProductionPanel.h"
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/island/IslandUtility.h"
+#include "game/island/MonumentModel.h"
 
 REGISTER_COMPONENT(ProductionPanel)
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/island/MonumentModel.h"
 
 /// A building's figures in a popup: its period, what that pays and its cap, and what the next level makes of them.

@@ -1,10 +1,13 @@
 #include "game/lumpets/screens/ItemCardLumpet.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 REGISTER_COMPONENT(ItemCardLumpet)
 

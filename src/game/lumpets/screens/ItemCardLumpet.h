@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 
 /// A Lumpet as a card, which a tap opens to show the buttons that put it into a team or take it out.

@@ -1,11 +1,14 @@
 #include "game/lumpets/screens/ItemLumpetInventoryList.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lumpets/LumpetInventorySlot.h"
 #include "game/lumpets/LumpetRoster.h"
 #include "game/lumpets/LumpetUtility.h"
+#include "game/lumpets/screens/ItemLumpetListBase.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/lumpets/screens/PopupLumpetShopInfo.h"
@@ -16,6 +19,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/StageTables.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

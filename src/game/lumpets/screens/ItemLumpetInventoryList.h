@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/lumpets/screens/ItemLumpetListBase.h"
+#include "game/tables/LumpetTables.h"
 
 /// One slot of the inventory: its Lumpet, an empty place, or what would open it.
 class ItemLumpetInventoryList : public ItemLumpetListBase {

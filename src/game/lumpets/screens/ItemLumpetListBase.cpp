@@ -1,5 +1,10 @@
 #include "game/lumpets/screens/ItemLumpetListBase.h"
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetUtility.h"

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/lumpets/screens/LumpetPerformer.h"
 #include "game/lumpets/screens/LumpetRpsIcon.h"
+#include "game/tables/LumpetTables.h"
 
 /// A cell that shows one Lumpet with its four skills, or a cover in its place.
 class ItemLumpetListBase : public Component {

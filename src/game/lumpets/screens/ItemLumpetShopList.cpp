@@ -1,13 +1,17 @@
 #include "game/lumpets/screens/ItemLumpetShopList.h"
 
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/LumpetRoster.h"
+#include "game/lumpets/screens/ItemLumpetListBase.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/lumpets/screens/PopupLumpetShopInfo.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(ItemLumpetShopList)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/lumpets/screens/ItemLumpetListBase.h"
+#include "game/tables/LumpetTables.h"
 
 /// A Lumpet on offer, or a row of the list of them all.
 class ItemLumpetShopList : public ItemLumpetListBase {

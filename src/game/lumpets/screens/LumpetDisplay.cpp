@@ -1,15 +1,24 @@
 #include "game/lumpets/screens/LumpetDisplay.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
+#include "game/lumpets/LumpetDraw.h"
+#include "game/lumpets/LumpetRoster.h"
+#include "game/skills/SkillTypes.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 #include <array>
 #include <optional>

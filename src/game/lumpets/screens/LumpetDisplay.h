@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/LumpetRoster.h"
 #include "game/skills/SkillTypes.h"
+#include "game/tables/LumpetTables.h"
 
 /// What the Lumpet screens look up and write in the same way.
 namespace LumpetDisplay {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/lumpets/screens/ItemLumpetInventoryList.h"
 

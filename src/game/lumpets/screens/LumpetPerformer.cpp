@@ -1,8 +1,13 @@
 #include "game/lumpets/screens/LumpetPerformer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "game/core/Config.h"
+#include "game/tables/LumpetTables.h"
 #include "game/ui/SpriteAnimation.h"
 
 #include <array>

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Node.h"
 #include "game/tables/LumpetTables.h"
 
 class SpriteAnimation;

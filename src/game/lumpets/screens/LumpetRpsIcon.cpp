@@ -1,5 +1,7 @@
 #include "game/lumpets/screens/LumpetRpsIcon.h"
 
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 
 REGISTER_COMPONENT(LumpetRpsIcon)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/core/Config.h"
 
 /// The badge of a Lumpet's battle type.

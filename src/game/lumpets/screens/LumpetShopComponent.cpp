@@ -1,5 +1,11 @@
 #include "game/lumpets/screens/LumpetShopComponent.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
@@ -7,6 +13,7 @@
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/LumpetRoster.h"
+#include "game/lumpets/screens/ItemLumpetShopList.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/lumpets/screens/PopupLumpetList.h"
 #include "game/lumpets/screens/PopupToastLumpetLvUp.h"
@@ -14,10 +21,12 @@
 #include "game/shop/screens/PopupInsufficient.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 #include <array>
 

@@ -1,10 +1,12 @@
 #include "game/lumpets/screens/PopupLumpetFireWarning.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/lumpets/LumpetRoster.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupLumpetFireWarning)
 

@@ -1,6 +1,10 @@
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 
+#include "engine/base/Math.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupLumpetInventory)
 

@@ -1,4 +1,8 @@
 #include "game/lumpets/screens/PopupLumpetInventoryInfo.h"
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+#include "game/lumpets/screens/ItemLumpetInventoryList.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupLumpetInventoryInfo)
 

@@ -1,8 +1,14 @@
 #include "game/lumpets/screens/PopupLumpetList.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/ItemLumpetShopList.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/RecycleScrollRect.h"
 #include "game/ui/UIBase.h"
 

@@ -1,15 +1,23 @@
 #include "game/lumpets/screens/PopupLumpetShopInfo.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/lumpets/LumpetRoster.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/lumpets/screens/PopupLumpetFireWarning.h"
 #include "game/lumpets/screens/PopupLumpetSkillInfo.h"
+#include "game/skills/SkillTypes.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 
 using Kestovan::LumpetBasicData;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/lumpets/screens/LumpetPerformer.h"
 #include "game/lumpets/screens/LumpetRpsIcon.h"
 #include "game/skills/SkillTypes.h"
+#include "game/tables/LumpetTables.h"
 #include "game/ui/UIBase.h"
 
 /// All about one Lumpet, with the buttons to hire, level or dismiss it.

@@ -1,6 +1,7 @@
 #include "game/lumpets/screens/PopupLumpetShopSuccess.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/LumpetUtility.h"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/UIBase.h"
 
 /// Welcomes a Lumpet after its story, with what it adds to the bonus.

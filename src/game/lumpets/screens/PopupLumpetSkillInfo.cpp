@@ -1,12 +1,16 @@
 #include "game/lumpets/screens/PopupLumpetSkillInfo.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/draw/ColorTag.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
+#include "game/skills/SkillTypes.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/Tables.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "game/lumpets/screens/PopupLumpetSkillLevel.h"
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/UIBase.h"
 
 /// Tells that a Lumpet's new level has raised its walking or its working skill. A skill that stayed as it was is left

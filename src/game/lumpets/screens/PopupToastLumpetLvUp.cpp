@@ -1,8 +1,11 @@
 #include "game/lumpets/screens/PopupToastLumpetLvUp.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/LumpetTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

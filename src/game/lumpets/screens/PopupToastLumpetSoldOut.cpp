@@ -1,5 +1,6 @@
 #include "game/lumpets/screens/PopupToastLumpetSoldOut.h"
 
+#include "engine/scene/Component.h"
 #include "game/lumpets/LumpetDraw.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"

@@ -1,7 +1,11 @@
 #include "game/lumpets/screens/SubPopupLumpetInventoryPenaltyInfo.h"
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(SubPopupLumpetInventoryPenaltyInfo)
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/UIBase.h"
 
 /// Explains how empty slots cut the bonus.

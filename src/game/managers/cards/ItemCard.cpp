@@ -1,5 +1,8 @@
 #include "game/managers/cards/ItemCard.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/managers/cards/ManagerCards.h"
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// A manager's portrait in the colours of its grade: `<Use template="UI/Managers/ItemCard"/>`.
 class ItemCard : public Component {

@@ -1,5 +1,10 @@
 #include "game/managers/cards/ItemCardInventory.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"

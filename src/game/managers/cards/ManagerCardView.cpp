@@ -1,7 +1,11 @@
 #include "game/managers/cards/ManagerCardView.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/ManagerTables.h"
 #include "game/userdata/records/ManagerData.h"
 
 Maybe<const Kestovan::ManagerBasicData> ManagerCardView::ShowManager(int idx) {

@@ -1,8 +1,14 @@
 #include "game/managers/cards/ManagerCards.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/screens/PopupNewManager.h"
@@ -11,6 +17,7 @@
 #include "game/tables/BuffExtention.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/ManagerTables.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "game/tables/ManagerTables.h"
 
 class Image;

@@ -1,7 +1,10 @@
 #include "game/managers/exchange/ExchangeScreen.h"
 
+#include "engine/base/Format.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/services/KsAnalyticsProp.h"

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/core/Config.h"
 #include "game/ui/UIBase.h"
 

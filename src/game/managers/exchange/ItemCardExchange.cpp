@@ -1,5 +1,7 @@
 #include "game/managers/exchange/ItemCardExchange.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/exchange/PopupManagerExchangeSelect.h"
 #include "game/userdata/records/ManagerData.h"

@@ -1,9 +1,13 @@
 #include "game/managers/exchange/ManagerExchangeRow.h"
 
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
 
 REGISTER_COMPONENT(ManagerExchangeRow)
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// One of the exchange's facilities, with its manager of each grade.
 class ManagerExchangeRow : public Component {

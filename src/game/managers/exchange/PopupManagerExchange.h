@@ -1,7 +1,15 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/managers/exchange/ExchangeScreen.h"
 #include "game/managers/exchange/ManagerExchangeRow.h"
+#include "game/ui/UIBase.h"
 
 /// The card exchange: the three facilities on offer, their timer, and the ways into the two kinds of trade.
 class PopupManagerExchange : public Kestovan::UIBase {

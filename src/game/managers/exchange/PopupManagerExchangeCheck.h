@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/managers/exchange/ExchangeScreen.h"
 #include "game/managers/exchange/ItemCardExchange.h"
 #include "game/ui/CellCache.h"
+#include "game/ui/UIBase.h"
 
 /// Shows what is given and what it brings, and trades once an advert has been watched.
 class PopupManagerExchangeCheck : public ExchangeScreen {

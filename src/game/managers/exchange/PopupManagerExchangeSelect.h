@@ -1,7 +1,15 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/RecycleScrollRect.h"
 #include "game/managers/exchange/ExchangeScreen.h"
+#include "game/ui/UIBase.h"
 
 class ItemCardExchange;
 class ManagerData;

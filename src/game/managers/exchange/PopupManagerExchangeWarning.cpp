@@ -1,6 +1,9 @@
 #include "game/managers/exchange/PopupManagerExchangeWarning.h"
 
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupManagerExchangeWarning)
 

@@ -1,6 +1,8 @@
 #include "game/managers/hire/HirePayment.h"
 
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/shop/screens/PopupInsufficient.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,5 +1,9 @@
 #include "game/managers/hire/ReviseHireComponent.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"

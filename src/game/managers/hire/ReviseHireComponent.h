@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/managers/hire/ReviseSelectHire.h"
 
 /// One row of the hire board, and the cover over it while it is locked.

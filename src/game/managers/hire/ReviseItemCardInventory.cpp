@@ -1,5 +1,8 @@
 #include "game/managers/hire/ReviseItemCardInventory.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/managers/cards/ManagerCardView.h"
 
 /// A candidate's card: the player's level and spare cards of that manager, or a mark that it is new.

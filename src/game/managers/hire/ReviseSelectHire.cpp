@@ -1,6 +1,9 @@
 #include "game/managers/hire/ReviseSelectHire.h"
 
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"

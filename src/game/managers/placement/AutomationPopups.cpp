@@ -1,10 +1,15 @@
 #include "game/managers/placement/AutomationPopups.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/managers/placement/ManagerTeam.h"
 #include "game/managers/placement/PopupManagerSituate.h"
 #include "game/stage/AutomationRules.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/records/FacilityData.h"
 
 REGISTER_COMPONENT(ConditionObject)

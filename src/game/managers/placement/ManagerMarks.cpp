@@ -1,6 +1,8 @@
 #include "game/managers/placement/ManagerMarks.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 
 REGISTER_COMPONENT(ManagerAutoComponent)

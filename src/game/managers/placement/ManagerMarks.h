@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 // Two small ticked conditions about managers. No screen holds them yet.
 

@@ -1,10 +1,13 @@
 #include "game/managers/placement/ManagerTeam.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/stage/FacilityUpgradeExtention.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 

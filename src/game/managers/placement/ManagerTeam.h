@@ -4,6 +4,7 @@
 // and two or three at home add the facility's set bonus. Speeds are fractions, so 0.25 is a quarter faster. The
 // placement popup edits a copy of the team and asks here what that copy would be worth; only `Seat` writes a record.
 
+#include "engine/base/Ref.h"
 #include "game/core/Config.h"
 #include "game/tables/ManagerTables.h"
 

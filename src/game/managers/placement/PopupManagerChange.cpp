@@ -1,11 +1,14 @@
 #include "game/managers/placement/PopupManagerChange.h"
 
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupManagerChange)
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
+#include "game/core/Config.h"
 #include "game/managers/placement/ManagerTeam.h"
 #include "game/ui/UIBase.h"
 

@@ -1,7 +1,12 @@
 #include "game/managers/placement/PopupProduction.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupProduction)
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/UIBase.h"
 
 #include <queue>

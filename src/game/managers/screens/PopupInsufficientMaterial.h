@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/shop/screens/GemRecommend.h"
 #include "game/ui/UIBase.h"

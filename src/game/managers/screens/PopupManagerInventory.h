@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/RecycleScrollRect.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/ui/HUDAniBase.h"
+#include "game/ui/UIBase.h"
 
 namespace Kestovan {
 struct ManagerBasicData;

@@ -1,10 +1,16 @@
 #include "game/managers/screens/PopupManagerLevelUp.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/HUDAniBase.h"
 #include "game/userdata/records/ManagerData.h"
 
 REGISTER_COMPONENT(PopupManagerLevelUp)

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Slider.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/ui/HUDAniBase.h"
+#include "game/ui/UIBase.h"
 
 /// Counts the spent cards up and shows the gain. Its opener applies the level-up as it closes.
 class PopupManagerLevelUp : public HUDAniBase {

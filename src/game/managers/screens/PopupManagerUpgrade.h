@@ -1,10 +1,18 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/managers/cards/ItemCard.h"
 #include "game/shop/screens/GemRecommend.h"
 #include "game/ui/HUDAniBase.h"
+#include "game/ui/UIBase.h"
 
 namespace Kestovan {
 struct ManagerBasicData;

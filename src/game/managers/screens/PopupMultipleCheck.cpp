@@ -1,4 +1,6 @@
 #include "game/managers/screens/PopupMultipleCheck.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(PopupMultipleCheck)
 

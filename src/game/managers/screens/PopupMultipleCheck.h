@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/ui/CellCache.h"
 #include "game/ui/UIBase.h"

@@ -1,5 +1,10 @@
 #include "game/managers/screens/PopupNewManager.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
@@ -8,6 +13,8 @@
 #include "game/stage/StageLookups.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
+#include "game/ui/HUDAniBase.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(PopupNewManager)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/HUDAniBase.h"
+#include "game/ui/UIBase.h"
 
 namespace Kestovan {
 struct ManagerBasicData;

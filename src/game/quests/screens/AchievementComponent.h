@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/quests/screens/ItemAchievement.h"
 
 enum class AchievementState { Daily, Achievement };

@@ -1,5 +1,12 @@
 #include "game/quests/screens/EventMissionBar.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
@@ -15,6 +22,7 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 
 #include <algorithm>
 

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/quests/screens/EventMissionBar.h"
 #include "game/quests/screens/HUDQuestComponent.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/widgets/PlayComponents.h"
 

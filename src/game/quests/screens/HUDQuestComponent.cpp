@@ -1,5 +1,9 @@
 #include "game/quests/screens/HUDQuestComponent.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/core/SoundPlayer.h"
 #include "game/quests/QuestClaim.h"
 #include "game/quests/QuestSystem.h"

@@ -3,8 +3,12 @@
 // The cells of a page of the history book, from the single scene up.
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 
 /// One scene. The first tap takes its reward, and each later one plays it again.

@@ -1,7 +1,12 @@
 #include "game/quests/screens/PopupAchievement.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/AchievementSystem.h"
+#include "game/quests/screens/AchievementComponent.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/AchievementBar.h"
 
 REGISTER_COMPONENT(PopupAchievement)

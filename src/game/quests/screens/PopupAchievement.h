@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Toggle.h"
 #include "game/quests/screens/AchievementComponent.h"
 #include "game/ui/UIBase.h"

@@ -1,8 +1,11 @@
 #include "game/quests/screens/PopupConversation.h"
 
+#include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/core/ConfigAsset.h"
+#include "game/quests/screens/StoryDialog.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/quests/screens/StoryDialog.h"
+#include "game/ui/UIBase.h"
 
 /// A scene between two characters, which the player taps through.
 class PopupConversation : public StoryDialog {

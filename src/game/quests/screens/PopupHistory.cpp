@@ -1,7 +1,11 @@
 #include "game/quests/screens/PopupHistory.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/quests/HistoryBook.h"
 #include "game/quests/screens/PopupHistorySub.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 
 using HistoryBtn = PopupHistory::HistoryBtn;

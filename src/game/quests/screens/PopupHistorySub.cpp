@@ -1,6 +1,11 @@
 #include "game/quests/screens/PopupHistorySub.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/quests/HistoryBook.h"
+#include "game/quests/screens/PopupHistory.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "game/quests/screens/ItemHistory.h"
 #include "game/quests/screens/PopupHistory.h"
+#include "game/ui/UIBase.h"
 
 /// One page of the history book.
 class PopupHistorySub : public Kestovan::UIBase {

@@ -1,9 +1,13 @@
 #include "game/quests/screens/PopupLumpetTalk.h"
 
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
+#include "game/quests/screens/StoryDialog.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/QuestTables.h"

@@ -1,9 +1,18 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "game/quests/screens/StoryDialog.h"
+#include "game/ui/UIBase.h"
 
 /// One bubble of a chat.
 class LumpetTalk : public Component {

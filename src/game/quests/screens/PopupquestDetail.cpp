@@ -1,9 +1,15 @@
 #include "game/quests/screens/PopupquestDetail.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/QuestClaim.h"
 #include "game/quests/QuestGuideSystem.h"
+#include "game/quests/QuestKind.h"
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/QuestLook.h"
 #include "game/stage/InGameTycoon.h"
@@ -15,8 +21,10 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/PanAndZoom.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::StageQuestData;
 using Kestovan::Tables;

@@ -1,7 +1,11 @@
 #include "game/quests/screens/QuestLook.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Format.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/widgets/Slider.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"

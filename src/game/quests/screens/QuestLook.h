@@ -2,6 +2,7 @@
 
 // What the panel's slots and the detail popup both show of a quest.
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/BigInt.h"
 #include "engine/draw/Image.h"
 

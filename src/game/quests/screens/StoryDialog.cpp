@@ -1,10 +1,12 @@
 #include "game/quests/screens/StoryDialog.h"
 
+#include "engine/machine/services/Adverts.h"
 #include "game/core/GameRoot.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsMaxProp.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::ConversationData;

@@ -1,5 +1,11 @@
 #include "game/services/screens/FlyAds.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
 #include "game/services/FlyADSystem.h"

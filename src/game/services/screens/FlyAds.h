@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Button.h"
 
 /// The advert that flies across the top of the stage, in legs between points near the screen's corners. A tap opens

@@ -1,8 +1,13 @@
 #include "game/services/screens/PopupAdsCurrency.h"
 
+#include "engine/base/Ref.h"
+#include "engine/machine/services/Adverts.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/quests/AchievementModel.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/FlyADSystem.h"
@@ -14,6 +19,7 @@
 #include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 

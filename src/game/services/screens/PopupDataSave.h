@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/ui/UIBase.h"
 

@@ -1,9 +1,19 @@
 #include "game/services/screens/PopupOnelink.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/machine/Device.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
+#include "game/services/OneLinkData.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(ItemOnelink)

@@ -1,7 +1,9 @@
 #include "game/services/screens/PopupReview.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/services/PluginSystem.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupReview)
 

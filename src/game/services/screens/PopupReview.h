@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 /// Asks the player to rate the game.

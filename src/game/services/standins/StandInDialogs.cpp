@@ -1,8 +1,12 @@
 #include "game/services/standins/StandInDialogs.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 
 #include <cmath>
 

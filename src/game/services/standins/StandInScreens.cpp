@@ -1,6 +1,10 @@
 #include "game/services/standins/StandInScreens.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/machine/services/Adverts.h"
 #include "game/core/GameRoot.h"
 #include "game/services/standins/StandInDialogs.h"
 #include "game/tables/LocalizeExtention.h"

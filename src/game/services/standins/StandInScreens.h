@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
+#include "engine/machine/services/Adverts.h"
 #include "engine/machine/services/StandInPresenter.h"
 
 #include <vector>

@@ -1,8 +1,12 @@
 #include "game/shop/packs/CardDraw.h"
 
+#include "engine/Engine.h"
+#include "engine/base/Math.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/shop/ShopUtility.h"
+#include "game/tables/ManagerTables.h"
 #include "game/userdata/UserDataSystem.h"
 
 using Kestovan::ManagerBasicData;

@@ -1,9 +1,15 @@
 #include "game/shop/packs/CardPackSale.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
+#include "game/quests/QuestKind.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsAnalyticsProp.h"
+#include "game/shop/packs/CardDraw.h"
 #include "game/shop/packs/PopupGacha.h"
 #include "game/shop/screens/PopupInsufficient.h"
 #include "game/stage/StageValues.h"
@@ -12,6 +18,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ItemData.h"
 
 REGISTER_COMPONENT(CardPackSale)
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 
 #include <array>

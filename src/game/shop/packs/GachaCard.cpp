@@ -1,5 +1,7 @@
 #include "game/shop/packs/GachaCard.h"
 
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/tables/LocalizeExtention.h"

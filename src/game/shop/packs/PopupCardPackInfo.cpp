@@ -1,7 +1,12 @@
 #include "game/shop/packs/PopupCardPackInfo.h"
 
+#include "engine/base/Format.h"
+#include "engine/scene/Component.h"
+#include "game/shop/packs/CardPackSale.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupCardPackInfo)
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
 #include "game/shop/packs/CardPackSale.h"
 #include "game/ui/UIBase.h"
 

@@ -4,6 +4,17 @@
 // is show: the pack tears, the cards turn one by one, and the result offers its buttons (PopupGacha.cpp). A reward's
 // cards may then be drawn again for an advert before they are taken (PopupGachaReceive.cpp).
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/shop/packs/CardDraw.h"
 #include "game/shop/packs/CardPackSale.h"

@@ -1,5 +1,9 @@
 // Taking the cards of an opening: the further draws that an advert or VIP adds, and the counters that they move.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/quests/QuestSystem.h"
@@ -13,6 +17,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/ui/screens/PopupAddReward.h"
+#include "game/ui/screens/RewardGauge.h"
 #include "game/userdata/UserDataSystem.h"
 
 namespace {

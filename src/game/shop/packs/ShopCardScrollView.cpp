@@ -1,6 +1,12 @@
 #include "game/shop/packs/ShopCardScrollView.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/shop/Offers.h"
 #include "game/shop/packs/CardPackSale.h"
 #include "game/shop/screens/PopupShop.h"

@@ -3,9 +3,15 @@
 // The packs as a carousel. The shop's tab lists them instead, so nothing in the game shows this.
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 
 namespace Kestovan {

@@ -1,5 +1,9 @@
 #include "game/shop/packs/ShopComponentCardPack.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
@@ -7,9 +11,11 @@
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/packs/CardDraw.h"
+#include "game/shop/packs/CardPackSale.h"
 #include "game/shop/packs/PopupCardPackInfo.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ShopExtentions.h"
+#include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/ShopData.h"
 

@@ -1,16 +1,19 @@
 #include "game/shop/screens/Currencyitem.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/shop/GemProduct.h"
+#include "game/shop/InAppPurchaseLocation.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/screens/PopupInsufficient.h"
 #include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(Currencyitem)

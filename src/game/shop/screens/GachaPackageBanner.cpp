@@ -1,9 +1,15 @@
 #include "game/shop/screens/GachaPackageBanner.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/shop/Offers.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(GachaPackageBanner)

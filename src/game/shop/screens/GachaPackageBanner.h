@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/widgets/ItemReward.h"
 
 /// A button that advertises the event roulette's package.

@@ -1,10 +1,16 @@
 #include "game/shop/screens/GemRecommend.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/shop/GemProduct.h"
+#include "game/shop/InAppPurchaseLocation.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(GemRecommend)
 

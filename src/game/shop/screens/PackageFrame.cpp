@@ -1,10 +1,14 @@
 #include "game/shop/screens/PackageFrame.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/tables/ManagerTables.h"
+#include "game/tables/Tables.h"
 
 REGISTER_COMPONENT(PackageFrame)
 

@@ -1,9 +1,14 @@
 #include "game/shop/screens/PopupInsufficient.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/stage/StageValues.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(PopupInsufficient)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 /// Says which currency is lacking and leads to it in the shop.

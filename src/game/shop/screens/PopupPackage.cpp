@@ -1,5 +1,7 @@
 #include "game/shop/screens/PopupPackage.h"
 
+#include "engine/scene/Component.h"
+#include "game/shop/InAppPurchaseLocation.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 
 REGISTER_COMPONENT(PopupPackage)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
 #include "game/shop/screens/ShopComponentPackage.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 
 /// Offers one package.

@@ -1,7 +1,15 @@
 #include "game/shop/screens/PopupShop.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
+#include "game/shop/screens/IShopContents.h"
 #include "game/shop/screens/ShopContentsCurrency.h"
+#include "game/ui/HUDAniBase.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(IShopContents)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Toggle.h"
 #include "game/shop/screens/IShopContents.h"
 #include "game/ui/HUDAniBase.h"
+#include "game/ui/UIBase.h"
 
 enum class ShopTab { package, Cardpack, Currency, Vip };
 

@@ -1,5 +1,10 @@
 #include "game/shop/screens/PopupVIP.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/shop/InAppPurchaseLocation.h"
 #include "game/shop/ShopSystem.h"
 #include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"

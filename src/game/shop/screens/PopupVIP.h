@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
 #include "game/shop/screens/ShopComponentVip.h"
 #include "game/ui/UIBase.h"
 

@@ -1,6 +1,12 @@
 #include "game/shop/screens/ShopComponentPackage.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"

@@ -1,5 +1,7 @@
 #include "game/shop/screens/ShopComponentVip.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/shop/ShopSystem.h"
 #include "game/tables/LocalizeExtention.h"

@@ -1,7 +1,9 @@
 #include "game/shop/screens/ShopContentsCurrency.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/shop/GemProduct.h"
 #include "game/shop/ShopUtility.h"
 #include "game/shop/screens/PopupShop.h"

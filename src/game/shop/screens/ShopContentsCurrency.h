@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/shop/screens/Currencyitem.h"
 #include "game/shop/screens/IShopContents.h"

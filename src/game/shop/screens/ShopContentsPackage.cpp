@@ -1,7 +1,11 @@
 #include "game/shop/screens/ShopContentsPackage.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/shop/Offers.h"
+#include "game/shop/screens/ShopComponentPackage.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 

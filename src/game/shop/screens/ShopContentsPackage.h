@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/shop/screens/IShopContents.h"
 #include "game/shop/screens/ShopComponentPackage.h"

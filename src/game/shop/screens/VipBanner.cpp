@@ -1,5 +1,6 @@
 #include "game/shop/screens/VipBanner.h"
 
+#include "engine/scene/Component.h"
 #include "game/shop/screens/PopupVIP.h"
 
 REGISTER_COMPONENT(VipBanner)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 
 /// A strip in another popup that leads to the VIP offer: `<Use template="UI/Shop/VipBanner"/>`. Its host hides it from

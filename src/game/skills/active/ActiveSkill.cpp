@@ -1,5 +1,10 @@
 #include "game/skills/active/ActiveSkill.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Node.h"
+#include "game/skills/Skill.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"

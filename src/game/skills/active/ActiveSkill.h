@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Tween.h"
 #include "game/skills/HeldEffect.h"
 #include "game/skills/Skill.h"
+#include "game/ui/EffectSystem.h"
 
 /// A skill that fires, and makes a show of it.
 class ActiveSkill : public Skill {

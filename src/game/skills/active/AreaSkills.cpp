@@ -1,6 +1,8 @@
 #include "game/skills/active/AreaSkills.h"
 
+#include "engine/base/Ref.h"
 #include "game/skills/ILumpet.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/walkers/InGameLumpet.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "game/skills/Skill.h"
 #include "game/skills/active/ActiveSkill.h"
 
 #include <vector>

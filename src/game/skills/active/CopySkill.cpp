@@ -1,8 +1,16 @@
 #include "game/skills/active/CopySkill.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tween.h"
 #include "game/core/Materials.h"
 #include "game/core/Utility.h"
 #include "game/skills/ILumpet.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillTypes.h"
+#include "game/skills/active/ActiveSkill.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/walkers/InGameLumpet.h"
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/skills/HeldEffect.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/ActiveSkill.h"
 
 #include <deque>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/skills/HeldEffect.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/ActiveSkill.h"
 
 /// Rolls a die, and multiplies the money that its Lumpet carries by it.

@@ -1,11 +1,16 @@
 #include "game/skills/active/FacilitySkills.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
 #include "game/skills/BuffSystem.h"
+#include "game/skills/Skill.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LumpetTables.h"
+#include "game/ui/Effect.h"
+#include "game/ui/EffectSystem.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 // The skills that put timed buffs on the facility where their Lumpet is. Their arguments are rows of the buff table.
 
+#include "engine/scene/Routine.h"
 #include "game/skills/active/ActiveSkill.h"
 
 /// Adds or renews all of its buffs at the end of its cast.

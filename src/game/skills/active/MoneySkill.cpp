@@ -1,6 +1,8 @@
 #include "game/skills/active/MoneySkill.h"
 
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/StageValues.h"

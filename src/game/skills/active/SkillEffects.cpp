@@ -1,6 +1,9 @@
 #include "game/skills/active/SkillEffects.h"
 
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(LumpetSkillEffect01)
 REGISTER_COMPONENT(LumpetSkillEffect03)

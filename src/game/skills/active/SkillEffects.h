@@ -2,9 +2,15 @@
 
 // The effects of the active skills. Most are nothing but a template.
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/stage/effects/ClickEffect.h"
+#include "game/ui/Effect.h"
 #include "game/ui/SpriteAnimation.h"
 
 /// Spare marks for a walker: hearts, notes and bubbles.

@@ -1,6 +1,7 @@
 #include "game/skills/active/SpeedSkill.h"
 
 #include "game/skills/ILumpet.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LumpetTables.h"

@@ -2,6 +2,8 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "game/core/Materials.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/SkillEffects.h"
 #include "game/stage/walkers/InGameLumpet.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/motion/Tween.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/ActiveSkill.h"
 
 /// Turns its Lumpet see-through. While it runs, the walker passes the wait line and works without taking a slot.

@@ -1,6 +1,11 @@
 #include "game/skills/effects/FeverEffects.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "game/ui/Effect.h"
 
 REGISTER_COMPONENT(DustEffect)
 REGISTER_COMPONENT(FeverEffect)

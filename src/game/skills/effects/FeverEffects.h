@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/Effect.h"
 
 /// A dust on its way to the fever gauge.

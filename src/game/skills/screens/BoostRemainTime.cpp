@@ -2,6 +2,7 @@
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/skills/BoostSystem.h"

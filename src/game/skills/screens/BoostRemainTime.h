@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 class Image;
 class Text;

@@ -1,7 +1,10 @@
 #include "game/skills/screens/FeverProgress.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"

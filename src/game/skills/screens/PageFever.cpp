@@ -2,7 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PageFever)
 REGISTER_COMPONENT(PageFeverInsertCoin)

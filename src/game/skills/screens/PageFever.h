@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/ui/UIBase.h"
 
 /// Lets the player drag a dust into the dustpan.

@@ -1,6 +1,9 @@
 #include "game/skills/screens/PopupBoost.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
@@ -12,6 +15,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 
 namespace {
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/shop/screens/VipBanner.h"
 #include "game/ui/UIBase.h"

@@ -1,10 +1,13 @@
 #include "game/skills/screens/PopupFever.h"
 
+#include "engine/base/Format.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/skills/FeverSystem.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupFever)
 

@@ -1,4 +1,5 @@
 #include "game/stage/effects/BuildEffects.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(FacilityOpenEffect)
 REGISTER_COMPONENT(FacilitySlotEffect)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stage/effects/ClickEffect.h"
+#include "game/ui/Effect.h"
 
 /// The dust and confetti of a new floor.
 class FacilityOpenEffect : public Effect {

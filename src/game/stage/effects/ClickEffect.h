@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/Effect.h"
 
 /// The sparks of a tap on a facility, and the base of effects that throw the current mode's money.

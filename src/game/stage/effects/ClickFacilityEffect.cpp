@@ -1,5 +1,8 @@
 #include "game/stage/effects/ClickFacilityEffect.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/ui/EffectSystem.h"
 
 REGISTER_COMPONENT(ClickFacilityEffect)

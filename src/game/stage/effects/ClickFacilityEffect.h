@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/Effect.h"
 
 /// A few words that float up from a point of the world.

@@ -1,8 +1,15 @@
 #include "game/stage/effects/ExitEffects.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/Materials.h"
+#include "game/ui/Effect.h"
 
 REGISTER_COMPONENT(GetGoldEffect)
 REGISTER_COMPONENT(FacilityEndChangeClawSecond)

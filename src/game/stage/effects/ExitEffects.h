@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/Effect.h"
 
 /// The coins that leap up from the foot of the screen when the crane pays out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stage/effects/ClickEffect.h"
+#include "game/ui/Effect.h"
 
 /// The stars and coins of a level bought.
 class FacilityUpgradeEffect : public ClickEffect {

@@ -1,5 +1,7 @@
 #include "game/stage/effects/OutlineObject.h"
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/core/Materials.h"
 
 REGISTER_COMPONENT(OutlineObject)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 /// Draws a part of a facility grey while it is locked, and outlined while it waits for a tap.
 class OutlineObject : public Component {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 
 /// Turns an event of the facility panel's animation into a call.

@@ -1,4 +1,5 @@
 #include "game/stage/facilities/FacilityEndClawTrans.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(FacilityEndClawTrans)
 

@@ -1,7 +1,11 @@
 #include "game/stage/facilities/InGameFacility.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/BindFields.h"
+#include "engine/scene/Component.h"
 #include "game/core/Config.h"
 #include "game/core/Utility.h"
 #include "game/managers/ManagerUtility.h"

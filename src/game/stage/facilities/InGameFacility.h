@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 
 #include <deque>

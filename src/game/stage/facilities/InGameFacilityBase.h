@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 #include <array>
 

@@ -1,8 +1,10 @@
 #include "game/stage/facilities/InGameFacilityEmpty.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/BindFields.h"
+#include "engine/scene/Component.h"
 #include "game/core/Utility.h"
 #include "game/stage/screens/InGameFacilityAddUI.h"
 #include "game/ui/UISystem.h"

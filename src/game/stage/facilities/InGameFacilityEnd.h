@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 
 class Box;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 
 #include <limits>

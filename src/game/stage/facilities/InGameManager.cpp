@@ -1,8 +1,12 @@
 #include "game/stage/facilities/InGameManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/BindFields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/managers/placement/PopupManagerSituate.h"
 #include "game/stage/facilities/InGameFacilityBase.h"

@@ -1,8 +1,13 @@
 #include "game/stage/facilities/InGameSlot.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Box.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/BindFields.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"

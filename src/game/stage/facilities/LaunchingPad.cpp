@@ -1,4 +1,9 @@
 #include "game/stage/facilities/LaunchingPad.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 REGISTER_COMPONENT(LaunchingPad)
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 /// A springboard that can throw a Lumpet towards a slot. It starts hidden.
 class LaunchingPad : public Component {

@@ -1,7 +1,11 @@
 #include "game/stage/facilities/OneLinkBanner.h"
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
+#include "game/services/OneLinkData.h"
 
 REGISTER_COMPONENT(OneLinkBanner)
 

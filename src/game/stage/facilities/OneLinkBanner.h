@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/services/OneLinkData.h"
 
 /// The poster on the exit's wall: it shows our other games in turn, and a gem while one of them still pays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stage/screens/FullScreenUI.h"
+#include "game/ui/UIBase.h"
 
 /// The frames of a slot's and of a building's page. Slots open by themselves and floors are built from their panel,
 /// so nothing opens or fills these yet.

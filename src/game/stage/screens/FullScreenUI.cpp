@@ -1,7 +1,11 @@
 #include "game/stage/screens/FullScreenUI.h"
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
 #include "game/core/Utility.h"
 #include "game/stage/InGameTycoon.h"
+#include "game/ui/HUDAniBase.h"
 #include "game/ui/PanAndZoom.h"
 
 REGISTER_COMPONENT(FullScreenUI)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Image.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/HUDAniBase.h"
 
 /// A popup that appears over a blurred stage once the camera has finished the move that its opener starts.

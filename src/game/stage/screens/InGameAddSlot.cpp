@@ -1,4 +1,8 @@
 #include "game/stage/screens/InGameAddSlot.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(InGameAddSlot)
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"

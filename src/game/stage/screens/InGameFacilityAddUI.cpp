@@ -1,11 +1,16 @@
 #include "game/stage/screens/InGameFacilityAddUI.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/Utility.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacility.h"
+#include "game/ui/InGameFloatingUI.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
 
 REGISTER_COMPONENT(InGameFacilityAddUI)
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/ui/InGameFloatingUI.h"

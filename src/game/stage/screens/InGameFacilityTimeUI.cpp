@@ -1,7 +1,9 @@
 #include "game/stage/screens/InGameFacilityTimeUI.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "game/ui/InGameFloatingUI.h"
 
 REGISTER_COMPONENT(InGameFacilityTimeUI)
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"
 

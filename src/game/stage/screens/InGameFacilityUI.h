@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"
 

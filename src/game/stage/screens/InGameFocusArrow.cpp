@@ -1,6 +1,8 @@
 #include "game/stage/screens/InGameFocusArrow.h"
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "game/ui/InGameFloatingUI.h"
 
 REGISTER_COMPONENT(InGameFocusArrow)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Fields.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"
 

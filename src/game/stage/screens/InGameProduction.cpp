@@ -1,4 +1,6 @@
 #include "game/stage/screens/InGameProduction.h"
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(InGameProduction)
 

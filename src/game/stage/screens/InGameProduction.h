@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"
 

@@ -1,4 +1,5 @@
 #include "game/stage/screens/InGameProgress.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(InGameProgress)
 

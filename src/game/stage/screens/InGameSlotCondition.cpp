@@ -1,6 +1,10 @@
 #include "game/stage/screens/InGameSlotCondition.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/stage/screens/InGameFacilityUI.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/screens/PopupToastmessage.h"

@@ -1,6 +1,10 @@
 #include "game/stage/screens/InGameStoreMoneyRoot.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(InGameStoreMoney)
 REGISTER_COMPONENT(InGameStoreMoneyRoot)

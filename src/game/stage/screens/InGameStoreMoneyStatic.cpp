@@ -1,5 +1,6 @@
 #include "game/stage/screens/InGameStoreMoneyStatic.h"
 
+#include "engine/scene/Component.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/screens/PopupToastmessage.h"
 

@@ -1,9 +1,13 @@
 #include "game/stage/screens/InGameTotalLumpet.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/ColorTag.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/stage/InGameTycoon.h"
+#include "game/ui/InGameFloatingUI.h"
 
 REGISTER_COMPONENT(InGameTotalLumpet)
 

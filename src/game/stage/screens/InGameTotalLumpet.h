@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"
 

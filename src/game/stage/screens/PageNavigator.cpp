@@ -1,6 +1,10 @@
 #include "game/stage/screens/PageNavigator.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
@@ -11,6 +15,7 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/PanAndZoom.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PageNavigator)
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 /// Points at whatever has waited longest for a tap while that is out of view, and takes the player there.

@@ -2,8 +2,10 @@
 
 #include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/stage/StageToy.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PageStageStart)

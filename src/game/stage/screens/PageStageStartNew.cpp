@@ -1,15 +1,21 @@
 #include "game/stage/screens/PageStageStartNew.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/services/KsMaxProp.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PageStageStartNew)
 

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Ease.h"
 #include "engine/reactive/Reactive.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 #include <deque>

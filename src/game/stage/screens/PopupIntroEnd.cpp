@@ -1,12 +1,17 @@
 #include "game/stage/screens/PopupIntroEnd.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/core/ConfigAsset.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupIntroEnd)
 

@@ -1,10 +1,16 @@
 #include "game/stage/screens/PopupStageClearReward.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/managers/ManagerUtility.h"
@@ -21,7 +27,9 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 
 REGISTER_COMPONENT(PopupStageClearReward)
 

@@ -1,6 +1,16 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 class Image;

@@ -1,17 +1,24 @@
 #include "game/stage/screens/PopupStageSelect.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/stage/screens/SelectStageItem.h"
 #include "game/stage/screens/SubPopupCitySelect.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HudOutGameBottom.h"
 #include "game/ui/hud/HudOutGameTop.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 REGISTER_COMPONENT(PopupStageSelect)
 

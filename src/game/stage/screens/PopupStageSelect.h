@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/ui/UIBase.h"
 

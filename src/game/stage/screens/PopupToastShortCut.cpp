@@ -1,5 +1,9 @@
 #include "game/stage/screens/PopupToastShortCut.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "game/stage/InGameStage.h"
@@ -7,6 +11,7 @@
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/stage/facilities/InGameFacilityEmpty.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupToastShortCut)
 

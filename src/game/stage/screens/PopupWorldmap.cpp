@@ -1,11 +1,15 @@
 #include "game/stage/screens/PopupWorldmap.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/stage/StageToy.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(WorldMapCellStage)

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollSnap.h"
 #include "game/stage/screens/PopupStageSelect.h"
+#include "game/ui/UIBase.h"
 
 class Image;
 

@@ -1,7 +1,9 @@
 #include "game/stage/screens/SelectStageItem.h"
 
+#include "engine/base/Callback.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"

@@ -1,7 +1,14 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 class Image;

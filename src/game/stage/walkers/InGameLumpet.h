@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "game/ui/Effect.h"
 #include "game/ui/EffectSystem.h"
 #include "game/userdata/records/InGameLumpetData.h"
 

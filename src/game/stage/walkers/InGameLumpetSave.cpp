@@ -1,5 +1,6 @@
 // A snapshot holds no place in a queue or a slot, so whoever had one comes back to the wait line with its money.
 
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"
@@ -8,6 +9,7 @@
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
+#include "game/userdata/records/InGameLumpetData.h"
 
 InGameLumpetData InGameLumpet::Save() const {
     return {

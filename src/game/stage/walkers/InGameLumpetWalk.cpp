@@ -1,8 +1,12 @@
 // One frame of each state of a walker. A moving state stands it at its ratio, asks whether it has arrived, and then
 // advances the ratio.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "game/skills/ILumpet.h"
+#include "game/skills/SkillTypes.h"
 #include "game/skills/active/UnSeenSkill.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"

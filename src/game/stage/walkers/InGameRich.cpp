@@ -1,5 +1,8 @@
 #include "game/stage/walkers/InGameRich.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 class InGameFacility;
 class InGamePath;

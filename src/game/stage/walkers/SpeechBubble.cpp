@@ -1,6 +1,8 @@
 #include "game/stage/walkers/SpeechBubble.h"
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(SpeechBubble)
 

@@ -8,6 +8,7 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/TableSet.h"
 #include "game/tables/TowerTables.h"
 
 #include <fstream>

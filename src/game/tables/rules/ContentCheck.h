@@ -4,7 +4,10 @@
 // a quest can be won. Each such assumption is a `CONTENT_RULE` in the file of its area, and check-content runs them
 // all. A table without rows belongs to a feature that has no content yet, so references into it are not followed.
 
+#include "engine/base/Ref.h"
+#include "game/tables/RowOrigin.h"
 #include "game/tables/Table.h"
+#include "game/tables/TableSet.h"
 
 #include <fmt/core.h>
 

@@ -2,6 +2,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetSlotExtention.h"
+#include "game/tables/LumpetTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/TowerTables.h"

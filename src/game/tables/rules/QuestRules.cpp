@@ -1,3 +1,4 @@
+#include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "game/core/Config.h"

@@ -1,3 +1,4 @@
+#include "engine/base/EnumNames.h"
 #include "game/core/Config.h"
 #include "game/tables/RequiredDefines.h"
 #include "game/tables/SharedTables.h"

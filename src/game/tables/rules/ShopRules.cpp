@@ -3,6 +3,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopExtentions.h"
+#include "game/tables/ShopTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/rules/ContentCheck.h"
 

@@ -1,3 +1,4 @@
+#include "engine/base/BigInt.h"
 #include "game/core/Config.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"

@@ -1,4 +1,5 @@
 #include "game/tables/QuestTables.h"
+#include "game/tables/RowOrigin.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/rules/ContentCheck.h"
 

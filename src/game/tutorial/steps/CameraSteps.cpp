@@ -1,6 +1,11 @@
 // The steps that move the camera.
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/walkers/InGameLumpet.h"

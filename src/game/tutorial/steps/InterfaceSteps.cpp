@@ -1,5 +1,9 @@
 // The steps that switch the bars, the floating panels and the locks.
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/core/Utility.h"
 #include "game/stage/screens/InGameFacilityAddUI.h"
 #include "game/stage/screens/InGameFacilityUI.h"
@@ -8,6 +12,7 @@
 #include "game/stage/screens/InGameStoreMoneyStatic.h"
 #include "game/tutorial/TutorialEntity.h"
 #include "game/tutorial/TutorialMap.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/ui/hud/HudOutGameBottom.h"

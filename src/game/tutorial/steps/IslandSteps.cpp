@@ -1,5 +1,10 @@
 // The steps of a first visit to the island: its buildings, and the first hire.
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
 #include "game/island/MonumentManager.h"
 #include "game/island/OutGameSystem.h"

@@ -1,11 +1,17 @@
 // The steps that cut an opening into the mask around a target, and pass on the taps made in it.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Pressable.h"
 #include "engine/widgets/Toggle.h"
 #include "game/core/Utility.h"
 #include "game/stage/InGameStage.h"

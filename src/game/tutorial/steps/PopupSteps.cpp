@@ -1,12 +1,19 @@
 // The steps that open, prepare, close and wait for popups.
 
+#include "engine/base/Callback.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/island/MonumentModel.h"
 #include "game/island/screens/PopupCeoHouse.h"
 #include "game/island/screens/PopupMonument.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/lumpets/screens/PopupLumpetShopInfo.h"
+#include "game/managers/exchange/ExchangeScreen.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/managers/exchange/PopupManagerExchangeSelect.h"
 #include "game/managers/hire/PopupReviseHire.h"
@@ -25,6 +32,7 @@
 #include "game/skills/screens/PopupFever.h"
 #include "game/stage/screens/PopupBottomFacility.h"
 #include "game/tutorial/TutorialEntity.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupReward.h"
 

@@ -1,8 +1,12 @@
 // The steps that act on the stage, or wait for something to happen on it. Without a stage they just finish.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/skills/Dust.h"
 #include "game/skills/screens/PageFever.h"
 #include "game/stage/InGameStage.h"
@@ -11,6 +15,7 @@
 #include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/tutorial/TutorialEntity.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/tutorial/steps/TutorialEntityConversation.h"
 #include "game/ui/UISystem.h"

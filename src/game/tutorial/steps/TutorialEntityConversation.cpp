@@ -4,7 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/BindFields.h"
+#include "engine/scene/Component.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/tutorial/TutorialEntity.h"
 
 REGISTER_COMPONENT(TutorialEntityConversation)
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "game/tutorial/TutorialEntity.h"
 
 class Text;

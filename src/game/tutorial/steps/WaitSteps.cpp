@@ -1,5 +1,7 @@
 // The steps that only let time pass. They count real seconds, whatever the game's speed.
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialEntity.h"

@@ -1,10 +1,14 @@
 #include "game/ui/badges/BadgeRules.h"
 
+#include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
 #include "game/island/OutGameSystem.h"
 #include "game/lumpets/LumpetDraw.h"
+#include "game/lumpets/LumpetInventorySlot.h"
 #include "game/lumpets/LumpetRoster.h"
 #include "game/lumpets/screens/LumpetShopComponent.h"
 #include "game/managers/ManagerUtility.h"
@@ -15,7 +19,9 @@
 #include "game/tables/ShopTables.h"
 #include "game/tower/TimerSystem.h"
 #include "game/tower/TowerUtility.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>
 

@@ -1,4 +1,7 @@
 #include "game/ui/badges/GameNotificationRegister.h"
+#include "engine/base/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "game/ui/badges/GameNotificationSystem.h"
 
 #include <algorithm>
 

@@ -2,7 +2,11 @@
 
 // The components that show a red dot while its entry is on. The dot is `redDot`, or else their own node.
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 
 #include <memory>

@@ -1,12 +1,18 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tower/TimerSystem.h"
 #include "game/ui/badges/BadgeRules.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 using Category = NotificationCategory;
 

@@ -5,6 +5,7 @@
 // (`UpdateNotification`). Screens never work one out: they bind to it (GameNotificationRegister.h). Nothing is saved.
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
 

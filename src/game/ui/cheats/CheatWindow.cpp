@@ -1,8 +1,11 @@
 #include "game/ui/cheats/CheatWindow.h"
 
 #include "engine/base/Format.h"
+#include "engine/reactive/Reactive.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/skills/FeverSystem.h"
 #include "game/stage/InGameSystem.h"
@@ -12,9 +15,11 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/TowerTables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HistoryData.h"
 
 REGISTER_COMPONENT(CheatWindow)
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/cheats/Keypad.h"
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "game/ui/cheats/GestureDetector.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 
 REGISTER_COMPONENT(GestureDetector)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Component.h"
 
 /// Opens the cheat window after a long stroke to the right and then down. Nothing in the game feeds it touches.
 class GestureDetector : public Component {

@@ -1,4 +1,8 @@
 #include "game/ui/cheats/Keypad.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
 
 REGISTER_COMPONENT(Keypad)
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 
 /// A field for a number, typed on keys of its own.

@@ -1,6 +1,9 @@
 #include "game/ui/cheats/TestRect.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 #include <numeric>
 

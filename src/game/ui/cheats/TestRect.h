@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/RecycleScrollRect.h"
 
 /// One numbered cell of the list's test screen.

@@ -1,9 +1,12 @@
 #include "game/ui/hud/AchievementBar.h"
 
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/quests/AchievementSystem.h"
 #include "game/quests/screens/PopupAchievement.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBar.h"
 #include "game/ui/hud/HudOutGameTop.h"
 #include "game/ui/hud/HudRight.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/hud/HUDBar.h"
 
 /// A bar with the achievements' button and its red dot.

@@ -1,6 +1,8 @@
 #include "game/ui/hud/BottomBar.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
@@ -15,6 +17,7 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 

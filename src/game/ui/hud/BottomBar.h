@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 #include "game/core/Config.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/BottomComponent.h"
 #include "game/ui/hud/HUDBar.h"
 

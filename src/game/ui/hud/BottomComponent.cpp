@@ -1,5 +1,6 @@
 #include "game/ui/hud/BottomComponent.h"
 
+#include "engine/scene/Component.h"
 #include "game/core/Utility.h"
 
 REGISTER_COMPONENT(BottomComponent)

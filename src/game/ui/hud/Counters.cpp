@@ -1,5 +1,10 @@
 #include "game/ui/hud/Counters.h"
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/reactive/Reactive.h"
+#include "game/core/Config.h"
 #include "game/core/Utility.h"
 #include "game/shop/ShopUtility.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/widgets/Button.h"

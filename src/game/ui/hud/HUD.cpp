@@ -1,8 +1,11 @@
 #include "game/ui/hud/HUD.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
+#include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupOption.h"
 #include "game/userdata/UserDataSystem.h"
 

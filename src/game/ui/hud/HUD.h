@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/hud/PopupMenu.h"
 

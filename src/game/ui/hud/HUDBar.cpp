@@ -1,5 +1,7 @@
 #include "game/ui/hud/HUDBar.h"
 
+#include "engine/base/Ref.h"
+#include "engine/motion/TweenAnimation.h"
 #include "game/ui/UISystem.h"
 
 using Kestovan::UISystem;

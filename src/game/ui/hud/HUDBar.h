@@ -4,7 +4,11 @@
 // full-screen popup, or lifts them above it. A bar's template is a `<Bar>` (Kit/Bar.xml), whose tween goes there and
 // back: the bar waits off screen by pausing it halfway, and a request made while it moves is honoured at the next stop.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/UIBase.h"
 
 /// Base of every HUD bar.

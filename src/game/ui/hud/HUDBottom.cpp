@@ -1,8 +1,13 @@
 #include "game/ui/hud/HUDBottom.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
@@ -17,6 +22,7 @@
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
+#include "game/ui/hud/BottomBar.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/BottomBar.h"
+#include "game/ui/hud/BottomComponent.h"
 
 /// The stage's bottom bar, which adds the boost, the rich visitor and the ways out of the stage.
 class HUDBottom : public BottomBar {

@@ -1,5 +1,7 @@
 #include "game/ui/hud/HUDLeft.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
@@ -7,6 +9,7 @@
 #include "game/skills/screens/PopupBoost.h"
 #include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HUDBar.h"
 #include "game/userdata/records/PackageData.h"
 
 #include <algorithm>

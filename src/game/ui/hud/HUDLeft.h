@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/CellCache.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/hud/HudPackageComponent.h"
 

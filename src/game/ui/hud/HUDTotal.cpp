@@ -1,5 +1,6 @@
 #include "game/ui/hud/HUDTotal.h"
 
+#include "engine/scene/Component.h"
 #include "game/ui/hud/Counters.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 
 /// The strip of balances over a popup that sells things: "UI/Component/HUDTotal". It shows the record set that was in

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/BottomBar.h"
+#include "game/ui/hud/BottomComponent.h"
 #include "game/ui/widgets/ButtonPressed.h"
 
 class MonumentModel;

@@ -1,7 +1,10 @@
 #include "game/ui/hud/HudOutGameTop.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/AchievementBar.h"
 #include "game/ui/hud/Counters.h"
 #include "game/ui/screens/PopupOption.h"
 #include "game/userdata/UserDataSystem.h"

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/AchievementBar.h"
 
 /// The island's top bar: four balances, the options and the achievements.

@@ -1,12 +1,14 @@
 #include "game/ui/hud/HudPackageComponent.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/PackageData.h"
 

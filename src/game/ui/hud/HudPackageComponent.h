@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 
 class PackageData;

@@ -1,11 +1,15 @@
 #include "game/ui/hud/HudRight.h"
 
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/quests/screens/PopupHistory.h"
 #include "game/shop/ShopSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/AchievementBar.h"
 
 REGISTER_COMPONENT(HudRight)
 

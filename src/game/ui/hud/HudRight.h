@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/hud/AchievementBar.h"
 
 /// The column on the stage's right: achievements, history and the event's pass.

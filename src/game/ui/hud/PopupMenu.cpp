@@ -1,6 +1,11 @@
 #include "game/ui/hud/PopupMenu.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/managers/hire/PopupReviseHire.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 
 /// The list that drops from the top bar's menu button. It is a part of that bar, not a screen.

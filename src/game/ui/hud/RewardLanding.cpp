@@ -1,7 +1,11 @@
 // Which counter or button of the bars each kind of reward flies to.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Canvas.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameMonument.h"
 #include "game/ui/UISystem.h"

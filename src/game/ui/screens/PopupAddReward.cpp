@@ -1,10 +1,16 @@
 #include "game/ui/screens/PopupAddReward.h"
 
+#include "engine/base/Callback.h"
 #include "engine/base/Format.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,4 +1,6 @@
 #include "game/ui/screens/PopupGlobalDim.h"
+#include "engine/scene/Component.h"
+#include "game/ui/UIBase.h"
 
 REGISTER_COMPONENT(PopupGlobalDim)
 

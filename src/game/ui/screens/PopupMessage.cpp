@@ -1,8 +1,14 @@
 #include "game/ui/screens/PopupMessage.h"
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(PopupMessage)

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 
 /// A notice or a question, with one or two buttons and perhaps a reward line.

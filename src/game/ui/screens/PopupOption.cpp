@@ -1,11 +1,15 @@
 #include "game/ui/screens/PopupOption.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Version.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/services/screens/PopupDataSave.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/LocalizeString.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UIBase.h"

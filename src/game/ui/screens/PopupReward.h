@@ -3,8 +3,15 @@
 // A reward is taken plain, or as a bonus receipt: doubled by an advert or by VIP, or multiplied by the offer that comes
 // after several plain receipts in a row. A bonus receipt earns a mark on the gauge. The first stage has none of this.
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/core/Config.h"
 #include "game/managers/cards/ItemCard.h"
 #include "game/ui/UIBase.h"

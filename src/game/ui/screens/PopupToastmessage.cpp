@@ -1,5 +1,7 @@
 #include "game/ui/screens/PopupToastmessage.h"
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(PopupToastmessage)

@@ -1,5 +1,9 @@
 #include "game/ui/screens/RewardGauge.h"
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/services/KsAnalyticsProp.h"

@@ -1,6 +1,8 @@
 #include "game/ui/widgets/ButtonIconText.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 

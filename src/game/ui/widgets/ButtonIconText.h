@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 
 /// A button that shows a reward or a price: `<PriceButton component="ButtonIconText" priceId="label"/>`.

@@ -1,7 +1,11 @@
 #include "game/ui/widgets/ButtonPressed.h"
 
+#include "engine/base/Ref.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Pressable.h"
 #include "game/core/SoundPlayer.h"
 
 REGISTER_COMPONENT(ButtonPressed)

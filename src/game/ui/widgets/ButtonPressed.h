@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Pressable.h"
 
 #include <string_view>

@@ -1,6 +1,8 @@
 #include "game/ui/widgets/ClickCallback.h"
 
+#include "engine/base/Math.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 #include "game/core/SoundPlayer.h"
 
 REGISTER_COMPONENT(ClickCallback)

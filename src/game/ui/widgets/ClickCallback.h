@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 #include <string>
 

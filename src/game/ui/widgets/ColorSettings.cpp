@@ -1,11 +1,16 @@
 #include "game/ui/widgets/ColorSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
 #include "game/tables/StageTables.h"
 

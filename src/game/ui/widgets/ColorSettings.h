@@ -2,7 +2,10 @@
 
 // Components that colour their node by the keys of Config.xml.
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 #include <string>
 #include <vector>

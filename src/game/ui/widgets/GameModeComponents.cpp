@@ -1,8 +1,10 @@
 #include "game/ui/widgets/GameModeComponents.h"
 
 #include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/tables/SharedTables.h"
 
 REGISTER_COMPONENT(CurrencyIconConvert)

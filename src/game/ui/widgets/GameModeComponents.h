@@ -2,7 +2,9 @@
 
 // Components that let one template serve several game types.
 
+#include "engine/base/EnumNames.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "game/core/GameType.h"
 
 /// Gives its node's image the money or material icon of the main game or of the event.

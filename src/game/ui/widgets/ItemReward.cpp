@@ -1,10 +1,12 @@
 #include "game/ui/widgets/ItemReward.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/tables/ManagerTables.h"
+#include "game/tables/Tables.h"
 
 REGISTER_COMPONENT(ItemReward)
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 /// One reward of a list: its icon and amount, and perhaps a lock or a tick. "UI/Component/ItemReward" is the usual
 /// cell.

@@ -1,4 +1,6 @@
 #include "game/ui/widgets/PlayComponents.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(PlayParticles)
 REGISTER_COMPONENT(PlayAnimationOnEnable)

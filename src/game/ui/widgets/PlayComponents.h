@@ -2,8 +2,11 @@
 
 // One-line components that set a template in motion.
 
+#include "engine/base/Ref.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// Plays several particle systems as one.
 class PlayParticles : public Component {

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/TileComponent.h"
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(TileComponent)

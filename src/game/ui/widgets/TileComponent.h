@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 /// Scrolls the tiled image of its node diagonally.
 class TileComponent : public Component {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
+#include "game/userdata/records/Record.h"
 #include "game/userdata/records/RouletteData.h"
 
 /// The player's progress through an event's missions and pass.

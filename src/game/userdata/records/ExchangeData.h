@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
 #include "game/userdata/records/Record.h"
 
 #include <array>

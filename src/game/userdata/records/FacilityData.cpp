@@ -1,4 +1,7 @@
 #include "game/userdata/records/FacilityData.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
+#include "game/userdata/records/Record.h"
 
 FacilityData::FacilityData(int idx, bool opend, int slotCnt, int lv, int manager1, int manager2, int manager3)
     : FacilityIndex(idx),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "game/userdata/records/Record.h"
 
 /// One facility of a stage: its level, its work slots and the managers seated on it.

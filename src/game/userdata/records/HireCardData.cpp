@@ -1,4 +1,6 @@
 #include "game/userdata/records/HireCardData.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 HireCardData::HireCardData(int64_t createTicks, bool lock, bool adWatch, int card)
     : createTime(createTicks), cardIdx(card), isLock(lock), isAdWatch(adWatch) {}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "game/userdata/records/Record.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "game/userdata/records/Record.h"
 
 /// A story scene that has been unlocked.

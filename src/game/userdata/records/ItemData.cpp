@@ -1,4 +1,6 @@
 #include "game/userdata/records/ItemData.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 ItemData::ItemData(int id, int count) : ItemID(id), Count(count) {
     ItemData::Create();

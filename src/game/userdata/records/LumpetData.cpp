@@ -1,6 +1,8 @@
 #include "game/userdata/records/LumpetData.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 LumpetData::LumpetData(int idx, int cnt, int lv) : LumpetIdx(idx), LumpetCount(cnt), LumpetLv(lv) {
     LumpetData::Create();

@@ -1,4 +1,5 @@
 #include "game/userdata/records/LumpetShopData.h"
+#include "engine/base/DateTime.h"
 
 LumpetShopData::LumpetShopData(int shopLevel, DateTime start, const std::vector<int>& offers,
                                const std::vector<int>& purchased)

@@ -1,6 +1,8 @@
 #include "game/userdata/records/ManagerData.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 ManagerData::ManagerData(int idx, int cnt, int lv) : ManagerIdx(idx), ManagerCount(cnt), ManagerLv(lv) {
     ManagerData::Create();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "game/userdata/records/Record.h"
 
 /// A set of option switches. The options in force are fields of `UserDataSystem`.

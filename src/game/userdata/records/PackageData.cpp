@@ -1,4 +1,7 @@
 #include "game/userdata/records/PackageData.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 PackageRecord::PackageRecord(int idx, int packagereward, int64_t startTicks, int buycount)
     : PackageIdx(idx), PackagedRewardGroup(packagereward), StartTime(startTicks), BuyCount(buycount) {}

@@ -1,4 +1,7 @@
 #include "game/userdata/records/PlayerProgress.h"
+#include "engine/reactive/ReactiveMap.h"
+#include "game/userdata/records/TowerData.h"
+#include "game/userdata/records/UserDataMode.h"
 
 namespace {
 

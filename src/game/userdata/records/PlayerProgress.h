@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
+#include "engine/reactive/ReactiveMap.h"
 #include "game/core/Config.h"
 #include "game/userdata/records/HistoryData.h"
+#include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 

@@ -1,4 +1,7 @@
 #include "game/userdata/records/QuestData.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 QuestData::QuestData(int order, std::string value, bool recevied)
     : QuestOrder(order), QuestValue(std::move(value)), ReceviedReward(recevied) {

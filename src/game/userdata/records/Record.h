@@ -6,6 +6,8 @@
 //
 // Making, copying and binding a record needs no running game. What does is in RecordRules.cpp.
 
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/reactive/Reactive.h"
 

@@ -1,4 +1,7 @@
 #include "game/userdata/records/ReviseHireCardData.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/Record.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 #include "game/userdata/records/RouletteData.h"
 
+#include "engine/base/BigInt.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/Record.h"
 
 RouletteData::RouletteData(Shared<FacilityData> data, int runCnt, BigInt rouletteCoin, int mileage)
     : facilityData(std::move(data)), RunCount(runCnt), RouletteCoin(std::move(rouletteCoin)), Mileage(mileage) {

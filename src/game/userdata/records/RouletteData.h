@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/Record.h"
 
 /// The roulette of an event stage.
 class RouletteData final : public IReadOnlyData {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/Record.h"
 
 /// The stage being played: its facilities, and how far its floors have been built.
 struct StageData : IClientData {

@@ -3,6 +3,7 @@
 #include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/reactive/Reactive.h"
 #include "game/userdata/records/Record.h"
 
 #include <set>

@@ -1,4 +1,15 @@
 #include "game/userdata/records/UserDataMode.h"
+#include "engine/base/Ref.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ExchangeData.h"
+#include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/ReviseHireCardData.h"
+#include "game/userdata/records/ShopData.h"
+#include "game/userdata/records/StageData.h"
 
 IUserDataMode::IUserDataMode()
     : ExchangeData(std::make_shared<::ExchangeData>()),

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/BigInt.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/reactive/Reactive.h"
 #include "engine/reactive/ReactiveList.h"
 #include "engine/reactive/ReactiveMap.h"
 #include "game/userdata/records/EventData.h"

@@ -1,6 +1,8 @@
 #include "game/userdata/save/SaveStore.h"
 
+#include "engine/base/Log.h"
 #include "engine/machine/FileSystem.h"
+#include "game/userdata/save/SaveReader.h"
 
 namespace {
 

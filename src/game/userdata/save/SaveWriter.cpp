@@ -1,6 +1,20 @@
 #include "game/userdata/save/SaveWriter.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/EnumNames.h"
+#include "engine/reactive/ReactiveMap.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ExchangeData.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/InGameLumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/records/ReviseHireCardData.h"
+#include "game/userdata/records/RouletteData.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
+#include "game/userdata/records/UserDataMode.h"
 #include "game/userdata/save/FileHeader.h"
 
 #include <UserData_generated.h>

@@ -1,4 +1,5 @@
 #include "game/managers/hire/seats/HireCardInventory.h"
+#include "engine/scene/Component.h"
 
 REGISTER_COMPONENT(HireCardInventory)
 

@@ -1,5 +1,9 @@
 #include "game/managers/hire/seats/HireCardResult.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"

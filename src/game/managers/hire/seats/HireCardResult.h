@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "game/managers/hire/seats/SeatCard.h"
 

@@ -1,5 +1,7 @@
 #include "game/managers/hire/seats/PopupHire.h"
 
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupHire)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Fields.h"
 #include "game/managers/hire/seats/SelectHire.h"
 #include "game/ui/UIBase.h"
 

@@ -1,12 +1,21 @@
 #include "game/managers/hire/seats/PopupHireinventory.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/managers/HireSystem.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/managers/cards/ManagerCards.h"
+#include "game/managers/hire/seats/HireCardInventory.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 
 #include <algorithm>

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
 #include "engine/reactive/Reactive.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/RecycleScrollRect.h"
 #include "game/managers/hire/seats/HireCardInventory.h"
 #include "game/ui/UIBase.h"

@@ -1,5 +1,7 @@
 #include "game/managers/hire/seats/SeatCard.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/userdata/records/ManagerData.h"

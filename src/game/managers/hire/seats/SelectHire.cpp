@@ -1,5 +1,9 @@
 #include "game/managers/hire/seats/SelectHire.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/managers/HireSystem.h"
