@@ -4,6 +4,7 @@
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/FacilityData.h"
 #include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 /// A game on stage 2 with a few managers of known strength in place of the real ones. 1, 2 and 3 belong to the bakery,

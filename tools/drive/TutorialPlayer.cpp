@@ -15,6 +15,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 namespace Drive {
 

@@ -47,6 +47,7 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 namespace {
 

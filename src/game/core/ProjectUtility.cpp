@@ -22,6 +22,13 @@
 #include "game/ui/GoodEffect.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 using Config::CurrencyID;

@@ -21,6 +21,7 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HistoryData.h"
 #include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/UserDataMode.h"
 

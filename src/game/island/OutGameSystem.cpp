@@ -38,6 +38,7 @@
 #include "game/ui/hud/HudOutGameTop.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>

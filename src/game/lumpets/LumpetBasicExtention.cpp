@@ -9,6 +9,7 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 namespace Kestovan::LumpetBasicExtention {
 

@@ -12,6 +12,9 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 using Kestovan::LumpetBasicExtention::ValueAdditive;

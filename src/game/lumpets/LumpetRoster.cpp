@@ -31,6 +31,9 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/TowerData.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 using Kestovan::Tables;
 

@@ -10,6 +10,8 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <array>
 

@@ -5,6 +5,7 @@
 #include "game/managers/Countdown.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 
 ReviseHireCardData& HireBoard() {
     return *CurMode().ReviseHierCardDatas;

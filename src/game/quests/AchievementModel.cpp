@@ -24,6 +24,7 @@
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/ManagerData.h"
 #include "game/userdata/records/MonumentData.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::AchievementData;
 using Kestovan::Tables;

@@ -4,6 +4,7 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HistoryData.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HistoryData.h"
 
 #include <algorithm>
 

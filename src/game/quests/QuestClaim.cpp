@@ -14,6 +14,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupReward.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
 
 #include <algorithm>
 

@@ -19,6 +19,8 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/widgets/ButtonPressed.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <algorithm>
 

@@ -22,6 +22,9 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <algorithm>
 

@@ -17,6 +17,8 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/StageData.h"
 
 using Config::CurrencyID;
 using Config::ItemType;

@@ -6,6 +6,8 @@
 #include "game/core/GameType.h"
 #include "game/services/PluginSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/StageData.h"
 
 namespace {
 

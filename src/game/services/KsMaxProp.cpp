@@ -14,6 +14,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ShopData.h"
 
 namespace {
 

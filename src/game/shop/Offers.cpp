@@ -8,6 +8,8 @@
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
+#include "game/userdata/records/ShopData.h"
 
 #include <algorithm>
 

@@ -36,6 +36,8 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
+#include "game/userdata/records/PackageData.h"
+#include "game/userdata/records/ShopData.h"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/PackageData.h"
+#include "game/userdata/records/ShopData.h"
 
 namespace ProjectUtility {
 

@@ -12,6 +12,10 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ItemData.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::Tables;
 

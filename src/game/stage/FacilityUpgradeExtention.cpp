@@ -13,6 +13,7 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 #include <map>
 

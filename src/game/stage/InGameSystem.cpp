@@ -28,8 +28,11 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/RouletteData.h"
+#include "game/userdata/records/ShopData.h"
 #include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 

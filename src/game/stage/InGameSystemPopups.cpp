@@ -24,6 +24,8 @@
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/PackageData.h"
+#include "game/userdata/records/ShopData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <deque>
 

@@ -28,6 +28,7 @@
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/InGameLumpetData.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(InGameTycoon)
 

@@ -5,6 +5,7 @@
 #include "game/tables/EventTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/RouletteData.h"
 
 namespace Kestovan::EventGachaExtention {

@@ -4,6 +4,7 @@
 #include "game/core/GameType.h"
 #include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 namespace Kestovan {
 

@@ -21,6 +21,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/TowerData.h"
 
 REGISTER_COMPONENT(TutorialMap)
 

@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/HistoryData.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::LumpetPowerData;
 using Kestovan::Tables;

@@ -3,6 +3,7 @@
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 namespace Kestovan::FacilityFloorExtention {
 

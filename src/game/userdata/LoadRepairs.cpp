@@ -9,11 +9,13 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/FacilityData.h"
 #include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/save/SaveReader.h"
-
 #include <algorithm>
 
 using Kestovan::FacilityStageData;

@@ -17,6 +17,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/ManagerData.h"
 #include "game/userdata/records/ShopData.h"

@@ -18,6 +18,9 @@
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
 #include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 namespace {

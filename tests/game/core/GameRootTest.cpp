@@ -25,8 +25,10 @@
 #include "game/tables/Tables.h"
 #include "game/ui/EffectSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/QuestData.h"
 #include "game/userdata/records/RouletteData.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -16,7 +16,10 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/records/MonumentData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -15,6 +15,9 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
 #include "game/userdata/records/MonumentData.h"
 #include "support/GameTest.h"
 

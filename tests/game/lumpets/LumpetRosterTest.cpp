@@ -14,6 +14,9 @@
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/TowerData.h"
 #include "support/GameTest.h"
 
 namespace {

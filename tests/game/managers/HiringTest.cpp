@@ -7,6 +7,7 @@
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/ExchangeData.h"
+#include "game/userdata/records/HireCardData.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/RouletteData.h"
 #include "support/ManagerFixture.h"
 

@@ -6,6 +6,7 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/quests/QuestSystem.h"
 #include "game/tables/QuestTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 namespace {

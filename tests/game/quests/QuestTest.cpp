@@ -13,6 +13,9 @@
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/QuestData.h"
 #include "game/userdata/records/RouletteData.h"
 #include "support/GameTest.h"
 

@@ -6,6 +6,7 @@
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/FlyAds.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ShopData.h"
 #include "support/GameTest.h"
 
 namespace {

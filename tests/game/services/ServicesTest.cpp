@@ -8,6 +8,7 @@
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/ShopData.h"
 #include "game/userdata/records/UserDataMode.h"
 #include "support/GameTest.h"
 

@@ -9,6 +9,9 @@
 #include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/PackageData.h"
+#include "game/userdata/records/ShopData.h"
 #include "support/GameTest.h"
 
 namespace {

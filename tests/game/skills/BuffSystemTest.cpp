@@ -5,6 +5,8 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ManagerData.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -4,6 +4,7 @@
 #include "game/lumpets/LumpetUtility.h"
 #include "game/skills/SkillTypes.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/RouletteData.h"
 #include "support/ManagerFixture.h"
 

@@ -11,6 +11,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 namespace {

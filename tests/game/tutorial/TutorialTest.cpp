@@ -19,6 +19,7 @@
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupReward.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/TowerData.h"
 #include "platform/TemporaryFolder.h"
 #include "support/GameTest.h"
 

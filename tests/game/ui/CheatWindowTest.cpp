@@ -4,6 +4,9 @@
 #include "game/ui/cheats/GestureDetector.h"
 #include "game/ui/cheats/TestRect.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/TowerData.h"
 #include "support/GameTest.h"
 
 namespace {

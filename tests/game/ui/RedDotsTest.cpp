@@ -6,6 +6,7 @@
 #include "game/ui/badges/GameNotificationRegister.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ShopData.h"
 #include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 

@@ -8,6 +8,7 @@
 #include "game/userdata/SaveJson.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/UserDataTest.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/FacilityData.h"
 #include "game/userdata/records/ItemData.h"
 #include "game/userdata/records/LumpetData.h"
@@ -16,6 +17,7 @@
 #include "game/userdata/records/RouletteData.h"
 #include "game/userdata/records/ShopData.h"
 #include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 using Config::CurrencyID;

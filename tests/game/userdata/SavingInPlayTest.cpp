@@ -7,6 +7,7 @@
 #include "game/tables/Tables.h"
 #include "game/userdata/SaveJson.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/save/SaveReader.h"
 #include "support/GameTest.h"
 

@@ -5,6 +5,7 @@
 #include "game/userdata/UserDataTest.h"
 #include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
 

@@ -16,6 +16,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
 
 namespace Drive {
 

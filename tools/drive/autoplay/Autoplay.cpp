@@ -21,6 +21,8 @@
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 namespace Drive {

@@ -14,6 +14,8 @@
 #include "game/lumpets/screens/ItemLumpetInventoryList.h"
 #include "game/tables/LumpetTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 namespace Drive {
 

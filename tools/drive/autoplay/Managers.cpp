@@ -20,6 +20,8 @@
 #include "game/tables/ShopExtentions.h"
 #include "game/tables/ShopTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/ManagerData.h"
 
 namespace Drive {
 

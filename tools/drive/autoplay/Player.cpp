@@ -2,6 +2,7 @@
 
 #include "game/quests/QuestSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
 
 namespace Drive {
 

@@ -12,6 +12,7 @@
 #include "game/tables/ShopExtentions.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 
 namespace Drive {
 

@@ -15,6 +15,8 @@
 #include "game/stage/walkers/InGameLumpet.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
 #include "game/userdata/records/StageData.h"
 
 #include <algorithm>

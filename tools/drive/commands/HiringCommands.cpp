@@ -8,6 +8,7 @@
 #include "game/managers/hire/seats/PopupHire.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 
 namespace Drive {
 

@@ -29,6 +29,7 @@
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 namespace Drive {

@@ -10,6 +10,7 @@
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 namespace Drive {
 

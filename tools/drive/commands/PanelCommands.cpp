@@ -24,6 +24,7 @@
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 namespace Drive {
 

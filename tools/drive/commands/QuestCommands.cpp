@@ -14,6 +14,9 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HistoryData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 using Kestovan::Tables;

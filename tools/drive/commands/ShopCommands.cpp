@@ -10,6 +10,7 @@
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/PackageData.h"
 
 namespace Drive {
 

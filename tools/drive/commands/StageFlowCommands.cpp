@@ -21,6 +21,8 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/InGameLumpetData.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 namespace Drive {

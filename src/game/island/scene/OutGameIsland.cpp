@@ -18,6 +18,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/widgets/ClickCallback.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(OutGameIsland)
 

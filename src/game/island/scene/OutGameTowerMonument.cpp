@@ -9,6 +9,7 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(OutGameTowerMonument)
 

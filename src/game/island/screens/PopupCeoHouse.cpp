@@ -21,6 +21,7 @@
 #include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupCeoHouse)
 REGISTER_COMPONENT(PopupCeoHouseTutorial)

@@ -22,6 +22,8 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 #include <optional>
 

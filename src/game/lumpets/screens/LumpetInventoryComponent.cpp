@@ -19,6 +19,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 REGISTER_COMPONENT(LumpetInventoryComponent)
 

@@ -27,6 +27,7 @@
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/LumpetShopData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <array>
 

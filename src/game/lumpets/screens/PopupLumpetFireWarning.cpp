@@ -7,6 +7,7 @@
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UIBase.h"
+#include "game/userdata/records/LumpetData.h"
 
 REGISTER_COMPONENT(PopupLumpetFireWarning)
 

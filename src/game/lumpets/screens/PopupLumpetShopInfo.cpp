@@ -19,6 +19,7 @@
 #include "game/tables/TowerTables.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
+#include "game/userdata/records/LumpetData.h"
 
 using Kestovan::LumpetBasicData;
 using Kestovan::LumpetSkillData;

@@ -8,6 +8,7 @@
 #include "game/tables/LumpetTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 REGISTER_COMPONENT(PopupToastLumpetLvUp)
 

@@ -6,6 +6,7 @@
 #include "game/lumpets/screens/LumpetDisplay.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetShopData.h"
 
 REGISTER_COMPONENT(PopupToastLumpetSoldOut)
 

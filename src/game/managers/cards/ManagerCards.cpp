@@ -20,6 +20,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 
 using Config::CurrencyID;
 using Config::RewardType;

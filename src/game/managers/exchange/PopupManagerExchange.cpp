@@ -18,6 +18,7 @@
 #include "game/ui/screens/PopupMessage.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ExchangeData.h"
 
 REGISTER_COMPONENT(PopupManagerExchange)
 

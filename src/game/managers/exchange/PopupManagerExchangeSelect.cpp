@@ -18,6 +18,8 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ExchangeData.h"
+#include "game/userdata/records/ManagerData.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 
 REGISTER_COMPONENT(PopupReviseHire)
 

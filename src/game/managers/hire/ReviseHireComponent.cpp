@@ -11,6 +11,7 @@
 #include "game/managers/hire/HirePayment.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 
 REGISTER_COMPONENT(ReviseHireComponent)
 

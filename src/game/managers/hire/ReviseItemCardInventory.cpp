@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 
 REGISTER_COMPONENT(ReviseItemCardInventory)
 

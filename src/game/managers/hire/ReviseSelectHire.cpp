@@ -16,6 +16,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 
 #include <numeric>
 

@@ -25,6 +25,7 @@
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
 
 using Kestovan::Tables;
 

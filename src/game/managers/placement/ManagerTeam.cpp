@@ -10,6 +10,9 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <algorithm>
 #include <tuple>

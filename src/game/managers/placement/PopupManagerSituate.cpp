@@ -28,6 +28,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupManagerSituate)
 

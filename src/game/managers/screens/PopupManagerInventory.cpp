@@ -17,6 +17,7 @@
 #include "game/ui/HUDAniBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
 
 #include <algorithm>
 

@@ -22,6 +22,8 @@
 #include "game/ui/HUDAniBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ManagerData.h"
 
 REGISTER_COMPONENT(PopupManagerUpgrade)
 

@@ -24,6 +24,8 @@
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::Tables;
 

@@ -24,6 +24,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
 #include "game/userdata/records/StageData.h"
 
 using Kestovan::StageQuestData;

@@ -8,6 +8,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::ConversationData;
 

@@ -22,6 +22,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupAdsCurrency)
 

@@ -28,6 +28,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 #include <algorithm>
 

@@ -19,6 +19,7 @@
 #include "game/ui/screens/PopupAddReward.h"
 #include "game/ui/screens/RewardGauge.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "game/tables/ShopTables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/ShopData.h"
 
 REGISTER_COMPONENT(ShopCard)
 REGISTER_COMPONENT(ShopCardPackCell)

@@ -11,6 +11,7 @@
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
 
 REGISTER_COMPONENT(GachaPackageBanner)
 

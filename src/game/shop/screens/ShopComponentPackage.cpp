@@ -19,6 +19,7 @@
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
 
 REGISTER_COMPONENT(ShopComponentPackage)
 REGISTER_COMPONENT(ShopComponentPackageStarter)

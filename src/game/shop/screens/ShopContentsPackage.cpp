@@ -8,6 +8,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/PackageData.h"
 
 REGISTER_COMPONENT(ShopContentsPackage)
 

@@ -31,6 +31,9 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/widgets/ClickCallback.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::Tables;
 namespace Upgrades = Kestovan::FacilityUpgradeExtention;

@@ -35,6 +35,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/widgets/ClickCallback.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
 
 using Kestovan::Utility::CalculateMoneyToString;
 using Kestovan::Utility::SetActiveCheck;

@@ -11,6 +11,7 @@
 #include "game/ui/InGameFloatingUI.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(InGameFacilityAddUI)
 

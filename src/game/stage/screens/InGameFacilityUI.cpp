@@ -49,6 +49,9 @@
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/ui/widgets/ButtonPressed.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/StageData.h"
 
 #include <limits>
 

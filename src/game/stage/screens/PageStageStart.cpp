@@ -7,6 +7,7 @@
 #include "game/stage/StageToy.h"
 #include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PageStageStart)
 

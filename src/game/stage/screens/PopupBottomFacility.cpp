@@ -17,6 +17,8 @@
 #include "game/tables/Tables.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupBottomFacility)
 

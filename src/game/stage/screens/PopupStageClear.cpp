@@ -30,6 +30,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupStageClear)
 

@@ -29,7 +29,9 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
 #include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupStageClearReward)
 

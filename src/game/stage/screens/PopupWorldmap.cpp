@@ -11,6 +11,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(WorldMapCellStage)
 REGISTER_COMPONENT(WorldMapCell)

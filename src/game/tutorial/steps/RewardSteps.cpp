@@ -26,6 +26,8 @@
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/StageData.h"
 
 namespace {
 

@@ -21,6 +21,12 @@
 #include "game/tower/TowerUtility.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/FacilityData.h"
+#include "game/userdata/records/HistoryData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/ShopData.h"
+#include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>

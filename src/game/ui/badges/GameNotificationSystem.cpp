@@ -12,7 +12,10 @@
 #include "game/tower/TimerSystem.h"
 #include "game/ui/badges/BadgeRules.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ShopData.h"
 #include "game/userdata/records/StageData.h"
+#include "game/userdata/records/TowerData.h"
 
 using Category = NotificationCategory;
 

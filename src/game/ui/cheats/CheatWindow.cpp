@@ -19,7 +19,11 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBottom.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/HistoryData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/TowerData.h"
 
 REGISTER_COMPONENT(CheatWindow)
 

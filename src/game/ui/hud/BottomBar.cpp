@@ -20,6 +20,7 @@
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 using Config::ContentsOpenType;
 using Kestovan::Tables;

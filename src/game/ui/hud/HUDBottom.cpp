@@ -25,6 +25,7 @@
 #include "game/ui/hud/BottomBar.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(HUDBottom)
 

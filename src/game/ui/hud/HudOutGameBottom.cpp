@@ -20,6 +20,8 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/BottomBar.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/QuestData.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(HudOutGameBottom)
 

@@ -24,6 +24,7 @@
 #include "game/ui/screens/RewardGauge.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(PopupReward)
 

@@ -12,6 +12,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 REGISTER_COMPONENT(RewardGauge)
 

@@ -1,5 +1,6 @@
 #include "game/userdata/records/PlayerProgress.h"
 #include "engine/reactive/ReactiveMap.h"
+#include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
@@ -17,7 +18,8 @@ void Refill(ReactiveMap<Key, Value>& map, const ReactiveMap<Key, Value>& source)
 PlayerProgress::PlayerProgress()
     : mainData(std::make_shared<UserDataMain>()),
       eventData(std::make_shared<UserDataEvent>()),
-      towerData(std::make_shared<TowerData>()) {}
+      towerData(std::make_shared<TowerData>()),
+      MonumentAdState(::MonumentAdState::None) {}
 
 PlayerProgress::~PlayerProgress() = default;
 

@@ -6,12 +6,13 @@
 #include "engine/reactive/Reactive.h"
 #include "engine/reactive/ReactiveMap.h"
 #include "game/core/Config.h"
-#include "game/userdata/records/HistoryData.h"
-#include "game/userdata/records/MonumentData.h"
-#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 #include <deque>
+
+class HistoryData;
+struct TowerData;
+enum class MonumentAdState;
 
 /// Everything that the save file holds: the two record sets, and what exists once for the whole game.
 class PlayerProgress {
@@ -62,7 +63,7 @@ public:
     /// Monuments still to be offered, front first.
     std::deque<int> monumentAdQueue;
     Reactive<int> monumentAdTarget;
-    Reactive<::MonumentAdState> MonumentAdState{::MonumentAdState::None};
+    Reactive<::MonumentAdState> MonumentAdState;
     /// The supply ship's last delivery.
     DateTime islandSupplyTime;
 };

@@ -3,6 +3,7 @@
 #include "game/userdata/records/EventData.h"
 #include "game/userdata/records/ExchangeData.h"
 #include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/records/ItemData.h"
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/LumpetShopData.h"

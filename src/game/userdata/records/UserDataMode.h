@@ -6,24 +6,25 @@
 #include "engine/reactive/Reactive.h"
 #include "engine/reactive/ReactiveList.h"
 #include "engine/reactive/ReactiveMap.h"
-#include "game/userdata/records/EventData.h"
-#include "game/userdata/records/ExchangeData.h"
-#include "game/userdata/records/HireCardData.h"
-#include "game/userdata/records/InGameLumpetData.h"
-#include "game/userdata/records/ItemData.h"
-#include "game/userdata/records/LumpetData.h"
-#include "game/userdata/records/LumpetShopData.h"
-#include "game/userdata/records/ManagerData.h"
-#include "game/userdata/records/MonumentData.h"
-#include "game/userdata/records/QuestData.h"
-#include "game/userdata/records/ReviseHireCardData.h"
-#include "game/userdata/records/ShopData.h"
-#include "game/userdata/records/StageData.h"
 
 #include <array>
 #include <set>
 #include <string>
 #include <vector>
+
+struct EventData;
+class ExchangeData;
+struct HireCardDatas;
+struct InGameLumpetData;
+class ItemData;
+class LumpetData;
+struct LumpetShopData;
+class ManagerData;
+struct MonumentData;
+class QuestData;
+class ReviseHireCardData;
+class ShopData;
+struct StageData;
 
 /// A record set: everything that belongs to one way of playing. The main game and an event each have a whole one.
 class IUserDataMode {

@@ -7,8 +7,10 @@
 #include "engine/reactive/ReactiveMap.h"
 #include "game/core/Config.h"
 #include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ExchangeData.h"
 #include "game/userdata/records/FacilityData.h"
 #include "game/userdata/records/HistoryData.h"
+#include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/records/ItemData.h"
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/LumpetShopData.h"
@@ -20,6 +22,7 @@
 #include "game/userdata/records/ReviseHireCardData.h"
 #include "game/userdata/records/RouletteData.h"
 #include "game/userdata/records/ShopData.h"
+#include "game/userdata/records/StageData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 

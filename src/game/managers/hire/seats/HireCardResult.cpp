@@ -16,6 +16,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
 
 REGISTER_COMPONENT(HireCardResult)
 

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
 
 REGISTER_COMPONENT(PopupHire)
 

@@ -17,6 +17,8 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
+#include "game/userdata/records/ManagerData.h"
 
 #include <algorithm>
 

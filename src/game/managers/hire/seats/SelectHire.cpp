@@ -14,6 +14,7 @@
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/HireCardData.h"
 
 REGISTER_COMPONENT(SelectHire)
 
