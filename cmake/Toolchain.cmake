@@ -23,9 +23,12 @@ if(LUMPETS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Without the sloppiness, ccache passes over every file that uses a precompiled header. It is set here, so that a plain
+# `cmake --build` hits the cache as `tools/build` does.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
@@ -40,20 +43,44 @@ set(LUMPETS_STANDARD_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional>
     <set> <span> <string> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h>)
 
-# So are the headers that nearly every file of the game includes. A change to one would rebuild most of it anyway.
+# So are the engine's headers that nearly every screen includes, which seldom change. The game's own headers stay out:
+# in here, a change to a record or a table would rebuild the whole game.
 set(LUMPETS_GAME_HEADERS
     engine/assets/Assets.h engine/base/Format.h engine/draw/Image.h engine/draw/SpriteRenderer.h engine/draw/Text.h
-    engine/motion/Animator.h engine/motion/Tween.h engine/widgets/Button.h engine/widgets/Slider.h
-    game/core/ConfigAsset.h game/core/GameRoot.h game/tables/Table.h game/tables/Tables.h game/ui/EffectSystem.h
-    game/ui/UISystem.h game/userdata/UserDataSystem.h)
+    engine/motion/Animator.h engine/motion/Tween.h engine/widgets/Button.h engine/widgets/Slider.h)
 list(TRANSFORM LUMPETS_GAME_HEADERS REPLACE ".+" "<\\0>")
 
-# A library of every source file under `folder`.
+# Each layer includes only the layers that it uses: its include folder holds a link to its own sources alone, and it
+# sees another layer's folder only by linking that layer. A program links them all.
+set(LUMPETS_LAYERS ${CMAKE_BINARY_DIR}/layers)
+
+# SDL's headers are also found as <SDL2/...> under the system's folder, which every target sees. For the layers that
+# must not use SDL, a header of each of those names stands first and stops the build.
+set(LUMPETS_NO_SDL ${LUMPETS_LAYERS}/no-sdl)
+
+# A library of every source file under `folder`, which its code includes as `name/...`.
 function(lumpets_layer name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_library(${name} OBJECT ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  file(MAKE_DIRECTORY ${LUMPETS_LAYERS}/${name})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${LUMPETS_LAYERS}/${name}/${name} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${LUMPETS_LAYERS}/${name})
   target_precompile_headers(${name} PRIVATE ${LUMPETS_STANDARD_HEADERS})
+endfunction()
+
+# Makes the layer `name` fail on any include of SDL.
+function(lumpets_without_sdl name)
+  foreach(folder ${SDL_INCLUDE_DIRS})
+    cmake_path(GET folder FILENAME last)
+    if(last STREQUAL "SDL2")
+      file(GLOB headers LIST_DIRECTORIES false ${folder}/*.h)
+      foreach(header ${headers})
+        cmake_path(GET header FILENAME file)
+        file(CONFIGURE OUTPUT ${LUMPETS_NO_SDL}/SDL2/${file} CONTENT "#error \"Only the platform layer includes SDL\"\n")
+      endforeach()
+    endif()
+  endforeach()
+  target_include_directories(${name} BEFORE PRIVATE ${LUMPETS_NO_SDL})
 endfunction()
 
 # A program made of `ARGN` and the whole game.
