@@ -1,5 +1,7 @@
 #include "game/skills/BuffSystem.h"
 
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/tables/ManagerTables.h"

@@ -1,3 +1,4 @@
+#include "engine/base/Math.h"
 #include "game/stage/screens/PageNavigator.h"
 #include "support/GameTest.h"
 
