@@ -1,5 +1,7 @@
 #include "game/quests/UnlockHint.h"
 
+#include "engine/base/EnumNames.h"
+#include "game/core/Config.h"
 #include "game/core/ProjectUtility.h"
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/QuestLook.h"
@@ -9,6 +11,7 @@
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/StageData.h"
 
 using Kestovan::Tables;
 

@@ -1,6 +1,7 @@
 #include "game/services/CloudRestore.h"
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/core/Loading.h"

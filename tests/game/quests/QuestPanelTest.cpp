@@ -1,5 +1,6 @@
 // How the quest panel's slots lay out what they show.
 
+#include "engine/base/Math.h"
 #include "engine/draw/Text.h"
 #include "support/GameTest.h"
 

@@ -1,6 +1,8 @@
 // How the boost popup reads.
 
+#include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Node.h"
 #include "game/tables/LocalizeExtention.h"
 #include "support/GameTest.h"
 

@@ -2,10 +2,12 @@
 
 #include "game/core/Game.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/ShopData.h"
 #include "game/userdata/save/FileHeader.h"
 #include "game/userdata/save/SaveReader.h"
 #include "game/userdata/save/SaveStore.h"
 #include "game/userdata/save/SaveWriter.h"
+#include "platform/DataFolder.h"
 #include "support/GameTest.h"
 #include "support/MemoryFileSystem.h"
 

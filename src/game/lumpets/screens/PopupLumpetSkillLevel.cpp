@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/lumpets/LumpetUtility.h"
 #include "game/lumpets/screens/LumpetDisplay.h"

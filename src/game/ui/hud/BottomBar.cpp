@@ -17,6 +17,7 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/BottomComponent.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"

@@ -3,6 +3,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/motion/Animator.h"
+#include "engine/reactive/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
