@@ -1,5 +1,6 @@
 #include "platform/SdlMessageBox.h"
 
+#include "engine/machine/Fonts.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlWindow.h"
 

@@ -5,6 +5,7 @@
 #include "drive/Session.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/Utility.h"
 #include "game/managers/placement/ManagerTeam.h"
