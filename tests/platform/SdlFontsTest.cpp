@@ -1,4 +1,5 @@
 #include "platform/SdlFonts.h"
+#include "engine/machine/Fonts.h"
 
 #include <gtest/gtest.h>
 

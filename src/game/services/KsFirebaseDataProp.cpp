@@ -11,6 +11,7 @@
 #include "game/services/KsPlatformLoginProp.h"
 #include "game/services/PluginSystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/save/SaveStore.h"
 
 #include <algorithm>
 

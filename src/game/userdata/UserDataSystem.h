@@ -13,6 +13,7 @@
 #include "game/core/Config.h"
 #include "game/userdata/records/PlayerProgress.h"
 #include "game/userdata/records/UserDataMode.h"
+#include "game/userdata/save/SaveReader.h"
 #include "game/userdata/save/SaveStore.h"
 
 #include <memory>

@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Fields.h"
 #include "engine/widgets/LineLayout.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
