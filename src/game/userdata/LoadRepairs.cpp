@@ -19,6 +19,7 @@
 #include "game/userdata/records/ManagerData.h"
 #include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/PlayerProgress.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 #include "game/userdata/records/StageData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/save/SaveReader.h"
@@ -58,6 +59,15 @@ void CountNotBelowZero(Reactive<int>& count, std::string_view name, int idx) {
         return;
     Log::Warning("the save's count {} of {} {} cannot be right; it is 0", count.Get(), name, idx);
     count.Set(0);
+}
+
+/// A count of uses that a price is multiplied by or an allowance is measured against: below zero it would pay the
+/// player for a purchase, or give more than the allowance.
+void UsesNotBelowZero(int& count, std::string_view name) {
+    if (count >= 0)
+        return;
+    Log::Warning("the save's {} of {} cannot be right; it is 0", name, count);
+    count = 0;
 }
 
 /// Whether the tables hold `key`. A table without rows belongs to content that is not there yet, and holds anything.
@@ -119,6 +129,8 @@ void FitSet(IUserDataMode& set, std::string_view setName) {
     }
     for (const auto& item : set.ItemData)
         CountNotBelowZero(item->CountProperty, named("item"), item->ItemID);
+    UsesNotBelowZero(set.ReviseHierCardDatas->AdCount, named("free hire board resets"));
+    UsesNotBelowZero(set.ReviseHierCardDatas->GemBuyCount, named("bought hire board resets"));
 }
 
 } // namespace
@@ -151,6 +163,8 @@ std::optional<std::string> FitRecords(DecodedSave& save) {
     NotBelowZero(progress.towerData->towerCoin, "tower coins");
     FitSet(main, "");
     FitSet(*progress.eventData, "event's ");
+    for (auto& [idx, watched] : progress.monumentAdCount)
+        UsesNotBelowZero(watched, fmt::format("advert upgrades of monument {}", idx));
     for (const auto& [idx, monument] : main.MonumentDic) {
         monument->level = FittedLevel(monument->level, HighestMonumentLevel(idx), "monument", idx);
         if (monument->curReward < 0) {

@@ -7,6 +7,7 @@
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/ManagerData.h"
 #include "game/userdata/records/MonumentData.h"
+#include "game/userdata/records/ReviseHireCardData.h"
 #include "game/userdata/records/StageData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/save/SaveStore.h"
@@ -126,7 +127,9 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
         {"op": "replace", "path": "/monumentdatas/0/level", "value": -3},
         {"op": "replace", "path": "/monumentdatas/1/curreward", "value": "-1"},
         {"op": "replace", "path": "/lumpetdatas/0/level", "value": 2147483647},
-        {"op": "replace", "path": "/managerdatas/1/count", "value": -4}])"));
+        {"op": "replace", "path": "/managerdatas/1/count", "value": -4},
+        {"op": "replace", "path": "/revisehirecarddata/gembuycount", "value": -6},
+        {"op": "replace", "path": "/monumentaddatas/0/count", "value": -8}])"));
     UserData().Load();
     EXPECT_EQ(UserData().TakeNotice(), std::nullopt);
 
@@ -145,6 +148,9 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
     EXPECT_EQ(MainData().FindLumpet(191)->LumpetLv, 193);
     EXPECT_EQ(MainData().FindManager(188)->ManagerLv, 190);
     EXPECT_EQ(MainData().FindManager(185)->ManagerCount, 0);
+    // Counts of uses that a price or an allowance goes by: below zero a paid reset would pay gems.
+    EXPECT_EQ(MainData().ReviseHierCardDatas->GemBuyCount, 0);
+    EXPECT_EQ(UserData().GetMonumentAdCount(283), 0);
     // Of the cities won, 225 has gone; the city played in, 223, has gone too, and the first that is not won stands in.
     ASSERT_EQ(Count(MainData().ClearCityIdx), 1);
     EXPECT_EQ(MainData().ClearCityIdx[0], 224);

@@ -23,7 +23,7 @@ REGISTER_COMPONENT(PopupReviseHire)
 namespace {
 
 int ResetPrice() {
-    return HireBoard().GemBuyCount * GameRoot::Instance().ReviseHireSystem->hire_reset_btn_gem;
+    return Saturate(int64_t{HireBoard().GemBuyCount} * GameRoot::Instance().ReviseHireSystem->hire_reset_btn_gem);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void PopupReviseHire::ShowResetButtons() const {
 void PopupReviseHire::OnClickCashInit() const {
     if (!PayForHire(Config::CurrencyID::Cash, ResetPrice()))
         return;
-    ++HireBoard().GemBuyCount;
+    HireBoard().GemBuyCount = Saturate(int64_t{HireBoard().GemBuyCount} + 1);
     ShowResetButtons();
     RedrawOpenRows();
 }
