@@ -3,6 +3,8 @@
 #include "game/userdata/UserDataSystem.h"
 #include "support/GameTest.h"
 
+#include <limits>
+
 namespace {
 
 class RewardOfferTest : public GameTest {
@@ -58,6 +60,17 @@ TEST_F(RewardOfferTest, AVipsReceiptNeverBringsTheOffer) {
     UserData().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
     Play("reward 1 3 1\n tap PopupReward/VIPBtn\n tap PopupReward/receiveBtn\n gone PopupReward");
     EXPECT_EQ(UserData().WatchCount, 0);
+    EXPECT_EQ(UserData().WatchInterval, 0);
+}
+
+// The counts come from the save and may stand at the top of an int: one more receipt keeps them there, and the
+// offer that is due comes.
+TEST_F(RewardOfferTest, CountsAtTheTopOfAnIntStayThere) {
+    Play("stage 2");
+    UserData().WatchCount = std::numeric_limits<int>::max();
+    UserData().WatchInterval = std::numeric_limits<int>::max();
+    Play("reward 1 3 1\n tap PopupReward/receiveBtn\n until PopupAddReward\n wait 0.5\n back\n gone PopupReward");
+    EXPECT_EQ(UserData().WatchCount, std::numeric_limits<int>::max());
     EXPECT_EQ(UserData().WatchInterval, 0);
 }
 

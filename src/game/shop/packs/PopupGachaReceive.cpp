@@ -1,6 +1,7 @@
 // Taking the cards of an opening: the further draws that an advert or VIP adds, and the counters that they move.
 
 #include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/Button.h"
@@ -86,8 +87,8 @@ void PopupGacha::ExtraRewardCheck() {
     UserDataSystem& user = UserData();
     const int limit = DefineValue("force_quest_reward_ads_watch_interval");
     if (!HasVip()) {
-        ++user.WatchCount;
-        user.WatchInterval = std::min(user.WatchInterval + 1, limit);
+        user.WatchCount = Saturate(int64_t{user.WatchCount} + 1);
+        user.WatchInterval = Saturate(std::min(int64_t{user.WatchInterval} + 1, int64_t{limit}));
         user.Save(false);
     }
     if (root.TutorialSystem->IsActive() || user.CurMode->StageData->StageIdx == 1 || user.WatchInterval != limit) {

@@ -3,6 +3,7 @@
 #include "engine/base/BigInt.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/machine/services/Adverts.h"
 #include "engine/scene/Component.h"
@@ -174,8 +175,10 @@ void PopupReward::OnClickReceive() {
     }
 
     UserDataSystem& user = UserData();
-    ++user.WatchCount;
-    const bool isOfferDue = ++user.WatchInterval >= DefineValue("force_quest_reward_ads_watch_interval");
+    // The counts come from the save, which may hold anything.
+    user.WatchCount = Saturate(int64_t{user.WatchCount} + 1);
+    user.WatchInterval = Saturate(int64_t{user.WatchInterval} + 1);
+    const bool isOfferDue = user.WatchInterval >= DefineValue("force_quest_reward_ads_watch_interval");
     if (isOfferDue)
         user.WatchInterval = 0;
     user.Save(false);

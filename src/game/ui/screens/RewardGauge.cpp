@@ -55,7 +55,8 @@ void RewardGauge::DrawMarks(int size) const {
 
 void RewardGauge::AddMark(Vec2 payFrom) const {
     const int size = Size();
-    ++UserData().RewardCount;
+    // The counts come from the save, which may hold anything.
+    UserData().RewardCount = Saturate(int64_t{UserData().RewardCount} + 1);
     UserData().Save(false);
     DrawMarks(size);
     if (UserData().RewardCount < size)
@@ -63,7 +64,7 @@ void RewardGauge::AddMark(Vec2 payFrom) const {
 
     if (!GameRoot::Instance().ShopSystem->VIP)
         Track("m_quest_reward_ads_2", {{"stage", CurMode().StageData->StageIdx}, {"gauge", size}});
-    ++UserData().RewardTotalCount;
+    UserData().RewardTotalCount = Saturate(int64_t{UserData().RewardTotalCount} + 1);
     GameRoot::Instance().WaitTimeAndCallback(PayoutDelay, [gauge = Ref(this), payFrom] {
         const Config::RewardItemData bonus = Bonus();
         ProjectUtility::PlayGoodsEffect(bonus.rewardType, bonus.rewardIdx, bonus.rewardValue, {.startPos = payFrom});
