@@ -165,6 +165,12 @@ std::optional<std::string> FitRecords(DecodedSave& save) {
     FitSet(*progress.eventData, "event's ");
     for (auto& [idx, watched] : progress.monumentAdCount)
         UsesNotBelowZero(watched, fmt::format("advert upgrades of monument {}", idx));
+    if (const auto state = static_cast<int>(progress.MonumentAdState.Get());
+        state < static_cast<int>(MonumentAdState::None) || state > static_cast<int>(MonumentAdState::AdWait)) {
+        // Any other state would hold the offer back until the next day.
+        Log::Warning("the save's state {} of the monuments' advert offer cannot be right; it is off", state);
+        progress.MonumentAdState.Set(MonumentAdState::AdOff);
+    }
     for (const auto& [idx, monument] : main.MonumentDic) {
         monument->level = FittedLevel(monument->level, HighestMonumentLevel(idx), "monument", idx);
         if (monument->curReward < 0) {

@@ -129,7 +129,8 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
         {"op": "replace", "path": "/lumpetdatas/0/level", "value": 2147483647},
         {"op": "replace", "path": "/managerdatas/1/count", "value": -4},
         {"op": "replace", "path": "/revisehirecarddata/gembuycount", "value": -6},
-        {"op": "replace", "path": "/monumentaddatas/0/count", "value": -8}])"));
+        {"op": "replace", "path": "/monumentaddatas/0/count", "value": -8},
+        {"op": "replace", "path": "/monumentadstate", "value": 7}])"));
     UserData().Load();
     EXPECT_EQ(UserData().TakeNotice(), std::nullopt);
 
@@ -151,6 +152,7 @@ TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {
     // Counts of uses that a price or an allowance goes by: below zero a paid reset would pay gems.
     EXPECT_EQ(MainData().ReviseHierCardDatas->GemBuyCount, 0);
     EXPECT_EQ(UserData().GetMonumentAdCount(283), 0);
+    EXPECT_EQ(UserData().MonumentAdState.Get(), MonumentAdState::AdOff);
     // Of the cities won, 225 has gone; the city played in, 223, has gone too, and the first that is not won stands in.
     ASSERT_EQ(Count(MainData().ClearCityIdx), 1);
     EXPECT_EQ(MainData().ClearCityIdx[0], 224);
