@@ -62,9 +62,10 @@ private:
             else if (limits && limits->countsRows && value != row->value)
                 Log::Warning("the remote value {} of \"{}\" is refused: it counts rows of the tables", text, key);
             else if (!std::in_range<int>(value) || (limits && !limits->Takes(value)))
-                Log::Warning("the remote value {} of \"{}\" is refused: the game takes {} to {}; {} stays", text, key,
-                             limits ? limits->lowest : std::numeric_limits<int>::min(),
-                             limits ? limits->highest : std::numeric_limits<int>::max(), row->value);
+                Log::Warning(
+                    "the remote value {} of \"{}\" is refused: the game takes {} to {} in steps of {}; {} stays", text,
+                    key, limits ? limits->lowest : std::numeric_limits<int>::min(),
+                    limits ? limits->highest : std::numeric_limits<int>::max(), limits ? limits->step : 1, row->value);
             else
                 Kestovan::Tables::Instance()->set.SetDefine(key, static_cast<int>(value));
         }

@@ -14,8 +14,10 @@ struct RequiredDefine {
     int highest = std::numeric_limits<int>::max();
     /// The tables have as many rows as this counts, so only they can change it.
     bool countsRows = false;
+    /// What the value is shown in: a whole number of these.
+    int step = 1;
 
-    bool Takes(int64_t value) const { return value >= lowest && value <= highest; }
+    bool Takes(int64_t value) const { return value >= lowest && value <= highest && value % step == 0; }
 };
 
 /// Every `Define` name that the game reads. A missing one stops the start, not some feature hours into play.

@@ -43,7 +43,8 @@ TEST_F(ServicesTest, RemoteWholeNumbersOverrideTheTableAndOtherValuesAreIgnored)
     const int flyingTime = DefineValue("adfly_flying_time");
     SetRemote(R"({"adfly_showup_time": "77", "adfly_reward_coin_value": 4294967301, "a_stranger": 1,
                   "adfly_reward_button_value": 2147483648, "adfly_gem_price": "9 gems", "adfly_flying_time": 1.5,
-                  "ads_double_reward_type_value": -30, "adfly_reward_silverkey_value": 0})");
+                  "ads_double_reward_type_value": -30, "adfly_reward_silverkey_value": 0,
+                  "offline_bonus_max_time": 5400, "offline_bonus_event_max_time": 10800})");
     Play("relaunch");
 
     EXPECT_EQ(DefineValue("adfly_showup_time"), 77);
@@ -53,6 +54,10 @@ TEST_F(ServicesTest, RemoteWholeNumbersOverrideTheTableAndOtherValuesAreIgnored)
     EXPECT_EQ(DefineValue("adfly_reward_button_value"), buttonValue);
     EXPECT_NE(DefineValue("ads_double_reward_type_value"), -30);
     Play(R"(expect warned "the remote value 4294967301 of \"adfly_reward_coin_value\" is refused")");
+    // The offline cap is shown in whole hours, so an hour and a half would show one and pay more.
+    EXPECT_NE(DefineValue("offline_bonus_max_time"), 5400);
+    Play(R"(expect warned "the remote value 5400 of \"offline_bonus_max_time\" is refused")");
+    EXPECT_EQ(DefineValue("offline_bonus_event_max_time"), 10800);
     EXPECT_EQ(DefineValue("adfly_gem_price"), gemPrice);
     EXPECT_EQ(DefineValue("adfly_flying_time"), flyingTime);
     // The typed readers answer their defaults whatever the server sends; only `GetText` reads its values.

@@ -72,8 +72,9 @@ CONTENT_RULE(TunablesFitTheirDisplays) {
 CONTENT_RULE(TunablesLieWithinWhatTheGameTakes) {
     for (const RequiredDefine& define : RequiredDefines())
         if (const auto row = check.Get<Define>().GetData(define.name))
-            check.Expect(*row, define.Takes(row->value),
-                         fmt::format("the game takes {} to {} here", define.lowest, define.highest));
+            check.Expect(
+                *row, define.Takes(row->value),
+                fmt::format("the game takes {} to {} in steps of {} here", define.lowest, define.highest, define.step));
 }
 
 CONTENT_RULE(TunablesNameRealRewards) {
