@@ -261,7 +261,8 @@ std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
         try {
             CheckLook(key, Engine::Current().Templates().GetMarkup(key), problems);
         } catch (const ContentError&) {
-            // TemplateCheck reports a file that does not parse.
+            // TemplateCheck reports a file that does not parse, and nothing more can be asked of it.
+            continue;
         }
         if (key.starts_with("UI/"))
             CheckScreen(key, problems);
