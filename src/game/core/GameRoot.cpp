@@ -33,7 +33,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tower/MiniGameSystem.h"
-#include "game/tower/TimerSystem.h"
+#include "game/tower/economy/TimerSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
 #include "game/ui/UISystem.h"
