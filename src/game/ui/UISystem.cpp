@@ -160,7 +160,7 @@ void UISystem::ClosePopupAll() {
 void UISystem::ClosePopupBackBtn() {
     const Ref<UIBase> top = GetOpenPopupLastUI();
     if (top && !top->IsAppearing() && !top->DontCloseInteraction)
-        top->Hide();
+        top->OnBackKey();
 }
 
 void UISystem::UnLoadUIAll() {
