@@ -152,7 +152,7 @@ enum class TowerSkillType {
     Absorb = 5,
     CoolTimeStop = 106,
     UseSkillStop = 107,
-    Freeze = 108,
+    WorkStop = 108,
     AllStop = 109,
     AllStop2 = 110,
 };
