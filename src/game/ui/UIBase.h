@@ -71,6 +71,8 @@ public:
     /// The screen system calls this and then activates the node.
     virtual void Show();
     virtual void Hide();
+    /// The back key, with this the topmost popup: a hide, unless the screen has a way of its own to go on from.
+    virtual void OnBackKey() { Hide(); }
     virtual void OnShowBefore();
     virtual void OnShowAfter();
     virtual void OnHideBefore() {}

@@ -116,7 +116,7 @@ public:
     Ref<UIBase> GetOpenPopupLastUI() const { return openPopupList.empty() ? nullptr : openPopupList.back(); }
     int GetOpenPopupCount() const { return Count(openPopupList); }
     void ClosePopupAll();
-    /// Hides the topmost popup, unless one is still appearing.
+    /// Hands the back key to the topmost popup, unless one is still appearing.
     void ClosePopupBackBtn();
 
     /// Gives back every screen and floating panel, and drops the loads under way.
