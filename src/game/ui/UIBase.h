@@ -77,9 +77,6 @@ public:
     virtual void OnShowAfter();
     virtual void OnHideBefore() {}
     virtual void OnHideAfter();
-    /// The back key, on the top popup. It hides it, unless a screen that would leave the player nowhere answers
-    /// otherwise.
-    virtual void OnBackKey() { Hide(); }
     /// Called after every show, for a screen that sorts itself.
     virtual void CustomSortingOrder() {}
     virtual void SaveOringSortingData() { originSortingData = GetNode().order; }
