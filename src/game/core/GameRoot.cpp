@@ -32,7 +32,7 @@
 #include "game/stage/screens/PopupOfflineReward.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
-#include "game/tower/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/economy/TimerSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
