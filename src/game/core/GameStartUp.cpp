@@ -40,7 +40,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/TableSet.h"
 #include "game/tables/Tables.h"
-#include "game/tower/TimerSystem.h"
+#include "game/tower/economy/TimerSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/LocalizeString.h"
 #include "game/ui/UISystem.h"

@@ -24,7 +24,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
-#include "game/tower/TowerUtility.h"
+#include "game/tower/economy/TowerUtility.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"

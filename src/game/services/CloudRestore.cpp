@@ -19,7 +19,7 @@
 #include "game/skills/FeverSystem.h"
 #include "game/stage/InGameMode.h"
 #include "game/stage/InGameSystem.h"
-#include "game/tower/TimerSystem.h"
+#include "game/tower/economy/TimerSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"

@@ -5,7 +5,7 @@
 #include "game/core/GameRoot.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"
-#include "game/tower/TowerUtility.h"
+#include "game/tower/economy/TowerUtility.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"

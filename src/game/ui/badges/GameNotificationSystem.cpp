@@ -9,7 +9,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/skills/BoostSystem.h"
 #include "game/tables/FacilityTables.h"
-#include "game/tower/TimerSystem.h"
+#include "game/tower/economy/TimerSystem.h"
 #include "game/ui/badges/BadgeRules.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"

@@ -1,4 +1,4 @@
-#include "game/tower/TimerSystem.h"
+#include "game/tower/economy/TimerSystem.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"

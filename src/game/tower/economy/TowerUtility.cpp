@@ -1,4 +1,4 @@
-#include "game/tower/TowerUtility.h"
+#include "game/tower/economy/TowerUtility.h"
 
 #include "engine/base/Math.h"
 #include "game/tables/Tables.h"

@@ -1,0 +1,52 @@
+#pragma once
+
+// The tower's battle is a mode of its own inside the "MiniGame" scene: one object made from the template "Tower". The
+// root owns one `MiniGameSystem`, which loads that template and hands the live mode to every piece of the battle (its
+// bars, units, boss skills and result popups), through `GetMiniGame<MiniGameTower>()` while the game type is
+// `MiniGame`.
+
+#include "engine/base/Callback.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+
+#include <string_view>
+
+// What the tower reports to the history once its screens are built.
+// On choosing a tower stage:
+// TODO(tower): ProjectUtility::CheckHistory(HistoryUnLockType::TowerFloor, floor, 1, onEnd)
+// In the popup at a battle's end:
+// TODO(tower): ProjectUtility::CheckHistory(HistoryUnLockType::TowerStageClear, stageIdx, 2, onEnd)
+
+class MiniGameMode;
+
+enum class MiniGameType { Tower = 1 };
+
+/// Loads the tower mode and keeps the live one.
+class MiniGameSystem : public Mortal {
+public:
+    /// The template of a kind; empty for a kind that the game does not have.
+    static std::string_view AssetKey(MiniGameType type);
+
+    /// Starts loading the mode of `type`; `action` runs once the mode exists and has loaded itself. A kind without a
+    /// template loads nothing and never calls back.
+    void LoadMiniGame(MiniGameType type, Callback<> action = {});
+
+    /// The live mode when it is a `T`, else empty. A mode destroyed with its scene is never handed out.
+    template <class T>
+    Ref<T> GetMiniGame() const {
+        return CurMiniGame.template As<T>();
+    }
+
+    /// Makes `mode` the current one, as a new mode does by itself.
+    void RegisteMiniGame(const Ref<MiniGameMode>& mode) { CurMiniGame = mode; }
+    /// Unloads the current mode's screens.
+    void Unload();
+
+    MiniGameType CurType() const { return curType; }
+
+    Ref<MiniGameMode> CurMiniGame;
+
+private:
+    /// The kind whose load was last started.
+    MiniGameType curType{};
+};
