@@ -7,7 +7,7 @@
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/tables/Tables.h"
-#include "game/tower/TowerUtility.h"
+#include "game/tower/economy/TowerUtility.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/UserDataMode.h"
