@@ -1,5 +1,6 @@
 // The targets that are looked up in other features' screens and scenes.
 
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/island/OutGameSystem.h"
@@ -14,6 +15,10 @@
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/stage/screens/InGameFacilityUI.h"
+#include "game/tower/lobby/PopupTowerLumpetSelect.h"
+#include "game/tower/lobby/PopupTowerMain.h"
+#include "game/tower/lobby/PopupTowerStageSelect.h"
+#include "game/tower/lobby/TowerLobby.h"
 #include "game/tutorial/TutorialIdent.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
@@ -107,6 +112,42 @@ Ref<Node> OnIsland(Ident id, int monumentIdx) {
     return monument->monumentReward ? &monument->monumentReward->GetNode() : nullptr;
 }
 
+Ref<Node> InTowerLobby(Ident id) {
+    switch (id) {
+    case Ident::TowerMainStage01: {
+        const auto popup = Screens().GetUI<PopupTowerMain>();
+        return popup ? popup->GetFirstStageBtn() : nullptr;
+    }
+    case Ident::TowerStageSelect01: {
+        const auto popup = Screens().GetUI<PopupTowerStageSelect>();
+        return popup ? popup->GetFirstStageBtn() : nullptr;
+    }
+    default: {
+        const auto popup = Screens().GetUI<PopupTowerLumpetSelect>();
+        return popup ? popup->GetFirstLumpet() : nullptr;
+    }
+    }
+}
+
+/// The enter button of the shown floor's first stage, its boss aside, that is cleared with all three of its stars.
+Ref<Node> FirstStageWithEveryStar() {
+    constexpr int BossOrder = 10;
+    constexpr int EveryStar = 3;
+    const auto popup = Screens().GetUI<PopupTowerStageSelect>();
+    if (!popup)
+        return nullptr;
+    for (const auto* row : TowerLobby::FloorRows(popup->StageIdx())) {
+        if (row->stage_order == BossOrder)
+            continue;
+        const auto entry = TowerLobby::ClearEntry(row->idx);
+        if (!entry || Count(entry->conditions) != EveryStar)
+            continue;
+        if (const auto cell = popup->GetStageItem(row->idx))
+            return cell->GetEnterBtn();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool TutorialSystem::IsDynamaicTarget(TutorialIdent id) {
@@ -128,10 +169,11 @@ Ref<Node> TutorialSystem::GetTarget(TutorialIdent id, int targetIdx, int /*targe
     case Ident::PopupManagerExchangeSelectListItem: return GiftedCardsPlusButton();
     case Ident::OutGameLumpetSlotOpen:
     case Ident::OutGameLumpetPurchase: return AmongLumpets(id, targetIdx);
-    // TODO(tower): TowerMainStage01 is PopupTowerMain's GetFirstStageBtn(), TowerStageSelect01 PopupTowerStageSelect's
-    // GetFirstStageBtn(), TowerLumpetSelect01 PopupTowerLumpetSelect's GetFirstLumpet(), TowerShopLimitItem
-    // PopupTowerShop's TutoGetLimitItem(), and TowerStageCompleteCondition the GetEnterBtn() of the shown floor's first
-    // stage, other than its tenth, that is cleared with all three conditions
+    case Ident::TowerMainStage01: return InTowerLobby(id);
+    case Ident::TowerStageSelect01: return InTowerLobby(id);
+    case Ident::TowerLumpetSelect01: return InTowerLobby(id);
+    case Ident::TowerStageCompleteCondition: return FirstStageWithEveryStar();
+    // TODO(tower): TowerShopLimitItem is PopupTowerShop's TutoGetLimitItem()
     default: return nullptr;
     }
 }

@@ -6,7 +6,9 @@
 #include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tower/economy/TowerUtility.h"
+#include "game/tower/lobby/PopupTowerMain.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/StageData.h"
@@ -39,7 +41,7 @@ void OutGameTowerMonument::OnClickTower() const {
         return;
     }
     if (HasSeenTower()) {
-        // TODO(tower): Screens().OpenUI<PopupTowerMain>(this, [](const Ref<PopupTowerMain>& popup) { popup->Init(); });
+        Screens().OpenUI<PopupTowerMain>(this, [](const Ref<PopupTowerMain>& popup) { popup->Init(); });
     } else {
         GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
         arrowObj->SetActive(false);

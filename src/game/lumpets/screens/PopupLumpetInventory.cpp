@@ -4,7 +4,9 @@
 #include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
 #include "game/lumpets/screens/LumpetDisplay.h"
+#include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UISystem.h"
 
 REGISTER_COMPONENT(PopupLumpetInventory)
 
@@ -31,7 +33,9 @@ void PopupLumpetInventory::OnShowBefore() {
 
 void PopupLumpetInventory::OnHideAfter() {
     UIBase::OnHideAfter();
-    // TODO(tower): when PopupTowerLumpetSelect is loaded, call its Init with its own data
+    // The tower's team list follows the roster that changed here.
+    if (const auto team = Screens().GetUI<PopupTowerLumpetSelect>(); team && team->data)
+        team->Init(*team->data);
     curTab = LumpetTab::Inven;
 }
 

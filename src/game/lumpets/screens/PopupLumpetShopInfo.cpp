@@ -17,6 +17,7 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/LumpetData.h"
@@ -137,7 +138,6 @@ void PopupLumpetShopInfo::ShowActiveSkill(const LumpetBasicData& basic, int leve
     const auto skill = LumpetDisplay::Skill(basic.lumpet_skill);
     const auto skillLv = ProjectUtility::GetLumpetSkillLevel(id, level, LumpetStat::Probability);
     statPanels.at(ActivePanel)->SetActive(skill && skillLv);
-    // TODO(tower): show this panel from the start while PopupTowerLumpetSelect is active
     statPanels.at(TowerPanel)->SetActive(false);
     if (!skill || !skillLv)
         return;
@@ -150,6 +150,9 @@ void PopupLumpetShopInfo::ShowActiveSkill(const LumpetBasicData& basic, int leve
     const int strength = towerSkill->args.empty() ? 0 : towerSkill->args.front();
     FillPanel(TowerPanel, *skill, Tr(towerSkill->name),
               Tr(towerSkill->desc, towerSkill->cooltime, towerSkill->duration, strength));
+    // Picking a team for the tower, the player wants the tower skill first.
+    const auto team = Screens().GetUI<PopupTowerLumpetSelect>();
+    statPanels.at(TowerPanel)->SetActive(team && team->IsShown());
 }
 
 void PopupLumpetShopInfo::FillPanel(Panel panel, const LumpetSkillData& iconOf, const std::string& title,

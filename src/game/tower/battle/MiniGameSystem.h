@@ -12,8 +12,6 @@
 #include <string_view>
 
 // What the tower reports to the history once its screens are built.
-// On choosing a tower stage:
-// TODO(tower): ProjectUtility::CheckHistory(HistoryUnLockType::TowerFloor, floor, 1, onEnd)
 // In the popup at a battle's end:
 // TODO(tower): ProjectUtility::CheckHistory(HistoryUnLockType::TowerStageClear, stageIdx, 2, onEnd)
 

@@ -31,6 +31,9 @@
 #include "game/skills/screens/PopupBoost.h"
 #include "game/skills/screens/PopupFever.h"
 #include "game/stage/screens/PopupBottomFacility.h"
+#include "game/tower/lobby/PopupTowerLumpetSelect.h"
+#include "game/tower/lobby/PopupTowerMain.h"
+#include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
@@ -110,8 +113,14 @@ private:
         case UIBaseType::PopupManagerExchangeSelect: return WaitFor<PopupManagerExchangeSelect>();
         case UIBaseType::PopupLumpetInventory: return WaitFor<PopupLumpetInventory>();
         // TODO(events): WaitFor<PopupEventEnter>() and WaitFor<PopupEventRoulette>()
-        // TODO(tower): WaitFor<> the tower's popups; PopupTowerStage is PopupTowerStageSelect, and
-        // PopupTowerInstantClear is PopupTowerReward
+        case UIBaseType::PopupTowerMain: return WaitFor<PopupTowerMain>();
+        case UIBaseType::PopupTowerStage: return WaitFor<PopupTowerStageSelect>();
+        case UIBaseType::PopupTowerFloorReward: return WaitFor<PopupTowerFloorReward>();
+        case UIBaseType::PopupTowerLumpetSelect: return WaitFor<PopupTowerLumpetSelect>();
+        case UIBaseType::PopupTowerWinCondition: return WaitFor<PopupTowerWinCondition>();
+        // TODO(tower): case UIBaseType::PopupTowerHelpRps: return WaitFor<PopupTowerHelpRps>();
+        // TODO(tower): case UIBaseType::PopupTowerShop: return WaitFor<PopupTowerShop>();
+        // TODO(tower): case UIBaseType::PopupTowerInstantClear: return WaitFor<PopupTowerReward>();
         default: return Done();
         }
     }
