@@ -191,9 +191,9 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
         break;
     case GameType::OutGame: OutGameSystem->ChangeOutGame(callBackAction); break;
     case GameType::MiniGame:
-        // TODO(tower): MiniGameSystem->LoadMiniGame(MiniGameType::Tower, callBackAction);
+        MiniGameSystem->LoadMiniGame(MiniGameType::Tower, callBackAction);
         // Like no mode at all, the tower leaves the records' mode as it is.
-        [[fallthrough]];
+        return;
     case GameType::None: return;
     }
 

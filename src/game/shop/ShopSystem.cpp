@@ -30,6 +30,8 @@
 #include "game/tables/ShopExtentions.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/hud/HUDLeft.h"
@@ -182,7 +184,8 @@ void ShopSystem::AssignPackageByTower() {
     const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
     for (const ShopPackageData* row : packages->Where(&ShopPackageData::open_type, Offers::ByTowerDefeat))
         Offers::Start(*MainData().ShopData, *row);
-    // TODO(tower): MiniGameTower::SetAssignPackage()
+    if (const auto tower = GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>())
+        tower->SetAssignPackage();
 }
 
 void ShopSystem::SetEventPass(bool value) {

@@ -2,13 +2,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Fields.h"
+#include "game/tower/battle/MiniGameSkillBtn.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/hud/HUDBar.h"
 
 #include <array>
 #include <vector>
-
-class MiniGameSkillBtn;
 
 /// A bar of the four units' skill buttons under the battle.
 class HudTowerBottom : public HUDBar {

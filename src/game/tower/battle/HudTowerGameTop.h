@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
+#include "game/tower/battle/TowerSkillCut.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/hud/HUDBar.h"
 
@@ -15,7 +16,6 @@
 #include <vector>
 
 class MiniGameBoss;
-class TowerSkillCut;
 
 /// The battle's top bar: the boss's hit points with a mark at each of its skills, the time left, the pause button, what
 /// the boss is doing, and the banner of its skills.
@@ -36,6 +36,8 @@ public:
     void Clear();
 
     const Ref<TowerSkillCut>& SkillCut() const { return skillCut; }
+    /// The bar itself, at the top of the screen that its root covers.
+    const Ref<Node>& BarRect() const { return barRect; }
 
 private:
     void OnCreate() override;
@@ -51,5 +53,7 @@ private:
     Ref<Button> pauseBtn;
     Ref<Node> bossSkillObj;
     Ref<Text> bossSkillText;
-    TEMPLATE_FIELDS(hpText, atSkillArrowObj, skillCut, bossHp, timer, timerText, pauseBtn, bossSkillObj, bossSkillText)
+    Ref<Node> barRect;
+    TEMPLATE_FIELDS(barRect, hpText, atSkillArrowObj, skillCut, bossHp, timer, timerText, pauseBtn, bossSkillObj,
+                    bossSkillText)
 };

@@ -32,9 +32,6 @@ public:
     void OnClickCash();
     void OnClickShopBtn();
 
-    /// The bar that was shown last, for the landing of rewards; nothing when none was.
-    static Ref<HudTowerTop> Current();
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -58,6 +55,8 @@ private:
     Prototype<HudPackageComponent> packagePrefab;
     CellCache<HudPackageComponent> cachedComponets;
     int maxTicketCount = 0;
+    /// The ticket count's colour while it is not above the maximum.
+    Color ticketColor;
     /// Follows the record set, which a load replaces.
     Lifetime records;
     TEMPLATE_FIELDS(cashText, cashBtn, maxTicketText, ticketText, ticketBtn, ticketTimeObj, ticketTimeText,

@@ -61,7 +61,7 @@ public:
     /// True plays.
     void StopSpriteAnim(bool value);
 
-    const std::shared_ptr<ILumpet>& Lumpet() const { return lumpet; }
+    ILumpet* Lumpet() const { return lumpet.get(); }
     const Maybe<const Kestovan::LumpetBasicData>& BasicData() const { return basicData; }
     const Ref<TowerSlotFloating>& FloatingUi() const { return floatingUi; }
     /// Progress of the cooldown, 0 to 1; 0 while the skill waits in the queue.
@@ -85,18 +85,18 @@ private:
     void Update() override;
     /// Whether the unit has a tower skill that it can fire.
     bool HasSkill() const;
-    void OnFigureLoaded(const Ref<Node>& figure);
-    void PlayAni(const std::string& clip) const;
+    void ChargeSkill();
+    void ExpireEffects();
+    void ReleaseFigure();
+    void PlayAni(std::string_view clip) const;
     Routine coOffSkill();
     Routine coShowWarning();
 
     Direction dir = Direction::Right;
     Ref<Node> CharacterRoot;
     int pickLumpetIdx = 0;
-    std::shared_ptr<ILumpet> lumpet;
+    std::unique_ptr<ILumpet> lumpet;
     Ref<Node> LoadCharactorInst;
-    /// Whether the figure came from the loader, which takes it back.
-    bool figureLoaded = false;
     Ref<SpriteAnimation> curProductAni;
     Maybe<const Kestovan::LumpetBasicData> basicData;
     Maybe<const Kestovan::TowerSkillData> skillData;
@@ -110,6 +110,7 @@ private:
     Ref<Node> skillStunObj;
     Ref<Node> warningObj;
     Ref<TowerSlotFloating> floatingUi;
+    /// The floating UI has been asked for and is on its way.
     bool floatingAsked = false;
     float deltaTime = 0;
     Reactive<float> coolTime{0.0f};

@@ -23,7 +23,6 @@ private:
     int lumpetIdx = 0;
     Ref<Node> CharacterRoot;
     Ref<Node> LoadCharactorInst;
-    bool figureLoaded = false;
     Ref<SpriteAnimation> curProductAni;
     Lifetime load;
     TEMPLATE_FIELDS(CharacterRoot)

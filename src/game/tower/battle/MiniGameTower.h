@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class ClickCallback;
 class HudTowerTop;
 class MiniGameBoss;
 class MiniGameLumpet;
@@ -163,6 +164,8 @@ private:
     std::vector<Ref<MiniGameLumpet>> slotLumpet;
     std::vector<Ref<MiniGameLumpetMannequin>> skillLumpet;
     AssetKey damageTextAsset;
+    /// The battle's field, whose taps are the battle's.
+    Ref<ClickCallback> tapArea;
     ObjectPool<TowerDamage> damageTextPool;
     std::vector<Ref<TowerDamage>> activeTextList;
     Reactive<float> gameTime{0.0f};

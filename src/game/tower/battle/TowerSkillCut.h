@@ -37,7 +37,6 @@ public:
     };
 
 private:
-    void OnCreate() override;
     void FitUnderTop() const;
     Routine coHide();
 

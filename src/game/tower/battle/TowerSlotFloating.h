@@ -6,17 +6,16 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/MiniGameSkillBtn.h"
 #include "game/ui/InGameFloatingUI.h"
 #include "game/ui/UIBase.h"
 
 #include <string>
 
-class MiniGameSkillBtn;
-
 /// What stands over a tower unit: its speech bubble, the success and out marks, the skill's flash and its button.
 class TowerSlotFloating : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/MiniGame/TowerSlotFloating", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/MiniGame/TowerSlotFloating"};
     static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{1};
 
     void Init(const Ref<Node>& parent, int lumpetIdx, MiniGameLumpet::Direction dir);

@@ -8,6 +8,8 @@
 #include "game/core/GameType.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameMonument.h"
+#include "game/tower/battle/HudTowerTop.h"
+#include "game/tower/battle/MiniGameTower.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HUDBottom.h"
@@ -38,6 +40,26 @@ Vec2 PlaceOnBars(int rewardType, int rewardIdx) {
     }
 }
 
+/// The tower lobby's bar: tickets, tower coins and cash on their own places, everything else on the back button.
+Vec2 PlaceOnTowerTop(int rewardType, int rewardIdx) {
+    const Ref<HudTowerTop> top = MiniGameTower::curHudTop;
+    if (!top)
+        return {};
+    switch (rewardType) {
+    case RewardType::MiniGameTicket: return top->GetTicketPos();
+    case RewardType::Currency:
+        if (rewardIdx == Config::CurrencyID::TowerCoin)
+            return top->GetTowerCoinPos();
+        return rewardIdx == Config::CurrencyID::Cash ? top->GetCashPos() : top->GetBackPos();
+    case RewardType::Card:
+    case RewardType::Manager:
+    case RewardType::Item:
+    case RewardType::Monument:
+    case RewardType::Lumpet: return top->GetBackPos();
+    default: return {};
+    }
+}
+
 Vec2 PlaceOfMonument(int idx) {
     const auto monument = GameRoot::Instance().OutGameSystem->FindMonumentObject(idx);
     return monument ? Canvas::ScreenPosition(monument->GetNode()) : Vec2{};
@@ -48,9 +70,9 @@ Vec2 PlaceOfMonument(int idx) {
 Vec2 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool /*ispopup*/) const {
     if (rewardType == RewardType::StageClearDoll)
         return PlaceOn<HUD>(&HUD::GetMenuPos);
-    // TODO(tower): HudTowerTop's ticket text, tower-coin text, gem button or back button
+    // Tickets land on the tower lobby's bar wherever they are won.
     if (rewardType == RewardType::MiniGameTicket || curGameType == GameType::MiniGame)
-        return {};
+        return PlaceOnTowerTop(rewardType, rewardIdx);
 
     const bool onIsland = curGameType == GameType::OutGame;
     if (rewardType == RewardType::Monument)

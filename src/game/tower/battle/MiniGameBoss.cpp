@@ -1,0 +1,160 @@
+#include "game/tower/battle/MiniGameBoss.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "game/core/Config.h"
+#include "game/core/ConfigAsset.h"
+#include "game/core/GameRoot.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
+#include "game/tables/TowerTables.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(MiniGameBoss)
+
+namespace {
+
+constexpr float ShakeSeconds = 0.5f;
+constexpr float ShakeStrength = 0.4f;
+constexpr float FeedbackSeconds = 1;
+
+Ref<MiniGameTower> Tower() {
+    return GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>();
+}
+
+} // namespace
+
+MiniGameBoss::MiniGameBoss() = default;
+
+void MiniGameBoss::OnCreate() {
+    defaultPos = img->GetNode().Position();
+}
+
+void MiniGameBoss::OnDestroy() {
+    Clear();
+}
+
+BigInt MiniGameBoss::HpAtLevel(const Kestovan::TowerMonsterData& row, int level) {
+    // Worked out in the tables' whole numbers, as they are written, but in 64 bits: a boss at a high level would
+    // otherwise wrap round to a negative or tiny figure.
+    const int64_t total = static_cast<int64_t>(row.hp) + static_cast<int64_t>(row.hp_inc) * (level - 1);
+    return BigInt(total);
+}
+
+int MiniGameBoss::MoneyStep(float ratio) {
+    return static_cast<int>(std::trunc(ratio * 10)) / 2;
+}
+
+void MiniGameBoss::Init(int idx, int level, Callback<int> moneyBgAction) {
+    monsterData = Kestovan::Tables::GetTable<Kestovan::TowerMonster>()->GetData(idx);
+    const Kestovan::TowerMonsterData& row = *monsterData;
+
+    SetPicture(row.resource);
+    const auto type = static_cast<Config::Rps>(row.type);
+    rpsType->sprite = Config::GetRpsTypeIcon(type);
+    rpsBG->color = Config::GetRpsTypeColor(type);
+    bossName->SetText(Tr(row.name));
+
+    bgChanger = std::move(moneyBgAction);
+    if (bgChanger)
+        bgChanger(4);
+
+    maxHp = HpAtLevel(row, level);
+    hp.Set(maxHp);
+    isShield = false;
+    checkHalf = false;
+    Clear();
+    hpCondition.assign(row.condition.begin(), row.condition.end());
+    skillQueue.assign(row.skill_idx.begin(), row.skill_idx.end());
+
+    shakeSeq.Renew();
+    img->GetNode().SetPosition(defaultPos);
+    coHide.Renew();
+    feedbackObj->SetActive(false);
+}
+
+void MiniGameBoss::SetPicture(const std::string& resource) const {
+    img->sprite = Config::GetCharacterImg(resource);
+}
+
+void MiniGameBoss::Hit(const BigInt& damage) {
+    const Ref<MiniGameTower> tower = Tower();
+    if (tower && tower->State().Get() == MiniGameTower::TowerState::End)
+        return;
+
+    hp.Set(hp.Get() - damage);
+    if (hp.Get() <= BigInt()) {
+        if (tower)
+            tower->EndGame(true, false);
+        SetPicture(monsterData->resource_die);
+        return;
+    }
+
+    const float ratio = hp.Get().ToFloat() / maxHp.ToFloat();
+    if (!checkHalf && ratio < 0.5f) {
+        checkHalf = true;
+        SetPicture(monsterData->resource_phase);
+    }
+    if (!hpCondition.empty() && ratio < static_cast<float>(hpCondition.front()) / 100) {
+        hpCondition.pop_front();
+        // A row whose thresholds outnumber its skills passes the extra thresholds by.
+        if (!skillQueue.empty()) {
+            const int skill = skillQueue.front();
+            skillQueue.pop_front();
+            OnSkill(skill);
+        }
+    }
+    Shake();
+    if (bgChanger)
+        bgChanger(MoneyStep(ratio));
+}
+
+void MiniGameBoss::Shake() {
+    shakeSeq.Renew();
+    const Ref<Node> picture = &img->GetNode();
+    picture->SetPosition(defaultPos);
+    Tween::Start(shakeSeq)
+        .Append(Tweens::Shake(picture, ShakeStrength, ShakeSeconds))
+        .OnComplete({this, [this, picture] {
+                         if (picture)
+                             picture->SetPosition(defaultPos);
+                     }});
+}
+
+void MiniGameBoss::OnSkill(int idx) {
+    const auto row = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(idx);
+    if (!row)
+        return;
+    // TODO(tower): SoundPlayer::Instance()->PlaySound("effect_tower_warning"), then when HudTowerGameTop is loaded:
+    // hud->SkillCut()->Init(*row, *monsterData, start) and hud->ShowBossSkillInfo(Tr(row->info_text)), whose start
+    // runs, while the battle is Playing, InitSkill<SkillBlink>(idx) … InitSkill<SkillJail>(idx) by the row's type, and
+    // for Shield InitSkill<SkillShield>(idx) with isShield = true at once
+}
+
+void MiniGameBoss::ShowFeedbackText(bool isWin, const std::string& feedbackDebuffStr) {
+    coHide.Renew();
+    feedbackText->SetText(Tr(isWin ? monsterData->debuff_fail_text : monsterData->debuff_success_text));
+    feedbackDebuffText->SetText(feedbackDebuffStr);
+    feedbackObj->SetActive(true);
+    feedbackDebuffObj->SetActive(!isWin);
+    After(FeedbackSeconds, {coHide, [this] { feedbackObj->SetActive(false); }});
+}
+
+void MiniGameBoss::Clear() {
+    for (const Ref<Node>& skill : std::exchange(skillObjList, {}))
+        if (skill)
+            skill->Destroy();
+    hpCondition.clear();
+    skillQueue.clear();
+}
+
+void MiniGameBoss::RemoveSkill(const Ref<Node>& skillBase) {
+    std::erase(skillObjList, skillBase);
+}
