@@ -207,6 +207,12 @@ TEST_F(TowerLobbyTest, SeatsKeepTheirPlacesAFifthIsRefusedAndTheTeamIsRemembered
     tapCell(3);
     tapCell(4);
     EXPECT_EQ(Tower().lastLumpetList, (std::vector<int>{idx[0], idx[3], idx[2], idx[4]}));
+    // Tapped again in the list, a chosen Lumpet leaves its seat, and comes back to the first empty one.
+    tapCell(0);
+    EXPECT_EQ(Tower().lastLumpetList, (std::vector<int>{-1, idx[3], idx[2], idx[4]}));
+    EXPECT_FALSE(Shown("PopupTowerLumpetSelect/selectedIconList")) << "the first seat";
+    tapCell(0);
+    EXPECT_EQ(Tower().lastLumpetList, (std::vector<int>{idx[0], idx[3], idx[2], idx[4]}));
     Play("tap PopupTowerLumpetSelect/content/ItemTowerLumpetSelect[1]/btn\nuntil PopupToastmessage");
     EXPECT_EQ(Find<Text>("PopupToastmessage/message")->GetText(), Tr("str_lumpet_tower_lumpit_max_toast"));
     EXPECT_EQ(Tower().lastLumpetList, (std::vector<int>{idx[0], idx[3], idx[2], idx[4]}));
