@@ -1,4 +1,7 @@
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/economy/PopupTowerTicket.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Math.h"
@@ -250,8 +253,7 @@ void PopupTowerLumpetSelect::OnClickEnter() {
     }
     TowerData& tower = *UserData().towerData;
     if (tower.ticketCount.Get() <= 0) {
-        // TODO(tower): Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init();
-        // });
+        Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init(); });
         return;
     }
     std::vector<int> chosen;
@@ -276,9 +278,7 @@ void PopupTowerLumpetSelect::OnClickEnter() {
 }
 
 void PopupTowerLumpetSelect::StartBattle(const TowerStageData& row, const std::vector<int>& chosen) {
-    // TODO(tower): GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>()->Init(row, chosen);
-    std::ignore = row;
-    std::ignore = chosen;
+    GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>()->Init(row, chosen);
 }
 
 void PopupTowerLumpetSelect::OnClickInstantClear() const {
@@ -286,8 +286,7 @@ void PopupTowerLumpetSelect::OnClickInstantClear() const {
     if (!entry || Count(entry->conditions) < maxConditions)
         return;
     if (UserData().towerData->ticketCount.Get() < 1) {
-        // TODO(tower): Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init();
-        // });
+        Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init(); });
         return;
     }
     // TODO(tower): MiniGameTower::InstantClear(*data), then Screens().OpenUI<PopupTowerReward>(this, [row = data](const
