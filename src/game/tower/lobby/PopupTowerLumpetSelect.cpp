@@ -1,4 +1,7 @@
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/economy/PopupTowerTicket.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Math.h"
