@@ -65,6 +65,8 @@ void MiniGameLumpet::Init(int pickIdx, Direction direction, int bossIdx) {
     for (const Ref<Node>& marker : {valueAdditiveBuffObj, valueDecreaseBuffObj, skillIceObj, skillLockObj, skillJailObj,
                                     skillStunObj, warningObj})
         marker->SetActive(false);
+    // A unit knocked out at the end of the last battle comes back without its count.
+    skillOutCount->SetActive(false);
     SetActive(true);
     CharacterRoot->SetActive(true);
 
@@ -99,6 +101,7 @@ void MiniGameLumpet::Init(int pickIdx, Direction direction, int bossIdx) {
 
     if (floatingUi) {
         floatingUi->InitIcon(pickIdx);
+        floatingUi->HideOut();
         floatingUi->SetActive(true);
     } else if (!floatingAsked) {
         floatingAsked = true;
