@@ -43,7 +43,6 @@ void HudTowerTop::OnEnable() {
     user.towerData->ticketCount.Subscribe(records, [this](int count) { ShowTicketCount(count); });
     Counters::Show(records, user.Cash, cashText);
     Counters::Show(records, user.towerData->towerCoin, towerCoinText);
-    // TODO(tower): MiniGameTower::curHudTop = this;
 }
 
 void HudTowerTop::OnStart() {

@@ -229,7 +229,8 @@ void MiniGameLumpet::StartWorking() {
 void MiniGameLumpet::SkillAction() {
     const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
     const bool bossCut = hud && hud->SkillCut()->IsShow();
-    // TODO(tower): also hold the toast back while Screens().GetUI<PopupTowerDebuffCut>() exists and isShow
+    // TODO(tower): const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>(); no toast while
+    // banner && banner->IsShow()
     if (!bossCut) {
         const int idx = pickLumpetIdx;
         Screens().OpenUI<PopupToastTowerLumpetSkill>(
