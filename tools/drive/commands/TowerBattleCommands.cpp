@@ -1,0 +1,124 @@
+// The tower's battle: entering one without the lobby, and what a script reads of it.
+
+#include "drive/Command.h"
+#include "drive/Failure.h"
+#include "drive/Session.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
+#include "game/tables/Tables.h"
+#include "game/tables/TowerTables.h"
+#include "game/tower/battle/MiniGameBoss.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
+#include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/TowerData.h"
+#include "game/userdata/records/UserDataMode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Drive {
+
+namespace {
+
+constexpr double LoadSeconds = 10;
+
+Ref<MiniGameTower> Battle() {
+    const Ref<MiniGameTower> tower = TowerBattle();
+    if (!tower)
+        Fail("no tower battle is on");
+    return tower;
+}
+
+/// The first four Lumpets that the player owns, in the order they came.
+std::vector<int> FirstTeam() {
+    std::vector<int> team;
+    for (const auto& lumpet : MainData().LumpetData)
+        if (team.size() < 4)
+            team.push_back(lumpet->LumpetIdx);
+    if (team.size() < 4)
+        Fail("a team needs four Lumpets, and the player has {}", team.size());
+    return team;
+}
+
+/// Enters the battle of the stage `idx` with the player's first four Lumpets, as the team popup does, and waits for the
+/// battle to stand. A ticket is spent as the battle begins.
+void EnterBattle(Session& session, int idx) {
+    const auto stage = Kestovan::Tables::GetTable<Kestovan::TowerStage>()->Find(
+        [idx](const Kestovan::TowerStageData& row) { return row.idx == idx; });
+    if (!stage)
+        Fail("there is no tower stage {}", idx);
+    const std::vector<int> team = FirstTeam();
+    const Kestovan::TowerStageData row = *stage;
+    GameRoot& root = GameRoot::Instance();
+    if (root.CurGameType() == GameType::MiniGame) {
+        Battle()->Init(row, team);
+    } else {
+        Assets::LoadScene("MiniGame", &root, [row, team](const Ref<Node>&) {
+            Screens().UnLoadUIAll();
+            Screens().ScreenAction(false, Kestovan::UIBase::HUDType::All);
+            GameRoot::Instance().ChangeGameType(GameType::MiniGame, false, [row, team] {
+                GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>()->Init(row, team);
+            });
+        });
+    }
+    const auto standing = [idx] {
+        const Ref<MiniGameTower> tower = TowerBattle();
+        return tower && tower->StageData().idx == idx && tower->State().Get() != MiniGameTower::TowerState::Idle;
+    };
+    if (!session.WaitUntil(standing, LoadSeconds))
+        Fail("the battle of tower stage {} did not begin", idx);
+}
+
+std::string StateName(MiniGameTower::TowerState state) {
+    switch (state) {
+    case MiniGameTower::TowerState::Idle: return "idle";
+    case MiniGameTower::TowerState::Ready: return "ready";
+    case MiniGameTower::TowerState::Playing: return "playing";
+    case MiniGameTower::TowerState::Pause: return "pause";
+    case MiniGameTower::TowerState::End: return "end";
+    }
+    return "";
+}
+
+} // namespace
+
+DRIVE_COMMAND("tower-battle IDX", "enters the battle of that tower stage with the first four Lumpets, for a ticket",
+              EnterBattle);
+DRIVE_COMMAND("tower-boss-hp HP", "leaves the boss of the battle that many hit points",
+              [](Session& session, const BigInt& hp) {
+                  const Ref<MiniGameBoss> boss = Battle()->Boss();
+                  boss->Hit(boss->Hp().Get() - hp);
+                  session.Step();
+              });
+DRIVE_COMMAND("tower-time SECONDS", "leaves the battle that much time", [](Session& session, float seconds) {
+    const Ref<MiniGameTower> tower = Battle();
+    tower->AddGameTime(seconds - tower->GameTime().Get());
+    session.Step();
+});
+DRIVE_COMMAND("tickets N", "holds that many tower tickets", [](Session& session, int count) {
+    UserData().towerData->ticketCount.Set(count);
+    session.Step();
+});
+
+DRIVE_VALUE("tower-state", "idle, ready, playing, pause or end", [] { return StateName(Battle()->State().Get()); });
+DRIVE_VALUE("tower-time", "the battle's seconds left", [] { return Battle()->GameTime().Get(); });
+DRIVE_VALUE("tower-boss-hp", "the boss's hit points", [] { return Battle()->Boss()->Hp().Get(); });
+DRIVE_VALUE("tower-damage", "what a tap deals", [] { return Battle()->GetDamage(); });
+DRIVE_VALUE("tickets", "the tower tickets held", [] { return UserData().towerData->ticketCount.Get(); });
+DRIVE_VALUE("tower-stars IDX", "the conditions met in the clears of that stage", [](int idx) {
+    for (const TowerData::TowerStageData& clear : UserData().towerData->clearStage)
+        if (clear.idx == idx)
+            return static_cast<int>(clear.conditions.size());
+    return 0;
+});
+
+} // namespace Drive
