@@ -6,7 +6,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
 #include "game/core/TimeSystem.h"
-#include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameBoss.h"
@@ -52,15 +51,14 @@ DRIVE_COMMAND("tower-effect SLOT TYPE VALUE SECONDS", "lays an effect of that ty
                   unit->UpdateSkillVisualEffect();
                   session.Step();
               });
-DRIVE_COMMAND("tower-cut SKILL", "announces that boss skill over the battle, and starts nothing after it",
-              [](Session& session, int skill) {
-                  const auto row = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(skill);
-                  if (!row)
-                      Fail("there is no boss skill {}", skill);
+DRIVE_COMMAND("tower-cut TYPE", "announces a boss skill of that type over the battle, and starts nothing after it",
+              [](Session& session, int type) {
+                  static Kestovan::TowerMonsterSkillData skill;
+                  skill.type = type;
                   const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
                   if (!hud)
                       Fail("the battle's bar is not loaded");
-                  hud->SkillCut()->Init(*row, *Battle()->Boss()->MonsterData(), {});
+                  hud->SkillCut()->Init(skill, *Battle()->Boss()->MonsterData(), {});
                   session.Step();
               });
 
