@@ -1,4 +1,6 @@
 #include "game/tower/battle/HudTowerTop.h"
+#include "game/tower/economy/PopupTowerTicket.h"
+#include "game/ui/UISystem.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
@@ -117,7 +119,7 @@ void HudTowerTop::ShowPackages() {
 }
 
 void HudTowerTop::OnClickTicket() {
-    // TODO(tower): Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init(); });
+    Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init(); });
 }
 
 void HudTowerTop::OnClickCash() {

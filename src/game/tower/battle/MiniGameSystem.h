@@ -11,10 +11,6 @@
 
 #include <string_view>
 
-// What the tower reports to the history once its screens are built.
-// In the popup at a battle's end:
-// TODO(tower): ProjectUtility::CheckHistory(HistoryUnLockType::TowerStageClear, stageIdx, 2, onEnd)
-
 class MiniGameMode;
 
 enum class MiniGameType { Tower = 1 };

@@ -1,4 +1,6 @@
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/economy/TowerUtility.h"
+#include "game/tower/lobby/PopupTowerEndGame.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
@@ -500,7 +502,7 @@ void MiniGameTower::TowerWin() {
     } else {
         grant(stageData.reward_type, stageData.reward_idx, stageData.reward_value);
     }
-    // TODO(tower): ProjectUtility::AddTowerInterstitial()
+    ProjectUtility::AddTowerInterstitial();
     UserData().Save(true);
     Track("m_tower_lv_clear", {{"floor", stageData.stage},
                                {"level", stageData.stage_order},
@@ -542,10 +544,8 @@ void MiniGameTower::CheckAssignPackage() {
 }
 
 void MiniGameTower::OpenEndGame(bool isWin, bool isRetry) {
-    // TODO(tower): Screens().OpenUI<PopupTowerEndGame>(this, [isWin, isRetry](const Ref<PopupTowerEndGame>& popup) {
-    // popup->Init(isWin, isRetry); })
-    (void)isWin;
-    (void)isRetry;
+    Screens().OpenUI<PopupTowerEndGame>(
+        this, [isWin, isRetry](const Ref<PopupTowerEndGame>& popup) { popup->Init(isWin, isRetry); });
 }
 
 // Between battles.

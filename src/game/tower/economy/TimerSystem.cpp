@@ -47,10 +47,12 @@ void TimerSystem::CheckTowerTicket() const {
 void TimerSystem::UpdateTowerShopDate() {
     const DateTime now = TimeSystem::GetCurTime();
     for (const auto& period : Kestovan::Tables::GetTable<Kestovan::TowerShopDate>()->DataList()) {
+        // A period listed ahead of its start is taken at once: only its end is compared.
         const DateTime end = DateTime::Parse(period.end_time).value_or(DateTime());
         if (end <= now)
             continue;
 
+        towerShopStart = DateTime::Parse(period.start_time).value_or(DateTime());
         towerShopEnd = end;
         if (TowerData& tower = *UserData().towerData; tower.curShopGroup != period.group_id) {
             tower.buyData.Clear();

@@ -6,7 +6,19 @@
 
 /// Gives the tower's tickets back over time and turns its shop over, whichever mode is running.
 class TimerSystem : public Mortal {
+    /// The stock up to which tickets come back by themselves.
+    int maxTowerTicket = 0;
+    /// Seconds for one ticket.
+    int getTicketTime = 0;
+
 public:
+    /// The start of the current period of the shop, kept beside its end.
+    DateTime towerShopStart;
+    /// Unset until a period has been found.
+    DateTime towerShopEnd;
+    /// The shop has new goods and has not been opened since.
+    Reactive<bool> towerShopRefresh{false};
+
     void Init();
     void UpdateOneSeconds();
 
@@ -15,14 +27,4 @@ public:
     /// Moves to the first period that has not ended. A new group of goods starts with nothing bought.
     void UpdateTowerShopDate();
     void TowerReddotOff() { towerShopRefresh.Set(false); }
-
-    /// Unset until a period has been found.
-    DateTime towerShopEnd;
-    /// The shop has new goods and has not been opened since.
-    Reactive<bool> towerShopRefresh{false};
-
-private:
-    int maxTowerTicket = 0;
-    /// Seconds for one ticket.
-    int getTicketTime = 0;
 };

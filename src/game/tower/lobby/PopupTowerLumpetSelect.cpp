@@ -1,4 +1,7 @@
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/economy/PopupTowerTicket.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Math.h"
@@ -12,6 +15,11 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
+#include "game/tower/battle/MiniGameSystem.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/PopupTowerHelpRps.h"
+#include "game/tower/battle/TowerRps.h"
+#include "game/tower/economy/PopupTowerTicket.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tower/lobby/TowerLobby.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -180,9 +188,7 @@ void PopupTowerLumpetSelect::CalcLumpetPower() const {
         const float power = TowerLobby::LumpetPower(*seat);
         plain += power;
         float factor = 1;
-        // TODO(tower): ProjectUtility::CheckTowerLumpetProperty(bossData ? bossData->type : 0, basic->lumpet_type)
-        const auto match = Config::RpsResult::Draw;
-        switch (match) {
+        switch (ProjectUtility::CheckTowerLumpetProperty(bossData ? bossData->type : 0, basic->lumpet_type)) {
         case Config::RpsResult::Win: factor = 1 + buff; break;
         case Config::RpsResult::Defeat: factor = 1 - buff; break;
         case Config::RpsResult::Draw: break;
@@ -250,8 +256,7 @@ void PopupTowerLumpetSelect::OnClickEnter() {
     }
     TowerData& tower = *UserData().towerData;
     if (tower.ticketCount.Get() <= 0) {
-        // TODO(tower): Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init();
-        // });
+        Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init(); });
         return;
     }
     std::vector<int> chosen;
@@ -276,9 +281,8 @@ void PopupTowerLumpetSelect::OnClickEnter() {
 }
 
 void PopupTowerLumpetSelect::StartBattle(const TowerStageData& row, const std::vector<int>& chosen) {
-    // TODO(tower): GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>()->Init(row, chosen);
-    std::ignore = row;
-    std::ignore = chosen;
+    if (const auto tower = GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>())
+        tower->Init(row, chosen);
 }
 
 void PopupTowerLumpetSelect::OnClickInstantClear() const {
@@ -286,12 +290,12 @@ void PopupTowerLumpetSelect::OnClickInstantClear() const {
     if (!entry || Count(entry->conditions) < maxConditions)
         return;
     if (UserData().towerData->ticketCount.Get() < 1) {
-        // TODO(tower): Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init();
-        // });
+        Screens().OpenUI<PopupTowerTicket>(this, [](const Ref<PopupTowerTicket>& popup) { popup->Init(); });
         return;
     }
-    // TODO(tower): MiniGameTower::InstantClear(*data), then Screens().OpenUI<PopupTowerReward>(this, [row = data](const
-    // Ref<PopupTowerReward>& popup) { popup->Init(*row, MiniGameTower::InstantClear); });
+    // The clear comes with the reward popup that shows it and offers it again.
+    // TODO(tower): const auto clear = TowerInstantClear; clear(*data);
+    // TODO(tower): Screens().OpenUI<PopupTowerReward>(this, [&row = *data](auto& p) { p->Init(row, clear); });
 }
 
 void PopupTowerLumpetSelect::OnClickBack() const {
@@ -303,8 +307,7 @@ void PopupTowerLumpetSelect::OnClickBack() const {
 }
 
 void PopupTowerLumpetSelect::OnClickHelp() const {
-    // TODO(tower): Screens().OpenUI<PopupTowerHelpRps>(this, [](const Ref<PopupTowerHelpRps>& popup) { popup->Init();
-    // });
+    Screens().OpenUI<PopupTowerHelpRps>(this, [](const Ref<PopupTowerHelpRps>& popup) { popup->Init(); });
 }
 
 void PopupTowerLumpetSelect::OnClickInstantClearInfo() const {

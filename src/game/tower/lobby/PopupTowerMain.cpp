@@ -9,6 +9,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tower/lobby/TowerLobby.h"
 #include "game/ui/UISystem.h"
@@ -61,9 +62,8 @@ void PopupTowerMain::Init() {
 
 void PopupTowerMain::OnClickBackBtn() const {
     GameRoot& root = GameRoot::Instance();
-    if (root.CurGameType() == GameType::MiniGame) {
-        // TODO(tower): root.MiniGameSystem->Unload();
-    }
+    if (root.CurGameType() == GameType::MiniGame)
+        root.MiniGameSystem->Unload();
     SoundPlayer::Instance()->PlayBGM("bgm_island");
     root.ChangeGameType(GameType::OutGame);
 }

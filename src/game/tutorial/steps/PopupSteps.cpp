@@ -31,6 +31,7 @@
 #include "game/skills/screens/PopupBoost.h"
 #include "game/skills/screens/PopupFever.h"
 #include "game/stage/screens/PopupBottomFacility.h"
+#include "game/tower/battle/PopupTowerHelpRps.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tower/lobby/PopupTowerMain.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
@@ -118,7 +119,7 @@ private:
         case UIBaseType::PopupTowerFloorReward: return WaitFor<PopupTowerFloorReward>();
         case UIBaseType::PopupTowerLumpetSelect: return WaitFor<PopupTowerLumpetSelect>();
         case UIBaseType::PopupTowerWinCondition: return WaitFor<PopupTowerWinCondition>();
-        // TODO(tower): case UIBaseType::PopupTowerHelpRps: return WaitFor<PopupTowerHelpRps>();
+        case UIBaseType::PopupTowerHelpRps: return WaitFor<PopupTowerHelpRps>();
         // TODO(tower): case UIBaseType::PopupTowerShop: return WaitFor<PopupTowerShop>();
         // TODO(tower): case UIBaseType::PopupTowerInstantClear: return WaitFor<PopupTowerReward>();
         default: return Done();
