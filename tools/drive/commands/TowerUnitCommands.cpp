@@ -6,8 +6,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
 #include "game/core/TimeSystem.h"
-#include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/battle/HudTowerBottom.h"
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
@@ -17,6 +17,8 @@
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
 #include "game/ui/UISystem.h"
+
+#include <vector>
 
 namespace Drive {
 
@@ -52,17 +54,21 @@ DRIVE_COMMAND("tower-effect SLOT TYPE VALUE SECONDS", "lays an effect of that ty
                   unit->UpdateSkillVisualEffect();
                   session.Step();
               });
-DRIVE_COMMAND("tower-cut SKILL", "announces that boss skill over the battle, and starts nothing after it",
-              [](Session& session, int skill) {
-                  const auto row = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(skill);
-                  if (!row)
-                      Fail("there is no boss skill {}", skill);
+DRIVE_COMMAND("tower-cut TYPE", "announces a boss skill of that type over the battle, and starts nothing after it",
+              [](Session& session, int type) {
+                  static Kestovan::TowerMonsterSkillData skill;
+                  skill.type = type;
                   const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
                   if (!hud)
                       Fail("the battle's bar is not loaded");
-                  hud->SkillCut()->Init(*row, *Battle()->Boss()->MonsterData(), {});
+                  hud->SkillCut()->Init(skill, *Battle()->Boss()->MonsterData(), {});
                   session.Step();
               });
+
+DRIVE_COMMAND("tower-bottom", "opens the bar of the battle's skill buttons, which nothing in the game opens", [] {
+    const std::vector<int> team = Battle()->SelectLumpet();
+    Screens().OpenUI<HudTowerBottom>(&Screens(), [team](const Ref<HudTowerBottom>& bar) { bar->Init(team); });
+});
 
 DRIVE_VALUE("tower-unit-charge SLOT", "how far that unit's skill has charged, 0 to 1",
             [](int slot) { return Unit(slot)->CoolTime().Get(); });

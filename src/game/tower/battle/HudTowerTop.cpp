@@ -8,6 +8,7 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Utility.h"
+#include "game/shop/Offers.h"
 #include "game/shop/ShopUtility.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
@@ -25,13 +26,6 @@
 REGISTER_COMPONENT(HudTowerTop)
 
 using namespace Kestovan;
-
-namespace {
-
-/// The offers that a lost tower battle makes.
-constexpr int TowerDefeatOffer = 6;
-
-} // namespace
 
 void HudTowerTop::OnCreate() {
     maxTicketCount = DefineValue("lumpet_tower_ticket_count");
@@ -51,7 +45,6 @@ void HudTowerTop::OnEnable() {
     user.towerData->ticketCount.Subscribe(records, [this](int count) { ShowTicketCount(count); });
     Counters::Show(records, user.Cash, cashText);
     Counters::Show(records, user.towerData->towerCoin, towerCoinText);
-    // TODO(tower): MiniGameTower::curHudTop = this;
 }
 
 void HudTowerTop::OnStart() {
@@ -111,7 +104,7 @@ void HudTowerTop::ShowPackages() {
     std::vector<Offer> offers;
     for (const Shared<PackageData>& package : CurMode().ShopData->packageDatas) {
         const auto row = Tables::GetTable<ShopPackage>()->GetData(package->PackageIdx);
-        if (row && row->open_type == TowerDefeatOffer)
+        if (row && row->open_type == Offers::ByTowerDefeat)
             offers.push_back({package.get(), row->order});
     }
     std::ranges::stable_sort(offers, {}, &Offer::order);

@@ -57,6 +57,10 @@ void MiniGameBoss::Init(int idx, int level, Callback<int> moneyBgAction) {
     const Kestovan::TowerMonsterData& row = *monsterData;
 
     SetPicture(row.resource);
+    if (plate) {
+        const Vec2 head = img->GetNode().LocalPosition() + Vec2{0, img->LocalBounds().max.y + plateGap};
+        plate->SetLocalPosition({plate->LocalPosition().x, head.y});
+    }
     const auto type = static_cast<Config::Rps>(row.type);
     rpsType->sprite = Config::GetRpsTypeIcon(type);
     rpsBG->color = Config::GetRpsTypeColor(type);

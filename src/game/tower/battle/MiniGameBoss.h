@@ -86,6 +86,9 @@ private:
     Ref<Node> feedbackDebuffObj;
     Ref<Text> feedbackDebuffText;
     Ref<Node> skillHolder;
+    /// The name and type, kept over the picture's head whatever its height.
+    OptionalRef<Node> plate;
+    float plateGap = 0.6f;
     std::vector<Ref<Node>> skillObjList;
     Reactive<BigInt> hp{BigInt()};
     BigInt maxHp;
@@ -99,5 +102,5 @@ private:
     Lifetime shakeSeq;
     Lifetime coHide;
     TEMPLATE_FIELDS(img, rpsBG, rpsType, bossName, feedbackObj, feedbackText, feedbackDebuffObj, feedbackDebuffText,
-                    skillHolder)
+                    skillHolder, plate, plateGap)
 };

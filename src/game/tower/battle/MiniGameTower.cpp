@@ -1,6 +1,4 @@
 #include "game/tower/battle/MiniGameTower.h"
-#include "game/tower/economy/TowerUtility.h"
-#include "game/tower/lobby/PopupTowerEndGame.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
@@ -36,6 +34,8 @@
 #include "game/tower/battle/PopupTowerPause.h"
 #include "game/tower/battle/TowerDamage.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/economy/TowerUtility.h"
+#include "game/tower/lobby/PopupTowerEndGame.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
 #include "game/ui/PanAndZoom.h"

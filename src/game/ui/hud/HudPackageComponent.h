@@ -15,6 +15,8 @@ class HudPackageComponent : public Component {
 public:
     /// It hides itself for a package that is not a timed offer, and when the time is up.
     void Set(const PackageData& data);
+    /// The package that it offers.
+    int PackageIdx() const { return packageidx; }
 
 private:
     void OnCreate() override;

@@ -32,7 +32,7 @@ using State = MiniGameTower::TowerState;
 class TowerBattleTest : public GameTest {
 protected:
     void SetUp() override {
-        Play("stage 2\nlumpet 1\nlumpet 2\nlumpet 3\nlumpet 4\ntickets 5");
+        Play("stage 2\nlumpet 1\nlumpet 2\nlumpet 3\nlumpet 4\ntower-tickets 5");
         GameRoot::Instance().TutorialSystem->TutoClear("63");
     }
 
