@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -81,21 +82,27 @@ Bitmap Widened(const Bitmap& ink, float by) {
     if (by <= 0.0f || ink.pixels.empty())
         return ink;
     const int margin = static_cast<int>(std::ceil(by));
+    const int side = 2 * margin + 1;
+    // How much of its ink a pixel lends to one at each offset, row by row.
+    std::vector<float> reach;
+    reach.reserve(static_cast<size_t>(side) * static_cast<size_t>(side));
+    for (int dy = -margin; dy <= margin; ++dy)
+        for (int dx = -margin; dx <= margin; ++dx)
+            reach.push_back(std::clamp(by + 1.0f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
     Bitmap wide(ink.width + 2 * margin, ink.height + 2 * margin);
     for (int y = 0; y < wide.height; ++y) {
         for (int x = 0; x < wide.width; ++x) {
             float alpha = 0.0f;
-            for (int dy = -margin; dy <= margin; ++dy) {
+            const float* share = reach.data();
+            for (int dy = -margin; dy <= margin; ++dy, share += side) {
                 const int sourceY = y - margin + dy;
                 if (sourceY < 0 || sourceY >= ink.height)
                     continue;
                 for (int dx = -margin; dx <= margin; ++dx) {
                     const int sourceX = x - margin + dx;
-                    if (sourceX < 0 || sourceX >= ink.width)
-                        continue;
-                    const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                    const float reach = std::clamp(by + 1.0f - distance, 0.0f, 1.0f);
-                    alpha = std::max(alpha, reach * static_cast<float>(ink.At(sourceX, sourceY).a));
+                    const float lent = share[dx + margin];
+                    if (sourceX >= 0 && sourceX < ink.width && lent > 0.0f)
+                        alpha = std::max(alpha, lent * static_cast<float>(ink.At(sourceX, sourceY).a));
                 }
             }
             const auto level = static_cast<uint8_t>(std::lround(alpha));
