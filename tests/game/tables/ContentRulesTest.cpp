@@ -70,6 +70,42 @@ const Case Cases[] = {
     {"each effect is one the tower knows", "108", "6", {{"TowerSkill", "skill_effect_type,target_type,args\n@,4,1"}}},
     {"each target is one the tower knows", "9", "10", {{"TowerSkill", "skill_effect_type,target_type,args\n1,@,1"}}},
     {"the condition is one the tower knows", "6", "0", {{"TowerCondition", "idx,desc,condition_type\n1,a,@"}}},
+    {"floor 2 comes next", "2", "3", {{"TowerStage", "stage,stage_order,idx\n1,1,1\n@,1,2"}}},
+    {"consecutive idx", "2", "3", {{"TowerStage", "stage,stage_order,idx\n1,1,1\n1,2,@"}}},
+    {"the idx of a stage is at least 1", "1", "0", {{"TowerStage", "stage,stage_order,idx\n1,1,@"}}},
+    {"the last stage of a floor is a boss",
+     "3",
+     "2",
+     {{"TowerMonster", "idx,hp,type,monster_grade\n7,1,1,@"},
+      {"TowerStage", "stage,stage_order,idx,monster_idx\n1,1,1,7"}}},
+    {"between 1 and 2147483647",
+     "214748",
+     "214748364",
+     {{"TowerMonster", "idx,hp,hp_inc,type\n7,1000,@,1"},
+      {"TowerStage", "stage,stage_order,idx,monster_idx,monster_lv\n1,1,1,7,11"}}},
+    {"three different conditions",
+     "1;2;3",
+     "1;2;2",
+     {{"TowerStage", "stage_clear_condition,condition_value\n@,0;0;0"}}},
+    {"fit the three cells",
+     "1;1;1,7;7;7,1;1;1",
+     "1;1;1;1,7;7;7;7,1;1;1;1",
+     {{"TowerStage", "first_reward_type,first_reward_idx,first_reward_value\n@"}}},
+    {"a battle lasts at least a second", "30", "0", {{"TowerStage", "stage_clear_time\n@"}}},
+    {"\"B_Lock\" is not a sprite", "A", "B", {{"TowerMonster", "resource,resource_phase,resource_die\n@,A,A"}}},
+    {"TowerBg_Boss02_01\" is not a template",
+     "1",
+     "2",
+     {{"TowerMonster", "idx,monster_grade\n7,3"}, {"TowerStage", "stage,stage_order,idx,monster_idx\n@,1,1,7"}}},
+    {"IslandSector.csv has no row 9",
+     "2",
+     "9",
+     {{"Define", "idx,value\nlumpet_tower_open_sector,@"}, {"IslandSector", "sector\n1\n2"}}},
+    {"priced in gems",
+     "3",
+     "7",
+     {{"Define", "idx,value\nlumpet_tower_ticket_cost_type,1\nlumpet_tower_ticket_cost_idx,@"}}},
+    {"the game takes 0 to 99", "99", "100", {{"Define", "idx,value\nlumpet_type_buff,@"}}},
     {"another trigger", "8", "2", {{"LumpetSkill", "type,trigger_type\n4,@"}}},
     {"cannot be opened",
      "15",
@@ -102,6 +138,10 @@ TEST(ContentRules, TellAFaultyCellFromASoundOne) {
     const ContentCopy content;
     content.Write("art/DynamicShop/Ticket.svg", "");
     content.Write("templates/Stage/One.xml", "");
+    for (const char* picture : {"A", "A_Lock", "B"})
+        content.Write(fmt::format("art/Character/{}.svg", picture), "");
+    for (const char* piece : {"01", "02", "03"})
+        content.Write(fmt::format("templates/MiniGame/TowerBGAnimation/TowerBg_Boss01_{}.xml", piece), "");
     content.Write("templates/Config.xml",
                   R"(<Node><TextColorDefines key_string="Ink"/><ImageColorDefines key_string="Sky"/></Node>)");
     for (const Case& test : Cases) {
