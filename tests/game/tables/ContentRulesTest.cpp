@@ -3,6 +3,7 @@
 #include "game/tables/rules/CheckTables.h"
 #include "support/ContentCopy.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
