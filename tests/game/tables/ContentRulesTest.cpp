@@ -93,6 +93,7 @@ const Case Cases[] = {
      "1;1;1;1,7;7;7;7,1;1;1;1",
      {{"TowerStage", "first_reward_type,first_reward_idx,first_reward_value\n@"}}},
     {"a battle lasts at least a second", "30", "0", {{"TowerStage", "stage_clear_time\n@"}}},
+    {"repeat reward holds no ticket", "1", "8", {{"TowerStage", "reward_type,reward_idx,reward_value\n@,1,1"}}},
     {"\"B_Lock\" is not a sprite", "A", "B", {{"TowerMonster", "resource,resource_phase,resource_die\n@,A,A"}}},
     {"TowerBg_Boss02_01\" is not a template",
      "1",

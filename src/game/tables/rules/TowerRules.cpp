@@ -91,6 +91,9 @@ CONTENT_RULE(TowerStagesAreComplete) {
         check.Rewards(stage, stage.first_reward_type, stage.first_reward_idx, stage.first_reward_value,
                       CardRewards::Opened);
         check.Rewards(stage, stage.reward_type, stage.reward_idx, stage.reward_value, CardRewards::Opened);
+        // A battle fought again, or cleared at once, costs a ticket: one that paid it back could be farmed for ever.
+        check.Expect(stage, std::ranges::count(stage.reward_type, int{Config::RewardType::MiniGameTicket}) == 0,
+                     "a stage's repeat reward holds no ticket");
     }
     for (const TowerConditionData& condition : check.Rows<TowerCondition>()) {
         check.Text(condition, condition.desc);
