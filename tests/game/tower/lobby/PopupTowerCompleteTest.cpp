@@ -15,7 +15,7 @@ protected:
     /// A first stage lost for good, the offer of more time turned down.
     void LoseFirstStage() {
         Play("include setup/tower.play\n tap towerObj/tap\n tap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n"
-             "tap PopupTowerStageSelect/StageCellLeft[0]/enterBtn\n include setup/tower-team.play\n"
+             "tap PopupTowerStageSelect/ItemTowerStageSelect[0]/enterBtn\n include setup/tower-team.play\n"
              "until enabled PopupTowerRewardRetry/closeBtn within 60\n tap PopupTowerRewardRetry/closeBtn\n"
              "until PopupTowerComplete/replayBtn within 10");
     }
