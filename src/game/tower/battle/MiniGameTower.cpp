@@ -55,7 +55,7 @@ REGISTER_COMPONENT(MiniGameTower)
 namespace {
 
 /// The first battle's lesson, which shows the battle before it starts.
-constexpr const char* BattleTutorial = "63";
+constexpr const char* BattleTutorial = TutorialSystem::Tutorial_Tower_3;
 constexpr int DamageNumbers = 20;
 
 int CountOfType(const std::vector<Ref<MiniGameLumpet>>& units, int type) {
