@@ -114,11 +114,5 @@ DRIVE_VALUE("tower-time", "the battle's seconds left", [] { return Battle()->Gam
 DRIVE_VALUE("tower-boss-hp", "the boss's hit points", [] { return Battle()->Boss()->Hp().Get(); });
 DRIVE_VALUE("tower-damage", "what a tap deals", [] { return Battle()->GetDamage(); });
 DRIVE_VALUE("tickets", "the tower tickets held", [] { return UserData().towerData->ticketCount.Get(); });
-DRIVE_VALUE("tower-stars IDX", "the conditions met in the clears of that stage", [](int idx) {
-    for (const TowerData::TowerStageData& clear : UserData().towerData->clearStage)
-        if (clear.idx == idx)
-            return static_cast<int>(clear.conditions.size());
-    return 0;
-});
 
 } // namespace Drive
