@@ -250,6 +250,9 @@ void PopupTowerLumpetSelect::OnClickDeselect(const Ref<ItemTowerLumpetSelect>& i
 }
 
 void PopupTowerLumpetSelect::OnClickEnter() {
+    // Once on its way into the battle, the popup takes nothing more, however it is asked.
+    if (!GetNode().interactive)
+        return;
     if (std::ranges::count_if(selectList, [](const auto& seat) { return seat.has_value(); }) < LumpetSelectMax) {
         PopupToastmessage::Tell(Tr("str_lumpet_tower_admission_toast_popup"));
         return;
