@@ -84,6 +84,10 @@ DRIVE_COMMAND("clear-tower-stage STAGE [STARS...]",
               "records a win of the stage (its idx) that met the conditions of those stars (1 to 3)", ClearStage);
 DRIVE_COMMAND("clear-tower-floors FLOORS", "records every stage of the floors up to that one won with all its stars",
               ClearFloors);
+DRIVE_COMMAND("tower-tickets COUNT", "holds that many tickets", [](Session& session, int count) {
+    UserData().towerData->ticketCount.Set(count);
+    session.Step();
+});
 DRIVE_COMMAND("tower-conditions STAGE", "shows the stage's conditions in their popup",
               [](Session& session, int stageIdx) {
                   const Kestovan::TowerStageData& row = Stage(stageIdx);
@@ -91,6 +95,7 @@ DRIVE_COMMAND("tower-conditions STAGE", "shows the stage's conditions in their p
                       &GameRoot::Instance(), [&row](const Ref<PopupTowerWinCondition>& popup) { popup->Init(row); });
                   session.Step();
               });
+DRIVE_VALUE("tower-tickets", "the tickets held", [] { return UserData().towerData->ticketCount.Get(); });
 DRIVE_VALUE("tower-team SEAT", "the Lumpet in that seat (0 to 3) of the last team, -1 for none", [](int seat) {
     const auto& team = UserData().towerData->lastLumpetList;
     return seat >= 0 && seat < Count(team) ? team[seat] : -1;

@@ -264,6 +264,16 @@ TEST_F(TowerLobbyTest, TheTeamsTypesAgainstTheBossRaiseOrLowerItsPower) {
     }
 }
 
+TEST_F(TowerLobbyTest, ALumpetHiredFromTheTeamsInventoryJoinsTheListWhenTheInventoryCloses) {
+    OpenTeam(1);
+    const auto cells = [] { return Find("PopupTowerLumpetSelect/content")->ChildCount(); };
+    EXPECT_EQ(cells(), 5);
+    Play("tap PopupTowerLumpetSelect/lumpetInventoryBtn\nuntil PopupLumpetInventory\nwait 0.5\nlumpet 6");
+    EXPECT_EQ(cells(), 5);
+    Play("tap PopupLumpetInventory/closeBtn\ngone PopupLumpetInventory");
+    EXPECT_EQ(cells(), 6);
+}
+
 TEST_F(TowerLobbyTest, TheBossHitPointsAtItsLevelMayOutgrowAnInt) {
     auto& boss = const_cast<Kestovan::TowerMonsterData&>(*Tables::GetTable<Kestovan::TowerMonster>()->GetData(Puddle));
     boss.hp = 2'000'000'000;
