@@ -15,7 +15,7 @@ protected:
     /// A first stage lost for good, the offer of more time turned down.
     void LoseFirstStage() {
         Play("include setup/tower.play\n tap towerObj/tap\n tap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n"
-             "tap PopupTowerStageSelect/StageCellLeft[0]/enterBtn\n include setup/tower-team.play\n"
+             "tap PopupTowerStageSelect/ItemTowerStageSelect[0]/enterBtn\n include setup/tower-team.play\n"
              "until enabled PopupTowerRewardRetry/closeBtn within 60\n tap PopupTowerRewardRetry/closeBtn\n"
              "until PopupTowerComplete/replayBtn within 10");
     }
@@ -39,7 +39,7 @@ TEST_F(PopupTowerCompleteTest, AReplayWithoutATicketOffersTicketsOverTheResult) 
     LoseFirstStage();
     Play("set-tickets 0\n tap PopupTowerComplete/replayBtn\n until PopupTowerTicket/buyBtn\n"
          "expect shown PopupTowerComplete\n tap PopupTowerTicket/closeBtn\n gone PopupTowerTicket\n"
-         "expect shown PopupTowerComplete/replayBtn\n expect ticket-count == 0");
+         "expect shown PopupTowerComplete/replayBtn\n expect tower-tickets == 0");
     EXPECT_EQ(Battle()->State().Get(), MiniGameTower::TowerState::End);
 }
 
