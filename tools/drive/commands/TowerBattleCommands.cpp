@@ -105,6 +105,11 @@ DRIVE_COMMAND("tower-time SECONDS", "leaves the battle that much time", [](Sessi
     session.Step();
 });
 
+DRIVE_COMMAND("tickets N", "holds that many tower tickets", [](Session& session, int count) {
+    UserData().towerData->ticketCount.Set(count);
+    session.Step();
+});
+
 DRIVE_VALUE("tower-state", "idle, ready, playing, pause or end", [] { return StateName(Battle()->State().Get()); });
 DRIVE_VALUE("tower-time", "the battle's seconds left", [] { return Battle()->GameTime().Get(); });
 DRIVE_VALUE("tower-boss-hp", "the boss's hit points", [] { return Battle()->Boss()->Hp().Get(); });
