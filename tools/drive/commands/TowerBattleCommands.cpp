@@ -104,6 +104,7 @@ DRIVE_COMMAND("tower-time SECONDS", "leaves the battle that much time", [](Sessi
     tower->AddGameTime(seconds - tower->GameTime().Get());
     session.Step();
 });
+
 DRIVE_COMMAND("tickets N", "holds that many tower tickets", [](Session& session, int count) {
     UserData().towerData->ticketCount.Set(count);
     session.Step();

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/battle/HudTowerBottom.h"
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
@@ -16,6 +17,8 @@
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
 #include "game/ui/UISystem.h"
+
+#include <vector>
 
 namespace Drive {
 
@@ -61,6 +64,11 @@ DRIVE_COMMAND("tower-cut TYPE", "announces a boss skill of that type over the ba
                   hud->SkillCut()->Init(skill, *Battle()->Boss()->MonsterData(), {});
                   session.Step();
               });
+
+DRIVE_COMMAND("tower-bottom", "opens the bar of the battle's skill buttons, which nothing in the game opens", [] {
+    const std::vector<int> team = Battle()->SelectLumpet();
+    Screens().OpenUI<HudTowerBottom>(&Screens(), [team](const Ref<HudTowerBottom>& bar) { bar->Init(team); });
+});
 
 DRIVE_VALUE("tower-unit-charge SLOT", "how far that unit's skill has charged, 0 to 1",
             [](int slot) { return Unit(slot)->CoolTime().Get(); });

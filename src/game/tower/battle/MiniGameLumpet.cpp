@@ -65,6 +65,8 @@ void MiniGameLumpet::Init(int pickIdx, Direction direction, int bossIdx) {
     for (const Ref<Node>& marker : {valueAdditiveBuffObj, valueDecreaseBuffObj, skillIceObj, skillLockObj, skillJailObj,
                                     skillStunObj, warningObj})
         marker->SetActive(false);
+    // A unit knocked out at the end of the last battle comes back without its count.
+    skillOutCount->SetActive(false);
     SetActive(true);
     CharacterRoot->SetActive(true);
 
@@ -99,6 +101,7 @@ void MiniGameLumpet::Init(int pickIdx, Direction direction, int bossIdx) {
 
     if (floatingUi) {
         floatingUi->InitIcon(pickIdx);
+        floatingUi->HideOut();
         floatingUi->SetActive(true);
     } else if (!floatingAsked) {
         floatingAsked = true;
@@ -226,7 +229,8 @@ void MiniGameLumpet::StartWorking() {
 void MiniGameLumpet::SkillAction() {
     const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
     const bool bossCut = hud && hud->SkillCut()->IsShow();
-    // TODO(tower): also hold the toast back while Screens().GetUI<PopupTowerDebuffCut>() exists and isShow
+    // TODO(tower): const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>(); no toast while
+    // banner && banner->IsShow()
     if (!bossCut) {
         const int idx = pickLumpetIdx;
         Screens().OpenUI<PopupToastTowerLumpetSkill>(

@@ -1,6 +1,4 @@
 #include "game/tower/battle/MiniGameTower.h"
-#include "game/tower/economy/TowerUtility.h"
-#include "game/tower/lobby/PopupTowerEndGame.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
@@ -8,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/scene/BindFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -36,6 +35,8 @@
 #include "game/tower/battle/PopupTowerPause.h"
 #include "game/tower/battle/TowerDamage.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/economy/TowerUtility.h"
+#include "game/tower/lobby/PopupTowerEndGame.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/EffectSystem.h"
 #include "game/ui/PanAndZoom.h"
@@ -55,7 +56,7 @@ REGISTER_COMPONENT(MiniGameTower)
 namespace {
 
 /// The first battle's lesson, which shows the battle before it starts.
-constexpr const char* BattleTutorial = "63";
+constexpr const char* BattleTutorial = TutorialSystem::Tutorial_Tower_3;
 constexpr int DamageNumbers = 20;
 
 int CountOfType(const std::vector<Ref<MiniGameLumpet>>& units, int type) {
@@ -390,10 +391,7 @@ void MiniGameTower::Pause() {
     for (const Ref<MiniGameLumpet>& unit : slotLumpet)
         if (unit)
             unit->StopSpriteAnim(false);
-    for (const Ref<Node>& animation : bgAnimationList)
-        if (animation)
-            for (const Ref<Animator>& animator : animation->GetComponentsInChildren<Animator>())
-                animator->SetEnabled(false);
+    HoldBgAnimations(true);
 }
 
 void MiniGameTower::Resume() {
@@ -404,10 +402,19 @@ void MiniGameTower::Resume() {
     for (const Ref<MiniGameLumpet>& unit : slotLumpet)
         if (unit)
             unit->StopSpriteAnim(true);
-    for (const Ref<Node>& animation : bgAnimationList)
-        if (animation)
-            for (const Ref<Animator>& animator : animation->GetComponentsInChildren<Animator>())
-                animator->SetEnabled(true);
+    HoldBgAnimations(false);
+}
+
+void MiniGameTower::HoldBgAnimations(bool hold) const {
+    for (const Ref<Node>& animation : bgAnimationList) {
+        if (!animation)
+            continue;
+        for (const Ref<Animator>& animator : animation->GetComponentsInChildren<Animator>())
+            animator->SetEnabled(!hold);
+        // The floors' pieces move by tweens too, which hold where they are.
+        for (const Ref<TweenAnimation>& tween : animation->GetComponentsInChildren<TweenAnimation>())
+            hold ? tween->Pause() : tween->Play();
+    }
 }
 
 // The end.

@@ -250,6 +250,9 @@ void PopupTowerLumpetSelect::OnClickDeselect(const Ref<ItemTowerLumpetSelect>& i
 }
 
 void PopupTowerLumpetSelect::OnClickEnter() {
+    // Once on its way into the battle, the popup takes nothing more, however it is asked.
+    if (!GetNode().interactive)
+        return;
     if (std::ranges::count_if(selectList, [](const auto& seat) { return seat.has_value(); }) < LumpetSelectMax) {
         PopupToastmessage::Tell(Tr("str_lumpet_tower_admission_toast_popup"));
         return;
@@ -266,17 +269,18 @@ void PopupTowerLumpetSelect::OnClickEnter() {
 
     // From here until the battle stands a second press would load the battle twice.
     GetNode().interactive = false;
-    const TowerStageData& row = *data;
+    // A copy, which the scene's load outlives whatever becomes of the tables meanwhile.
+    const TowerStageData row = *data;
     if (TowerLobby::InMiniGame()) {
         Hide();
         StartBattle(row, chosen);
         return;
     }
-    Assets::LoadScene("MiniGame", &GameRoot::Instance(), [&row, chosen](const Ref<Node>&) {
+    Assets::LoadScene("MiniGame", &GameRoot::Instance(), [row, chosen](const Ref<Node>&) {
         Screens().UnLoadUIAll();
         Screens().ScreenAction(false, Kestovan::UIBase::HUDType::All);
         GameRoot::Instance().ChangeGameType(GameType::MiniGame, false,
-                                            {&GameRoot::Instance(), [&row, chosen] { StartBattle(row, chosen); }});
+                                            {&GameRoot::Instance(), [row, chosen] { StartBattle(row, chosen); }});
     });
 }
 

@@ -103,6 +103,10 @@ TEST_F(TowerBarsTest, TheLobbyBarShowsTheFourFirstOffersOfALostBattle) {
     EXPECT_EQ(shown, (std::vector<int>{10001, 1002, 5001, 2001}));
 }
 
+TEST_F(TowerBarsTest, TheLobbysTicketsLeadToMoreTickets) {
+    Play("tap towerObj/tap\n until PopupTowerMain\n tap PopupTowerMain/ticketBtn\n until PopupTowerTicket");
+}
+
 TEST_F(TowerBarsTest, TheTypesHelpNamesTheAdvantage) {
     Tables::Instance()->set.SetDefine("lumpet_type_buff", 35);
     Play("tower-help-rps\n until PopupTowerHelpRps");

@@ -17,6 +17,7 @@
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/TowerSlotFloating.h"
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
 
@@ -135,6 +136,16 @@ TEST_F(TowerUnitsTest, MarkersShowTheStrongestStopAndBothPowerSigns) {
     const Ref<Text> count = unit.GetNode().Find("skillOutCount")->GetComponent<Text>();
     EXPECT_TRUE(count->IsActive());
     EXPECT_EQ(count->GetText(), "4");
+
+    // Knocked out as the battle ends, it comes back whole in the next.
+    unit.FloatingUi()->ShowOut();
+    TowerBattle()->EndGame(false, true);
+    TowerBattle()->Replay();
+    ASSERT_TRUE(session.WaitUntil([] { return TowerBattle()->State().Get() == State::Playing; }, 10));
+    EXPECT_TRUE(Shown(unit, "CharacterRoot"));
+    EXPECT_FALSE(count->IsActive());
+    EXPECT_FALSE(unit.FloatingUi()->GetNode().Find("outObj")->IsActiveSelf());
+    EXPECT_FALSE(Shown(unit, "valueAdditiveBuffObj"));
 }
 
 TEST_F(TowerUnitsTest, EffectsRunOutOnTheClockEvenOnAUnitWhoseOnceOnlySkillHasFired) {

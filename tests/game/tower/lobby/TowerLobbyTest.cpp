@@ -217,7 +217,7 @@ TEST_F(TowerLobbyTest, SeatsKeepTheirPlacesAFifthIsRefusedAndTheTeamIsRemembered
     EXPECT_EQ(Find<Text>("PopupToastmessage/message")->GetText(), Tr("str_lumpet_tower_lumpit_max_toast"));
     EXPECT_EQ(Tower().lastLumpetList, (std::vector<int>{idx[0], idx[3], idx[2], idx[4]}));
 
-    Play("tap PopupTowerLumpetSelect/backBtn\nuntil PopupTowerStageSelect\nwait 0.5");
+    Play("tap PopupTowerLumpetSelect/closeBtn\nuntil PopupTowerStageSelect\nwait 0.5");
     OpenTeam(2);
     EXPECT_EQ(Tower().lastLumpetList, (std::vector<int>{idx[0], idx[3], idx[2], idx[4]}));
     for (int seat = 0; seat < 4; ++seat)
@@ -237,6 +237,43 @@ TEST_F(TowerLobbyTest, EnteringWithoutAFullTeamOnlySaysSo) {
     EXPECT_TRUE(Screens().GetUI<PopupTowerLumpetSelect>()->GetNode().interactive);
 }
 
+TEST_F(TowerLobbyTest, TheTeamsTypesAgainstTheBossRaiseOrLowerItsPower) {
+    // The boss of stage 1 is of paper, which scissors (1) beat and rock (2) loses to.
+    struct Case {
+        std::vector<int> types;
+        int sign;
+    };
+    const Case cases[] = {{{1, 1, 3, 3}, 1}, {{2, 2, 3, 3}, -1}, {{3, 3, 3, 3}, 0}};
+    const int buff = DefineValue("lumpet_type_buff");
+    for (const Case& c : cases) {
+        std::string rows = "idx,lumpet_grade,lumpet_type,value_additive,lumpet_value_skill\n";
+        for (int idx = 1; idx <= 5; ++idx)
+            rows += std::to_string(idx) + ",1," + std::to_string(idx <= 4 ? c.types[idx - 1] : 3) + ",1000,0\n";
+        Replace("LumpetBasic", rows);
+        Tower().lastLumpetList = {1, 2, 3, 4};
+        OpenTeam(1);
+        SCOPED_TRACE(c.sign);
+        const auto diff = Find<Text>("PopupTowerLumpetSelect/lumpetPowerCalcedText");
+        EXPECT_EQ(TextOf("PopupTowerLumpetSelect/lumpetPowerText"),
+                  "+" + std::to_string(400 + 2 * buff * c.sign) + "%");
+        EXPECT_EQ(diff->GetText(), (c.sign > 0 ? "+" : "") + std::to_string(2 * buff * c.sign) + "%");
+        const char* colour = c.sign > 0 ? "Default_Red" : c.sign < 0 ? "Default_Blue" : "Default_Black";
+        EXPECT_EQ(diff->color, Config::GetTextColor(colour));
+        EXPECT_EQ(Shown("PopupTowerLumpetSelect/upArrow"), c.sign > 0);
+        EXPECT_EQ(Shown("PopupTowerLumpetSelect/downArrow"), c.sign < 0);
+    }
+}
+
+TEST_F(TowerLobbyTest, ALumpetHiredFromTheTeamsInventoryJoinsTheListWhenTheInventoryCloses) {
+    OpenTeam(1);
+    const auto cells = [] { return Find("PopupTowerLumpetSelect/content")->ChildCount(); };
+    EXPECT_EQ(cells(), 5);
+    Play("tap PopupTowerLumpetSelect/lumpetInventoryBtn\nuntil PopupLumpetInventory\nwait 0.5\nlumpet 6");
+    EXPECT_EQ(cells(), 5);
+    Play("tap PopupLumpetInventory/closeBtn\ngone PopupLumpetInventory");
+    EXPECT_EQ(cells(), 6);
+}
+
 TEST_F(TowerLobbyTest, TheBossHitPointsAtItsLevelMayOutgrowAnInt) {
     auto& boss = const_cast<Kestovan::TowerMonsterData&>(*Tables::GetTable<Kestovan::TowerMonster>()->GetData(Puddle));
     boss.hp = 2'000'000'000;
@@ -244,6 +281,15 @@ TEST_F(TowerLobbyTest, TheBossHitPointsAtItsLevelMayOutgrowAnInt) {
     Replace("TowerStage", "stage,stage_order,idx,monster_idx,monster_lv\n1,1,1,13001,3");
     OpenTeam(1);
     EXPECT_EQ(TextOf("PopupTowerLumpetSelect/value"), Tr("str_monster_hp") + ":6000000000");
+}
+
+TEST_F(TowerLobbyTest, BesideABattleTheBackKeyTakesEachLobbyScreensWayBackDownToTheIsland) {
+    Play("tickets 5\ntower-battle 1");
+    OpenTeam(2);
+    Play("back\nuntil PopupTowerStageSelect\ngone PopupTowerLumpetSelect\nwait 0.5");
+    EXPECT_EQ(Screens().GetUI<PopupTowerStageSelect>()->StageIdx(), 1);
+    Play("back\nuntil PopupTowerMain\ngone PopupTowerStageSelect\nwait 0.5");
+    Play("back\nuntil on-island within 20");
 }
 
 TEST_F(TowerLobbyTest, OverTheIslandTheBackKeyOnlyHidesALobbyScreen) {
