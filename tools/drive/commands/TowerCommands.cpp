@@ -5,13 +5,10 @@
 #include "drive/Session.h"
 #include "engine/base/Math.h"
 #include "game/core/GameRoot.h"
-#include "game/core/GameType.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
-#include "game/tower/battle/MiniGameSystem.h"
-#include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/economy/TowerUtility.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tower/lobby/TowerLobby.h"
@@ -95,6 +92,10 @@ DRIVE_COMMAND("tower-conditions STAGE", "shows the stage's conditions in their p
                       &GameRoot::Instance(), [&row](const Ref<PopupTowerWinCondition>& popup) { popup->Init(row); });
                   session.Step();
               });
+DRIVE_VALUE("tower-stars STAGE", "the conditions met in the stage's wins", [](int stageIdx) {
+    const auto entry = TowerLobby::ClearEntry(Stage(stageIdx).idx);
+    return entry ? Count(entry->conditions) : 0;
+});
 DRIVE_VALUE("tower-tickets", "the tickets held", [] { return UserData().towerData->ticketCount.Get(); });
 DRIVE_VALUE("tower-team SEAT", "the Lumpet in that seat (0 to 3) of the last team, -1 for none", [](int seat) {
     const auto& team = UserData().towerData->lastLumpetList;
@@ -103,12 +104,6 @@ DRIVE_VALUE("tower-team SEAT", "the Lumpet in that seat (0 to 3) of the last tea
 DRIVE_VALUE("tower-floor-reward FLOOR", "the floor's reward has been claimed", [](int floor) {
     const auto& claimed = UserData().towerData->floorReward;
     return std::ranges::find(claimed, floor) != claimed.end();
-});
-DRIVE_VALUE("tower-battle-stage", "the idx of the stage whose battle stands, or 0 while none does", [] {
-    const GameRoot& root = GameRoot::Instance();
-    const auto tower =
-        root.CurGameType() == GameType::MiniGame ? root.MiniGameSystem->GetMiniGame<MiniGameTower>() : nullptr;
-    return tower && tower->State().Get() != MiniGameTower::TowerState::Idle ? tower->StageData().idx : 0;
 });
 DRIVE_VALUE("tower-open", "the tower's sector is open and the player has Lumpets enough",
             [] { return ProjectUtility::CheckTowerEnable(); });
