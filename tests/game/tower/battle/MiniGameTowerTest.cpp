@@ -1,7 +1,10 @@
 #include "game/tower/battle/MiniGameTower.h"
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/LumpetTables.h"
@@ -135,9 +138,13 @@ TEST_F(TowerBattleTest, GivingUpEndsTheBattleWithoutAPackageAndResumingGoesOn) {
     tower->Pause();
     Play("until PopupTowerPause\nwait 0.5");
     const float left = tower->GameTime().Get();
+    ASSERT_FALSE(tower->BgAnimationList().empty());
+    const Ref<Node> piece = &tower->BgAnimationList()[0]->GetComponentsInChildren<SpriteRenderer>().at(0)->GetNode();
+    const Vec2 held = piece->LocalToWorld().Apply(Vec2{});
     session.Wait(1);
     EXPECT_EQ(tower->GameTime().Get(), left);
     EXPECT_EQ(tower->TimeScale(), 0);
+    EXPECT_EQ(piece->LocalToWorld().Apply(Vec2{}), held);
 
     // The back key on the pause goes on with the battle, as its resume button does.
     Play("back\ngone PopupTowerPause");
