@@ -23,7 +23,6 @@ DRIVE_COMMAND("set-tickets COUNT [ADVERTS]",
                       tower.adCount = *adverts;
               });
 
-DRIVE_VALUE("ticket-count", "the tower tickets held", [] { return UserData().towerData->ticketCount.Get(); });
 DRIVE_VALUE("ticket-adverts", "the ticket adverts watched today", [] { return UserData().towerData->adCount; });
 
 } // namespace Drive

@@ -1,6 +1,4 @@
 #include "game/tower/battle/HudTowerTop.h"
-#include "game/tower/economy/PopupTowerTicket.h"
-#include "game/ui/UISystem.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
@@ -13,6 +11,8 @@
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/economy/PopupTowerTicket.h"
+#include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/PackageData.h"

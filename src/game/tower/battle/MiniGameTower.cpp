@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/scene/BindFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -390,10 +391,7 @@ void MiniGameTower::Pause() {
     for (const Ref<MiniGameLumpet>& unit : slotLumpet)
         if (unit)
             unit->StopSpriteAnim(false);
-    for (const Ref<Node>& animation : bgAnimationList)
-        if (animation)
-            for (const Ref<Animator>& animator : animation->GetComponentsInChildren<Animator>())
-                animator->SetEnabled(false);
+    HoldBgAnimations(true);
 }
 
 void MiniGameTower::Resume() {
@@ -404,10 +402,19 @@ void MiniGameTower::Resume() {
     for (const Ref<MiniGameLumpet>& unit : slotLumpet)
         if (unit)
             unit->StopSpriteAnim(true);
-    for (const Ref<Node>& animation : bgAnimationList)
-        if (animation)
-            for (const Ref<Animator>& animator : animation->GetComponentsInChildren<Animator>())
-                animator->SetEnabled(true);
+    HoldBgAnimations(false);
+}
+
+void MiniGameTower::HoldBgAnimations(bool hold) const {
+    for (const Ref<Node>& animation : bgAnimationList) {
+        if (!animation)
+            continue;
+        for (const Ref<Animator>& animator : animation->GetComponentsInChildren<Animator>())
+            animator->SetEnabled(!hold);
+        // The floors' pieces move by tweens too, which hold where they are.
+        for (const Ref<TweenAnimation>& tween : animation->GetComponentsInChildren<TweenAnimation>())
+            hold ? tween->Pause() : tween->Play();
+    }
 }
 
 // The end.

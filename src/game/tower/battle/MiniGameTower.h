@@ -149,6 +149,8 @@ private:
     void ShowDamage(const BigInt& damage);
     void DeQueueAction();
     void CreateBgAnimations();
+    /// Stops the background's motion where it is, or lets it go on.
+    void HoldBgAnimations(bool hold) const;
     void Refresh();
     void Clear();
     /// Opens the end banner.

@@ -1,7 +1,10 @@
 #include "game/tower/battle/MiniGameTower.h"
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/LumpetTables.h"
@@ -38,6 +41,18 @@ protected:
 
     static TowerData& Tower() { return *UserData().towerData; }
     static Ref<MiniGameTower> Battle() { return TowerBattle(); }
+
+    /// Which of the stars below the node are shown, in their order.
+    static std::vector<bool> StarsOf(const Node& node) {
+        std::vector<bool> shown;
+        for (const auto& child : node.ChildNodes()) {
+            if (child->Name() == "starList")
+                shown.push_back(child->IsActiveSelf());
+            const auto below = StarsOf(*child);
+            shown.insert(shown.end(), below.begin(), below.end());
+        }
+        return shown;
+    }
 
     /// Stage `idx` fought from its first tap on.
     Ref<MiniGameTower> Fight(int idx) {
@@ -131,13 +146,22 @@ TEST_F(TowerBattleTest, TheFirstLossOnTimeOffersOneRetryAndAPaidOneTapsHarder) {
 }
 
 TEST_F(TowerBattleTest, GivingUpEndsTheBattleWithoutAPackageAndResumingGoesOn) {
+    const Kestovan::TowerStageData& stage = *Kestovan::Tables::GetTable<Kestovan::TowerStage>()->Find(
+        [](const Kestovan::TowerStageData& row) { return row.idx == 2; });
+    // Won before with its first and third conditions.
+    Tower().clearStage.emplace_back(2, std::vector{stage.stage_clear_condition[0], stage.stage_clear_condition[2]});
     const Ref<MiniGameTower> tower = Fight(2);
     tower->Pause();
     Play("until PopupTowerPause\nwait 0.5");
+    EXPECT_EQ(StarsOf(*Find("PopupTowerPause")), (std::vector{true, false, true}));
     const float left = tower->GameTime().Get();
+    ASSERT_FALSE(tower->BgAnimationList().empty());
+    const Ref<Node> piece = &tower->BgAnimationList()[0]->GetComponentsInChildren<SpriteRenderer>().at(0)->GetNode();
+    const Vec2 held = piece->LocalToWorld().Apply(Vec2{});
     session.Wait(1);
     EXPECT_EQ(tower->GameTime().Get(), left);
     EXPECT_EQ(tower->TimeScale(), 0);
+    EXPECT_EQ(piece->LocalToWorld().Apply(Vec2{}), held);
 
     // The back key on the pause goes on with the battle, as its resume button does.
     Play("back\ngone PopupTowerPause");

@@ -103,6 +103,10 @@ TEST_F(TowerBarsTest, TheLobbyBarShowsTheFourFirstOffersOfALostBattle) {
     EXPECT_EQ(shown, (std::vector<int>{10001, 1002, 5001, 2001}));
 }
 
+TEST_F(TowerBarsTest, TheLobbysTicketsLeadToMoreTickets) {
+    Play("tap towerObj/tap\n until PopupTowerMain\n tap PopupTowerMain/ticketBtn\n until PopupTowerTicket");
+}
+
 TEST_F(TowerBarsTest, TheTypesHelpNamesTheAdvantage) {
     Tables::Instance()->set.SetDefine("lumpet_type_buff", 35);
     Play("tower-help-rps\n until PopupTowerHelpRps");
@@ -128,6 +132,9 @@ TEST_F(TowerBarsTest, AHandAgainstRockWinsOnlyWithPaperAndLosesWhenTooLate) {
         Play("gone MiniGameRps 3\n until PopupToastmessage");
         session.Wait(3);
     }
+
+    // Closed by the back key while it counts, it says nothing afterwards.
+    Play("tower-rps\n until MiniGameRps\n wait 1\n back\n gone MiniGameRps\n wait 6\n expect hidden PopupToastmessage");
 }
 
 } // namespace

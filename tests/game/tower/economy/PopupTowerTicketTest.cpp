@@ -15,11 +15,12 @@ TEST_F(PopupTowerTicketTest, AFullStockIsBoughtOnTopOfWhatIsHeldOrNotAtAll) {
     Play(fmt::format("set-tickets 3\n grant 1 3 {}\n remember before gems\n ticket-popup\n until PopupTowerTicket\n"
                      "expect text PopupTowerTicket/buyText == \"{}\"\n expect hidden PopupTowerTicket/insufficientObj\n"
                      "tap PopupTowerTicket/buyBtn\n gone PopupTowerTicket\n"
-                     "expect ticket-count == 8\n expect gems == $before - {}",
+                     "expect tower-tickets == 8\n expect gems == $before - {}",
                      price, price, price));
+    Play(R"(expect file services/analytics.jsonl contains "\"purchase_type\":\"tower_ticket\"")");
     UserData().SetReward(Config::RewardType::Currency, Config::CurrencyID::Cash, -UserData().Cash.Get());
     Play("ticket-popup\n tap PopupTowerTicket/buyBtn\n until PopupInsufficient\n"
-         "gone PopupTowerTicket\n expect ticket-count == 8");
+         "gone PopupTowerTicket\n expect tower-tickets == 8");
 }
 
 TEST_F(PopupTowerTicketTest, AdvertsFillTheStockAFewTimesADayAndThenSayWhenTheyComeBack) {
@@ -28,9 +29,9 @@ TEST_F(PopupTowerTicketTest, AdvertsFillTheStockAFewTimesADayAndThenSayWhenTheyC
          "expect text PopupTowerTicket/adCountText contains tr str_tower_ads_desc\n"
          "expect text PopupTowerTicket/adCountText contains \"2 / 3\"\n"
          "tap PopupTowerTicket/adBtn\n include setup/close-advert.play\n"
-         "expect shown PopupTowerTicket\n expect ticket-count == 0\n expect ticket-adverts == 1\n"
+         "expect shown PopupTowerTicket\n expect tower-tickets == 0\n expect ticket-adverts == 1\n"
          "tap PopupTowerTicket/adBtn\n include setup/watch-advert.play\n gone PopupTowerTicket\n"
-         "expect ticket-count == 5\n expect ticket-adverts == 2");
+         "expect tower-tickets == 5\n expect ticket-adverts == 2");
     Play("set-tickets 5 3\n ticket-popup\n until PopupTowerTicket/adBtn\n expect disabled PopupTowerTicket/adBtn\n"
          "expect text PopupTowerTicket/adCountText contains tr str_lumpet_tower_ticket_popup_desc3\n"
          "until text PopupTowerTicket/adCountText contains \" 0m \" within 90");

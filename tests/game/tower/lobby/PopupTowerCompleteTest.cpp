@@ -39,7 +39,7 @@ TEST_F(PopupTowerCompleteTest, AReplayWithoutATicketOffersTicketsOverTheResult) 
     LoseFirstStage();
     Play("set-tickets 0\n tap PopupTowerComplete/replayBtn\n until PopupTowerTicket/buyBtn\n"
          "expect shown PopupTowerComplete\n tap PopupTowerTicket/closeBtn\n gone PopupTowerTicket\n"
-         "expect shown PopupTowerComplete/replayBtn\n expect ticket-count == 0");
+         "expect shown PopupTowerComplete/replayBtn\n expect tower-tickets == 0");
     EXPECT_EQ(Battle()->State().Get(), MiniGameTower::TowerState::End);
 }
 
