@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -30,7 +31,8 @@ constexpr FontFile FontFiles[] = {
 /// The library measures in whole pixels; at this size they are the fonts' own units.
 constexpr int MeasuringSize = 1000;
 /// The heaviest weight of the Korean and Chinese faces is lighter than the Latin face's, so their strokes are
-/// widened by this share of the size on each side, for the four languages to look alike.
+/// widened by this share of the size on each side, for the four languages to look alike. Their advances grow by as
+/// much, so that the room between two characters stays what the face gives.
 constexpr float HangulAndHanziWidening = 0.024f;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -74,29 +76,44 @@ Bitmap CropToInk(const SDL_Surface& surface) {
 }
 
 /// The ink grown by `by` pixels all round, as a heavier weight of the face would draw it: each pixel takes the
-/// strongest ink within that distance.
-Bitmap Widened(const Bitmap& ink, int by) {
-    if (by <= 0 || ink.pixels.empty())
+/// strongest ink within that distance, and the part of a pixel that the distance covers of the next ring, so that a
+/// thickening of less than a pixel still shows and grows smoothly with the size.
+Bitmap Widened(const Bitmap& ink, float by) {
+    if (by <= 0.0f || ink.pixels.empty())
         return ink;
-    Bitmap wide(ink.width + 2 * by, ink.height + 2 * by);
-    const int reach = by * by + by;
+    const int margin = static_cast<int>(std::ceil(by));
+    const int side = 2 * margin + 1;
+    // How much of its ink a pixel lends to one at each offset, row by row.
+    std::vector<float> reach;
+    reach.reserve(static_cast<size_t>(side) * static_cast<size_t>(side));
+    for (int dy = -margin; dy <= margin; ++dy)
+        for (int dx = -margin; dx <= margin; ++dx)
+            reach.push_back(std::clamp(by + 1.0f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f));
+    Bitmap wide(ink.width + 2 * margin, ink.height + 2 * margin);
     for (int y = 0; y < wide.height; ++y) {
         for (int x = 0; x < wide.width; ++x) {
-            uint8_t alpha = 0;
-            for (int dy = -by; dy <= by; ++dy) {
-                const int sourceY = y - by + dy;
+            float alpha = 0.0f;
+            const float* share = reach.data();
+            for (int dy = -margin; dy <= margin; ++dy, share += side) {
+                const int sourceY = y - margin + dy;
                 if (sourceY < 0 || sourceY >= ink.height)
                     continue;
-                for (int dx = -by; dx <= by; ++dx) {
-                    const int sourceX = x - by + dx;
-                    if (sourceX >= 0 && sourceX < ink.width && dx * dx + dy * dy <= reach)
-                        alpha = std::max(alpha, ink.At(sourceX, sourceY).a);
+                for (int dx = -margin; dx <= margin; ++dx) {
+                    const int sourceX = x - margin + dx;
+                    const float lent = share[dx + margin];
+                    if (sourceX >= 0 && sourceX < ink.width && lent > 0.0f)
+                        alpha = std::max(alpha, lent * static_cast<float>(ink.At(sourceX, sourceY).a));
                 }
             }
-            wide.At(x, y) = {alpha, alpha, alpha, alpha};
+            const auto level = static_cast<uint8_t>(std::lround(alpha));
+            wide.At(x, y) = {level, level, level, level};
         }
     }
     return wide;
+}
+
+float WideningOf(Face face) {
+    return face == Face::Latin ? 0.0f : HangulAndHanziWidening;
 }
 
 } // namespace
@@ -150,7 +167,7 @@ std::optional<float> SdlFonts::Advance(Face face, char32_t character) {
     if (!TTF_GlyphIsProvided32(font, character) ||
         TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
         return std::nullopt;
-    return static_cast<float>(advance) / MeasuringSize;
+    return static_cast<float>(advance) / MeasuringSize + 2.0f * WideningOf(face);
 }
 
 float SdlFonts::Kerning(Face face, char32_t first, char32_t second) {
@@ -174,8 +191,12 @@ GlyphShape SdlFonts::Rasterize(Face face, char32_t character, int pixelsPerEm) {
     if (!line || TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &height, nullptr) != 0)
         return {};
     GlyphShape shape{CropToInk(*line), left, -height};
-    if (face == Face::Latin)
+    const float widening = static_cast<float>(pixelsPerEm) * WideningOf(face);
+    if (widening <= 0.0f)
         return shape;
-    const int widening = static_cast<int>(std::lround(static_cast<float>(pixelsPerEm) * HangulAndHanziWidening));
-    return {Widened(shape.bitmap, widening), shape.left - widening, shape.top - widening};
+    // The grown ink stands as far from the pen as the face's own did, plus the widening that the advance has
+    // gained on this side.
+    const int margin = static_cast<int>(std::ceil(widening));
+    const int shift = static_cast<int>(std::lround(widening));
+    return {Widened(shape.bitmap, widening), shape.left + shift - margin, shape.top - margin};
 }

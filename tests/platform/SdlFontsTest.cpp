@@ -1,27 +1,77 @@
 #include "platform/SdlFonts.h"
 #include "engine/machine/Fonts.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
-/// How wide the ink of a glyph's one upright stroke is, across its middle row.
-int StemWidth(const GlyphShape& glyph) {
-    int inked = 0;
+constexpr Face HangulAndHanzi[] = {Face::Korean, Face::SimplifiedChinese, Face::TraditionalChinese};
+
+/// How much ink a glyph's one upright stroke has across its middle row, in whole pixels.
+float StemWeight(const GlyphShape& glyph) {
+    const int middle = glyph.bitmap.height / 2;
+    float ink = 0;
     for (int x = 0; x < glyph.bitmap.width; ++x)
-        inked += glyph.bitmap.At(x, glyph.bitmap.height / 2).a >= 128 ? 1 : 0;
-    return inked;
+        ink += static_cast<float>(glyph.bitmap.At(x, middle).a) / 255.0f;
+    return ink;
 }
 
-/// Korean and Chinese texts are drawn as heavily as Latin ones, although their faces come in lighter weights.
-TEST(SdlFontsTest, EveryFaceDrawsStrokesOfOneWeight) {
-    constexpr int PixelsPerEm = 96;
+/// The columns of a glyph's bitmap that hold at least half-strong ink somewhere, from its first to past its last.
+std::pair<int, int> InkedColumns(const GlyphShape& glyph) {
+    int first = glyph.bitmap.width, last = 0;
+    for (int y = 0; y < glyph.bitmap.height; ++y)
+        for (int x = 0; x < glyph.bitmap.width; ++x)
+            if (glyph.bitmap.At(x, y).a >= 128) {
+                first = std::min(first, x);
+                last = std::max(last, x + 1);
+            }
+    return {first, last};
+}
+
+/// Korean and Chinese texts are drawn as heavily as Latin ones, although their faces come in lighter weights, down
+/// to the smallest labels.
+TEST(SdlFontsTest, EveryFaceDrawsStrokesOfOneWeightAtEverySize) {
     SdlFonts fonts;
-    const int latin = StemWidth(fonts.Rasterize(Face::Latin, U'l', PixelsPerEm));
-    for (const Face face : {Face::Korean, Face::SimplifiedChinese, Face::TraditionalChinese}) {
-        const int stem = StemWidth(fonts.Rasterize(face, U'\u4E28', PixelsPerEm));
-        EXPECT_GE(stem * 10, latin * 9) << "face " << static_cast<int>(face) << ": " << stem << " against " << latin;
-        EXPECT_LE(stem * 10, latin * 12) << "face " << static_cast<int>(face) << ": " << stem << " against " << latin;
+    for (const int pixelsPerEm : {16, 24, 28, 34, 48, 96}) {
+        const float latin = StemWeight(fonts.Rasterize(Face::Latin, U'l', pixelsPerEm));
+        for (const Face face : HangulAndHanzi) {
+            const float stem = StemWeight(fonts.Rasterize(face, U'\u4E28', pixelsPerEm));
+            SCOPED_TRACE(testing::Message() << pixelsPerEm << " px, face " << static_cast<int>(face));
+            EXPECT_GE(stem, latin * 0.85f) << stem << " against " << latin;
+            EXPECT_LE(stem, latin * 1.2f) << stem << " against " << latin;
+        }
+    }
+}
+
+/// The thickening widens the advance by what it adds, so two characters side by side keep the room between them
+/// that the face gives.
+TEST(SdlFontsTest, ThickenedInkStaysWithinTheFacesRoom) {
+    constexpr char32_t Square = U'\u53E3';
+    SdlFonts fonts;
+    for (const Face face : HangulAndHanzi) {
+        // The face's own measures, at 1000 pixels a em, where they are its units.
+        const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> plain(
+            TTF_OpenFontIndex(SdlFonts::FileOf(face), 1000, static_cast<long>(face)), TTF_CloseFont);
+        ASSERT_TRUE(plain);
+        int minX = 0, maxX = 0, advance = 0;
+        ASSERT_EQ(TTF_GlyphMetrics32(plain.get(), Square, &minX, &maxX, nullptr, nullptr, &advance), 0);
+        const float plainAfter = static_cast<float>(advance - maxX) / 1000.0f;
+        const float plainBefore = static_cast<float>(minX) / 1000.0f;
+        for (const int pixelsPerEm : {24, 48, 96, 200}) {
+            SCOPED_TRACE(testing::Message() << pixelsPerEm << " px, face " << static_cast<int>(face));
+            const auto size = static_cast<float>(pixelsPerEm);
+            const GlyphShape glyph = fonts.Rasterize(face, Square, pixelsPerEm);
+            const auto [first, last] = InkedColumns(glyph);
+            const float wide = *fonts.Advance(face, Square) * size;
+            // A pixel either way is rounding.
+            EXPECT_GE(static_cast<float>(glyph.left + first), plainBefore * size - 1.5f);
+            EXPECT_GE(wide - static_cast<float>(glyph.left + last), plainAfter * size - 1.5f);
+        }
     }
 }
 

@@ -116,9 +116,13 @@ private:
             return instance.blueprint.Resolve(name, self.node, own.scope);
 
         std::vector<Blueprint::Target> targets;
-        for (const std::string_view path : SplitWords(paths->value)) {
+        for (std::string_view path : SplitWords(paths->value)) {
+            // "speech/skipBtn?" may find nothing, for a part that a piece leaves out.
+            const bool optional = path.ends_with('?');
+            if (optional)
+                path.remove_suffix(1);
             const std::vector<Blueprint::Target> found = instance.blueprint.Resolve(path, self.node, paths->scope);
-            if (found.empty())
+            if (found.empty() && !optional)
                 Fail(name, fmt::format("names \"{}\", which is no id here", path));
             targets.insert(targets.end(), found.begin(), found.end());
         }

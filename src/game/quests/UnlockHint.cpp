@@ -2,6 +2,8 @@
 
 #include "engine/base/EnumNames.h"
 #include "game/core/Config.h"
+#include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/QuestLook.h"
@@ -49,7 +51,12 @@ std::string ProjectUtility::ContentsOpenHint(Config::ContentsOpenType opentype) 
     if (row->condition_stage != NoCondition && stage < row->condition_stage)
         return StageOpenHint(row->condition_stage);
     if (row->condition_quest != NoCondition && stage == row->condition_stage)
-        if (const std::string quest = QuestSentence(row->condition_quest); !quest.empty())
+        if (const std::string quest = QuestSentence(row->condition_quest); !quest.empty()) {
+            // The island has no quests to finish, so it names the city where the quest waits.
+            const auto city = Tables::GetTable<Kestovan::CityList>()->GetData(stage);
+            if (GameRoot::Instance().CurGameType() == GameType::OutGame && city)
+                return Tr("str_locked_by_quest_in_city", Tr(city->city_name), quest);
             return Tr("str_locked_by_quest", quest);
+        }
     return Soon();
 }

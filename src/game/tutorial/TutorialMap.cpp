@@ -31,9 +31,6 @@ namespace {
 constexpr int ManagerUpgradeMap = 4;
 constexpr int TowerResultMap = 64;
 constexpr size_t TowerConditions = 3;
-/// Where the skip button's top right corner stands from the bottom left corner of Juniper's bubble, which keeps
-/// that corner free of her words.
-constexpr Vec2 SkipInSpeech{264, 104};
 
 bool HasPerfectTowerClear() {
     return std::ranges::any_of(UserData().towerData->clearStage,
@@ -54,28 +51,12 @@ TutorialMap::TutorialMap() {
 }
 
 void TutorialMap::OnCreate() {
-    skipBtn->OnClick.Subscribe(this, [this] { OnClickSkip(); });
-    skipBtn->SetActive(false);
+    for (const Ref<Button>& skip : skipBtn) {
+        skip->OnClick.Subscribe(this, [this] { OnClickSkip(); });
+        skip->SetActive(false);
+    }
     for (const Ref<TutorialEntity>& step : GetNode().GetComponentsInChildren<TutorialEntity>())
         step->SetActive(false);
-}
-
-void TutorialMap::LateUpdate() {
-    // The skip button stands in a corner of Juniper's bubble, where it covers nothing that the lesson is about, and
-    // waits for the next bubble while there is none.
-    const Ref<Node> bubble = curEntity ? curEntity->GetNode().Find("speechBubble") : nullptr;
-    const bool speaks = bubble && bubble->IsActive();
-    Node& button = skipBtn->GetNode();
-    const bool wanted = button.IsActiveSelf() || skipWaits;
-    skipWaits = wanted && !speaks;
-    if (button.IsActiveSelf() != (wanted && speaks))
-        button.SetActive(wanted && speaks);
-    if (!speaks)
-        return;
-    const Rect speech = bubble->WorldRect();
-    const Vec2 offset = speech.min + SkipInSpeech - (button.Position() - button.Offset());
-    if (offset != button.Offset())
-        button.SetOffset(offset);
 }
 
 void TutorialMap::StartMap() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 
 #include <deque>
+#include <vector>
 
 class Button;
 class PanAndZoom;
@@ -30,13 +31,11 @@ public:
 
 private:
     void OnCreate() override;
-    void LateUpdate() override;
     Routine Run();
     void End();
 
-    Ref<Button> skipBtn;
-    /// Shown by the map, and hidden while Juniper says nothing.
-    bool skipWaits = false;
+    /// One in each of Juniper's bubbles. The map hides them all, and a step that lists its own shows it.
+    std::vector<Ref<Button>> skipBtn;
     /// The steps still to start.
     std::deque<Ref<TutorialEntity>> scenario;
     int tutoNum = 0;

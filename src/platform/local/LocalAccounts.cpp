@@ -8,16 +8,58 @@
 #include "engine/machine/services/Accounts.h"
 #include "engine/machine/services/StandInPresenter.h"
 
+#include <algorithm>
+#include <cctype>
+#include <random>
+
 namespace {
 
 /// Each holds the account's name.
 constexpr const char* AgreedFile = "services/agreed-account";
 constexpr const char* SessionFile = "services/signed-in-account";
+/// The name that this data folder made for itself, when the settings name none.
+constexpr const char* OwnAccountFile = "services/own-account";
+
+/// Letters and digits that no one misreads over the phone: no 0 and o, no 1, i and l.
+constexpr std::string_view Readable = "23456789abcdefghjkmnpqrstuvwxyz";
+constexpr size_t GroupLength = 4;
+constexpr size_t Groups = 3;
+constexpr size_t LongestName = 64;
+
+bool IsAccountName(std::string_view name) {
+    return !name.empty() && name.size() <= LongestName && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+/// "k2mq-8x7v-n5zt": the chance that two players share one is about one in 10^17.
+std::string NewAccountName() {
+    std::random_device entropy;
+    std::uniform_int_distribution<size_t> pick(0, Readable.size() - 1);
+    std::string name;
+    for (size_t group = 0; group < Groups; ++group) {
+        if (group > 0)
+            name += '-';
+        for (size_t i = 0; i < GroupLength; ++i)
+            name += Readable[pick(entropy)];
+    }
+    return name;
+}
 
 } // namespace
 
 std::string LocalProvider::Account() const {
-    return here.device.Setting("local_account");
+    if (std::string named = here.device.Setting("local_account"); !named.empty())
+        return named;
+    if (const std::optional<std::string> own = here.files.Read(OwnAccountFile)) {
+        if (IsAccountName(*own))
+            return *own;
+        Log::Warning("{} holds no account name, and another is made", OwnAccountFile);
+    }
+    std::string made = NewAccountName();
+    if (!here.files.Replace(OwnAccountFile, made))
+        Log::Warning("{} cannot be written, so the account's name lasts only until the game closes", OwnAccountFile);
+    return made;
 }
 
 bool LocalProvider::HasAgreed() const {

@@ -192,6 +192,12 @@ TEST_F(TemplateTest, EveryInstanceBindsItsOwnListsAndRecords) {
     }
 }
 
+TEST_F(TemplateTest, APathMarkedOptionalMayFindNothing) {
+    const Ref<Cart> cart =
+        Make<Cart>(R"(<Node component="Cart" stars="a missing? b?"><Node id="a"/><Node id="b"/></Node>)");
+    EXPECT_EQ(cart->stars, cart->GetNode().Children());
+}
+
 TEST_F(TemplateTest, ComponentsShareTheirNodesAttributesAndAnAttachedOneIsFoundByItsId) {
     Assets::AddTemplate("Kit/SharedMotor", R"(<Motor speed="8"/>)");
     const Ref<Cart> cart = Make<Cart>(R"(<Node component="Cart Sign" speed="4">
@@ -229,6 +235,7 @@ TEST_F(TemplateTest, AMistakeIsNamedWithItsFileAndLineAndLeavesNothingBehind) {
         {R"(<Node component="Needy"/>)", "sign of Needy is bound to nothing"},
         {R"(<Node component="Needy"><Node id="sign"/></Node>)", "no component of the field's type"},
         {R"(<Node component="Cart" icon="nowhere"/>)", "no id here"},
+        {R"(<Node component="Cart" stars="a? nowhere"><Node id="a"/></Node>)", "\"nowhere\", which is no id here"},
         {R"(<Node style="missing"/>)", "no style"},
         {R"(<Node id="$what"/>)", "$what is not a parameter"},
         {R"(<Crate><Node slot="head"/></Crate>)", "no slot"},

@@ -12,6 +12,7 @@
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -25,8 +26,10 @@ protected:
     void SignIn(std::string_view button = "GoogleLoginBtn") {
         Play(fmt::format("stage 2\n cloud-save\n tap {}\n tap StandInSignIn/confirmBtn\n until SaveBtn", button));
     }
+    /// The name that this data folder made for its account.
+    std::string OwnAccount() { return session.Machine().files.Read("services/own-account").value_or(""); }
     std::optional<Download> DownloadOf(const std::string& document) {
-        EXPECT_TRUE(session.Machine().files.Write("cloud/USERDATA/local-player.json", document));
+        EXPECT_TRUE(session.Machine().files.Write("cloud/USERDATA/" + OwnAccount() + ".json", document));
         std::optional<Download> outcome;
         Cloud().DownLoadData([&](Download result) { outcome = result; });
         session.Wait(0.1);
@@ -102,7 +105,7 @@ TEST_F(CloudTest, ARestoreThatCannotBeReadStopsTheGameAndWaitsOnTheDisk) {
 }
 
 TEST_F(CloudTest, OnlyThePromptedSignInUploadsAtOnce) {
-    const auto hasCopy = [this] { return session.Machine().files.Exists("cloud/USERDATA/local-player.json"); };
+    const auto hasCopy = [this] { return session.Machine().files.Exists("cloud/USERDATA/" + OwnAccount() + ".json"); };
     const auto prompt = [this] {
         Play("cloud-save\n until GoogleLoginBtn");
         Find<PopupDataSave>("PopupDataSave")->SetAutoSave(true);
@@ -116,6 +119,23 @@ TEST_F(CloudTest, OnlyThePromptedSignInUploadsAtOnce) {
     prompt();
     Play("tap GoogleLoginBtn\n tap StandInSignIn/confirmBtn\n gone PopupDataSave\n wait 1\n expect popups == 0");
     EXPECT_TRUE(hasCopy());
+}
+
+TEST_F(CloudTest, EachDataFolderNamesItsOwnAccountOnce) {
+    SignIn();
+    const std::string made = OwnAccount();
+    EXPECT_TRUE(std::regex_match(made, std::regex("[2-9a-z]{4}-[2-9a-z]{4}-[2-9a-z]{4}"))) << made;
+    ASSERT_TRUE(Account().fUser);
+    EXPECT_EQ(Account().fUser->UserId, made);
+
+    // A name that cannot be an account's is not used: the folder makes another, which a new sign-in takes.
+    EXPECT_TRUE(session.Machine().files.Write("services/own-account", "../../elsewhere"));
+    Account().Logout();
+    Play("relaunch\n wait 0.2");
+    SignIn();
+    Play("expect warned \"services/own-account holds no account name\"");
+    EXPECT_NE(OwnAccount(), made);
+    EXPECT_EQ(Account().fUser->UserId, OwnAccount());
 }
 
 TEST_F(CloudTest, AUserIdCannotLeadOutOfItsFolder) {
@@ -134,7 +154,7 @@ TEST_F(CloudTest, ThePhonesAccountSignsInAgainSilentlyUntilItIsWithdrawn) {
     SignIn("AppleLoginBtn");
     Engine::Current().Prefs().DeleteKey("AppleUserId");
     Play("relaunch\n wait 0.2");
-    EXPECT_EQ(Engine::Current().Prefs().GetString("AppleUserId"), "local-player");
+    EXPECT_EQ(Engine::Current().Prefs().GetString("AppleUserId"), OwnAccount());
     EXPECT_TRUE(Account().fUser);
 
     Play("setting local_account someone-else\n relaunch\n wait 0.2");
@@ -151,6 +171,7 @@ TEST_F(CloudTest, ASlowSilentSignInDoesNotUndoASignOut) {
 }
 
 TEST_F(CloudTest, TheSupportMailIsFilledInAndEscaped) {
+    Play("setting local_account local-player");
     SignIn();
     Play(R"(tap MailSendBtn
             expect link contains "mailto:help@lumpets.example?subject=LumpetsQuestion&body=Please%20Insert%20Message%0A"

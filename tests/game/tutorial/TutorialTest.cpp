@@ -111,7 +111,7 @@ TEST_F(TutorialTest, OnlyATapInTheOpeningReachesTheGame) {
 TEST_F(TutorialTest, ASkipGivesBackTheBarsThePanelsAndTheWalker) {
     Play("stage 1\n send 1\n wait 0.5");
     Start(R"(<TutorialEntityFloatingUI On="false"/><TutorialEntityHUDAniController type="All" show="false"/>
-             <TutorialEntityLumpetStop npcTextKey="str_error">
+             <TutorialEntityLumpetStop npcTextKey="str_error" activeList="skipBtn">
                <Text id="context"/><Use template="Tutorial/Speech" line="str_error"/>
              </TutorialEntityLumpetStop>)");
     Play("wait 1\n expect hidden panel100\n tap Tutorial_99/skipBtn\n until reachable quest0\n expect shown panel100");
@@ -132,17 +132,34 @@ TEST_F(TutorialTest, ATapCompletesALineAndOnlyTheNextGoesOn) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TutorialTest, JuniperOffersTheSkipOnTheStepsThatTheMapOffersItOn) {
+    Play("stage 1");
+    Start(
+        R"(<GuideSays line="str_error" skip=""/><TutorialEntityWaitTime waitTime="1"/><GuideSays line="str_error"/>)");
+    Play(R"(wait 1
+            expect shown Tutorial_99/speechBubble
+            expect hidden Tutorial_99/skipBtn
+            tap 540 900
+            tap 540 900
+            wait 0.5
+            expect hidden Tutorial_99/skipBtn
+            until Tutorial_99/skipBtn
+            tap Tutorial_99/skipBtn
+            until tutorial == 0)");
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(TutorialTest, ASkipReportsTheStepItCutsShortAndStartsNoOther) {
     Play("stage 1");
     Assets::AddTemplate("Tutorial_99", R"(<Tutorial tutoNum="4"><GuideWaits line="str_error" waitTime="99"/>
                                           <TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/></Tutorial>)");
     Restart("99");
-    // Every map's first step shows the skip button, which stands on Juniper's bubble.
+    // Juniper's bubble offers the skip.
     Play(R"(tap Tutorial_99/skipBtn
             until tutorial == 0
             expect money == 0
-            expect file services/analytics.jsonl contains "\"num\":4,\"sequence\":2"
-            expect not file services/analytics.jsonl contains "\"num\":4,\"sequence\":3"
+            expect file services/analytics.jsonl contains "\"num\":4,\"sequence\":1"
+            expect not file services/analytics.jsonl contains "\"num\":4,\"sequence\":2"
             expect file services/analytics.jsonl contains "m_tutorial_finish")");
 }
 
@@ -334,15 +351,17 @@ void ExpectInPlainSight(const Node& hand) {
 /// The lesson's skip button, while it is shown, hides no button and no text that Juniper's bubble leaves in sight,
 /// nor any of her words.
 void ExpectSkipCoversNothing(const Node& map) {
-    const Ref<Node> skip = map.Find("skipBtn");
-    if (!skip || !skip->IsActive() || !Drive::IsVisible(*skip))
-        return;
-    const Rect skipRect = Canvas::ScreenRect(*skip);
+    Ref<Node> skip;
     Rect bubble{};
     Drive::ForEachActive(map, [&](Node& node) {
         if (node.Name() == "speechBubble")
             bubble = Canvas::ScreenRect(node);
+        if (node.Name() == "skipBtn")
+            skip = &node;
     });
+    if (!skip || !Drive::IsVisible(*skip))
+        return;
+    const Rect skipRect = Canvas::ScreenRect(*skip);
     const auto hides = [&](const Node& node) {
         const Rect hidden = skipRect.Intersection(Canvas::ScreenRect(node));
         return !hidden.IsEmpty() &&

@@ -222,7 +222,8 @@ void PopupDataSave::OnClickMailSend() {
                                 EscapeURL(body)));
     // Whether a mail program answers the link is not known here, and a desktop may have none: the address is
     // shown either way, so that the player can write from anywhere.
-    PopupMessage::Tell(Tr("str_data_support"), Tr("str_data_support_address", setting));
+    PopupMessage::Tell(Tr("str_data_support"), user ? Tr("str_data_support_address", setting, user->UserId)
+                                                    : Tr("str_data_support_address_signed_out", setting));
 }
 
 std::string PopupDataSave::EscapeURL(std::string_view url) {

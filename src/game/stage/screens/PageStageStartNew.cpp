@@ -36,7 +36,7 @@ void PageStageStartNew::OnCreate() {
     }
     anim->OnStateUpdate.Subscribe(this, [this](const std::string& state, float time) {
         if (state == "Time" && time >= 1) {
-            anim->Play("Day");
+            anim->Play("Night");
             queueBlock.Set(false);
         }
     });
@@ -104,6 +104,9 @@ void PageStageStartNew::QueueStep(Step step, int times) {
 void PageStageStartNew::NextConversation() {
     const Kestovan::ConversationData* const line = conversationQuque.at(0);
     conversationQuque.pop_front();
+    // The line after the night is the morning's.
+    if (anim->CurrentState() == "Night")
+        anim->Play("Morning");
     ShowDialog(line->left == 1, Tr(line->str_key));
 }
 

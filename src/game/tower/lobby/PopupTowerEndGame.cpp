@@ -1,5 +1,6 @@
 #include "game/tower/lobby/PopupTowerEndGame.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"

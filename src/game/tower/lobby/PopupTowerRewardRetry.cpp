@@ -1,5 +1,6 @@
 #include "game/tower/lobby/PopupTowerRewardRetry.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
@@ -11,6 +12,7 @@
 #include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/lobby/PopupTowerEndGame.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 

@@ -17,6 +17,7 @@ TEST_F(PopupTowerTicketTest, AFullStockIsBoughtOnTopOfWhatIsHeldOrNotAtAll) {
                      "tap PopupTowerTicket/buyBtn\n gone PopupTowerTicket\n"
                      "expect tower-tickets == 8\n expect gems == $before - {}",
                      price, price, price));
+    Play(R"(expect file services/analytics.jsonl contains "\"purchase_type\":\"tower_ticket\"")");
     UserData().SetReward(Config::RewardType::Currency, Config::CurrencyID::Cash, -UserData().Cash.Get());
     Play("ticket-popup\n tap PopupTowerTicket/buyBtn\n until PopupInsufficient\n"
          "gone PopupTowerTicket\n expect tower-tickets == 8");

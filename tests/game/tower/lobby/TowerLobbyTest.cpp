@@ -284,7 +284,7 @@ TEST_F(TowerLobbyTest, TheBossHitPointsAtItsLevelMayOutgrowAnInt) {
 }
 
 TEST_F(TowerLobbyTest, BesideABattleTheBackKeyTakesEachLobbyScreensWayBackDownToTheIsland) {
-    Play("tickets 5\ntower-battle 1");
+    Play("tower-tickets 5\ntower-battle 1");
     OpenTeam(2);
     Play("back\nuntil PopupTowerStageSelect\ngone PopupTowerLumpetSelect\nwait 0.5");
     EXPECT_EQ(Screens().GetUI<PopupTowerStageSelect>()->StageIdx(), 1);
