@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -49,8 +50,13 @@ std::string NewAccountName() {
 } // namespace
 
 std::string LocalProvider::Account() const {
-    if (std::string named = here.device.Setting("local_account"); !named.empty())
+    std::string named = here.device.Setting("local_account");
+    if (IsAccountName(named))
         return named;
+    if (!named.empty() && named != std::exchange(refusedSetting, named))
+        Log::Warning("the local_account setting \"{}\" is no account name, which is made of letters, digits, - and _, "
+                     "so the data folder's own is used",
+                     named);
     if (const std::optional<std::string> own = here.files.Read(OwnAccountFile)) {
         if (IsAccountName(*own))
             return *own;

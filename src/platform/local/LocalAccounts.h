@@ -18,6 +18,10 @@ protected:
     void AskQuietly(OnToken onToken) const;
     std::string Account() const;
     bool HasAgreed() const;
+
+private:
+    /// The last setting that named no account, which is told of once.
+    mutable std::string refusedSetting;
 };
 
 class LocalWebAccounts : public WebAccounts, private LocalProvider {

@@ -138,9 +138,21 @@ TEST_F(CloudTest, EachDataFolderNamesItsOwnAccountOnce) {
     EXPECT_EQ(Account().fUser->UserId, OwnAccount());
 }
 
-TEST_F(CloudTest, AUserIdCannotLeadOutOfItsFolder) {
+TEST_F(CloudTest, ASettingThatNamesNoAccountGivesWayToTheFoldersOwn) {
     Play("setting local_account ../../stolen");
     SignIn();
+    Play("expect warned \"is no account name\"");
+    ASSERT_TRUE(Account().fUser);
+    EXPECT_EQ(Account().fUser->UserId, OwnAccount());
+}
+
+TEST_F(CloudTest, AUserIdCannotLeadOutOfItsFolder) {
+    // The session is a file of the data folder, which anyone may edit.
+    Play("stage 2");
+    EXPECT_TRUE(session.Machine().files.Write("services/signed-in-account", "../../stolen"));
+    Play("relaunch\n wait 0.2");
+    ASSERT_TRUE(Account().fUser);
+    ASSERT_EQ(Account().fUser->UserId, "../../stolen");
     std::optional<bool> written;
     Cloud().UpLoadData([&](bool result) { written = result; });
     session.Wait(0.1);
