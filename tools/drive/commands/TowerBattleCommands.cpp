@@ -18,7 +18,6 @@
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/LumpetData.h"
-#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 #include <optional>
@@ -105,15 +104,9 @@ DRIVE_COMMAND("tower-time SECONDS", "leaves the battle that much time", [](Sessi
     session.Step();
 });
 
-DRIVE_COMMAND("tickets N", "holds that many tower tickets", [](Session& session, int count) {
-    UserData().towerData->ticketCount.Set(count);
-    session.Step();
-});
-
 DRIVE_VALUE("tower-state", "idle, ready, playing, pause or end", [] { return StateName(Battle()->State().Get()); });
 DRIVE_VALUE("tower-time", "the battle's seconds left", [] { return Battle()->GameTime().Get(); });
 DRIVE_VALUE("tower-boss-hp", "the boss's hit points", [] { return Battle()->Boss()->Hp().Get(); });
 DRIVE_VALUE("tower-damage", "what a tap deals", [] { return Battle()->GetDamage(); });
-DRIVE_VALUE("tickets", "the tower tickets held", [] { return UserData().towerData->ticketCount.Get(); });
 
 } // namespace Drive

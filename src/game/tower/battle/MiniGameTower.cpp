@@ -115,7 +115,7 @@ void MiniGameTower::OnDestroy() {
 }
 
 std::string MiniGameTower::BgAnimKey(int floor, int group) {
-    return fmt::format("MiniGame/TowerBGAnimation/TowerBg_Boss{:02}_{:02}", floor, group);
+    return fmt::format(fmt::runtime(bgAnimKey), floor, group);
 }
 
 void MiniGameTower::Init(const Kestovan::TowerStageData& stage, const std::vector<int>& units) {

@@ -27,6 +27,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ClickCallback;
@@ -111,6 +112,8 @@ public:
 
     /// Spends one ticket; the ticket clock starts when the stock was full. A battle and an instant clear both spend so.
     static void ConsumeTicket();
+    /// The templates of the background animations, by floor and group.
+    static constexpr std::string_view bgAnimKey = "MiniGame/TowerBGAnimation/TowerBg_Boss{:02}_{:02}";
     /// The template of a stage's background animation `group`, of floor `floor`.
     static std::string BgAnimKey(int floor, int group);
 
@@ -183,7 +186,6 @@ private:
     int rewardRetryPowerUp = 0;
     bool queueLock = false;
     TowerTapStream clicker;
-    std::string bgAnimKey = "MiniGame/TowerBGAnimation/TowerBg_Boss{:02}_{:02}";
 
     /// The countdown of this `Init` has begun; it begins once however it is asked for.
     bool countDownStarted = false;

@@ -12,6 +12,7 @@
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/PopupTowerPause.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -307,6 +308,11 @@ TEST(MiniGameBossRules, HitPointsAtALevelAndTheMoneyStep) {
 TEST(MiniGameTowerRules, BackgroundPiecesAreNamedByFloorAndGroupInTwoDigits) {
     EXPECT_EQ(MiniGameTower::BgAnimKey(3, 2), "MiniGame/TowerBGAnimation/TowerBg_Boss03_02");
     EXPECT_EQ(MiniGameTower::BgAnimKey(12, 1), "MiniGame/TowerBGAnimation/TowerBg_Boss12_01");
+}
+
+TEST(MiniGameSystemRules, OnlyTheTowerHasAMode) {
+    EXPECT_EQ(MiniGameSystem::AssetKey(MiniGameType::Tower), "Tower");
+    EXPECT_TRUE(MiniGameSystem::AssetKey(static_cast<MiniGameType>(2)).empty());
 }
 
 } // namespace
