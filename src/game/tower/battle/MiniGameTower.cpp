@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
+#include "engine/base/ContentError.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
@@ -106,6 +107,16 @@ void MiniGameTower::Load() {
     damageTextPool.Init(damageTextAsset, &boss->GetNode(), DamageNumbers);
     rewardRetryPowerUp = DefineValue("lumpet_tower_add_challeng_power");
     tapArea->OnCallback.Subscribe(this, [this](Vec2 point) { OnClick(point); });
+}
+
+void MiniGameTower::Check() const {
+    if (slotLumpet.size() != 4 || skillLumpet.size() != 4)
+        throw ContentError(fmt::format("the tower's battle has {} units and {} skill poses, not four of each",
+                                       slotLumpet.size(), skillLumpet.size()));
+    if (bgAnimationHolder.size() < 3)
+        throw ContentError("the tower's battle has fewer than three places for its background pieces");
+    if (boosMoneyBgList.size() != lumpetMoneyBgList.size() || boosMoneyBgList.size() < 6)
+        throw ContentError("the tower's battle needs a money pile for each of the steps 0 to 5, on both sides");
 }
 
 void MiniGameTower::OnDestroy() {

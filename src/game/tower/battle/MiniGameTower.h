@@ -141,6 +141,9 @@ public:
     /// The lobby's top bar, where flying rewards land; it writes itself here whenever it shows.
     static Ref<HudTowerTop> curHudTop;
 
+    /// The field has four units with their poses, three places for the background and as many money piles a side.
+    void Check() const override;
+
 private:
     void Update() override;
     void OnDestroy() override;
