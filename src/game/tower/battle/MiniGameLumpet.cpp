@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/core/SoundPlayer.h"
@@ -96,8 +97,9 @@ void MiniGameLumpet::Init(int pickIdx, Direction direction, int bossIdx) {
         PlayAni("Wait");
     });
 
-    // A unit facing left is the mirror image of one facing right.
-    CharacterRoot->SetScale({dir == Direction::Left ? -1.0f : 1.0f, 1.0f});
+    // A unit facing left is the mirror image of one facing right, at the size that its slot gives it.
+    const Vec2 size = CharacterRoot->Scale();
+    CharacterRoot->SetScale({std::abs(size.x) * (dir == Direction::Left ? -1.0f : 1.0f), size.y});
 
     if (floatingUi) {
         floatingUi->InitIcon(pickIdx);

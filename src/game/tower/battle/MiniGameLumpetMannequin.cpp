@@ -1,11 +1,13 @@
 #include "game/tower/battle/MiniGameLumpetMannequin.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/SpriteAnimation.h"
 
+#include <cmath>
 #include <utility>
 
 REGISTER_COMPONENT(MiniGameLumpetMannequin)
@@ -14,7 +16,8 @@ using namespace Kestovan;
 
 void MiniGameLumpetMannequin::Init(int idx, MiniGameLumpet::Direction direction) {
     lumpetIdx = idx;
-    CharacterRoot->SetScale({direction == MiniGameLumpet::Direction::Left ? -1.0f : 1.0f, 1.0f});
+    const Vec2 size = CharacterRoot->Scale();
+    CharacterRoot->SetScale({std::abs(size.x) * (direction == MiniGameLumpet::Direction::Left ? -1.0f : 1.0f), size.y});
 
     // A replay brings a new figure, so the last one goes back first.
     Release();

@@ -27,11 +27,6 @@ void MiniGameRps::OnShowAfter() {
     choice->SetActive(false);
 }
 
-void MiniGameRps::OnHideBefore() {
-    UIBase::OnHideBefore();
-    round.Renew();
-}
-
 void MiniGameRps::Init() {
     resultText->SetText(Tr("str_tower_rps_prompt"));
     choice->SetActive(false);

@@ -25,8 +25,6 @@ public:
 
     void OnShowBefore() override;
     void OnShowAfter() override;
-    /// A hand that is closed early is over: no result and no notice come after it.
-    void OnHideBefore() override;
 
 private:
     void OnCreate() override;

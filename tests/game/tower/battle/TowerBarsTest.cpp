@@ -132,9 +132,6 @@ TEST_F(TowerBarsTest, AHandAgainstRockWinsOnlyWithPaperAndLosesWhenTooLate) {
         Play("gone MiniGameRps 3\n until PopupToastmessage");
         session.Wait(3);
     }
-
-    // Closed by the back key while it counts, it says nothing afterwards.
-    Play("tower-rps\n until MiniGameRps\n wait 1\n back\n gone MiniGameRps\n wait 6\n expect hidden PopupToastmessage");
 }
 
 } // namespace

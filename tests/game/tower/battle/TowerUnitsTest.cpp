@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -146,6 +147,24 @@ TEST_F(TowerUnitsTest, MarkersShowTheStrongestStopAndBothPowerSigns) {
     EXPECT_FALSE(count->IsActive());
     EXPECT_FALSE(unit.FloatingUi()->GetNode().Find("outObj")->IsActiveSelf());
     EXPECT_FALSE(Shown(unit, "valueAdditiveBuffObj"));
+}
+
+TEST_F(TowerUnitsTest, UnitsFaceEachOtherAtTheSizeOfTheirSlots) {
+    Quiet();
+    Fight(1);
+    const Ref<Node> slot = Assets::InstantiateNow("MiniGame/TowerSlot", &Unit(0).GetNode());
+    const Vec2 authored = slot->Find("CharacterRoot")->Scale();
+    slot->Destroy();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 scale = Unit(i).GetNode().Find("CharacterRoot")->Scale();
+            EXPECT_EQ(scale.x, i % 2 == 0 ? authored.x : -authored.x) << "slot " << i << ", battle " << round;
+            EXPECT_EQ(scale.y, authored.y);
+        }
+        TowerBattle()->EndGame(false, true);
+        TowerBattle()->Replay();
+        ASSERT_TRUE(session.WaitUntil([] { return TowerBattle()->State().Get() == State::Playing; }, 10));
+    }
 }
 
 TEST_F(TowerUnitsTest, EffectsRunOutOnTheClockEvenOnAUnitWhoseOnceOnlySkillHasFired) {

@@ -1,12 +1,20 @@
 #include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
 #include "game/core/GameRoot.h"
+#include "game/core/ProjectUtility.h"
+#include "game/core/Utility.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 #include "support/GameTest.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +29,30 @@ protected:
     }
     static Ref<MiniGameTower> Battle() { return GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>(); }
 };
+
+TEST_F(PopupTowerCompleteTest, AFirstClearShowsItsOwnRewardsAndARepeatTheRepeatOnes) {
+    const auto amount = [](const std::vector<int>& type, const std::vector<int>& idx, const std::vector<int>& value) {
+        return Kestovan::Utility::CalculateMoneyToString(
+            ProjectUtility::CheckGetTimerReward(type[0], idx[0], value[0]));
+    };
+    const std::string win =
+        "repeat 60 tap 540 800\n until enabled PopupTowerComplete/goStageSelectBtn within 15\n wait 1";
+    Play("include setup/tower.play\n tap towerObj/tap\n tap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n"
+         "tap PopupTowerStageSelect/ItemTowerStageSelect[0]/enterBtn\n include setup/tower-team.play\n" +
+         win);
+    const Kestovan::TowerStageData stage = Battle()->StageData();
+    ASSERT_NE(amount(stage.first_reward_type, stage.first_reward_idx, stage.first_reward_value),
+              amount(stage.reward_type, stage.reward_idx, stage.reward_value));
+    EXPECT_EQ(Find<Text>("PopupTowerComplete/winRewardText")->GetText(),
+              amount(stage.first_reward_type, stage.first_reward_idx, stage.first_reward_value));
+    EXPECT_TRUE(GameRoot::Instance().TutorialSystem->IsClearTuto("64"));
+
+    Play("tap PopupTowerComplete/goStageSelectBtn\n tap PopupTowerStageSelect/ItemTowerStageSelect[0]/enterBtn\n"
+         "include setup/tower-enter.play\n" +
+         win);
+    EXPECT_EQ(Find<Text>("PopupTowerComplete/winRewardText")->GetText(),
+              amount(stage.reward_type, stage.reward_idx, stage.reward_value));
+}
 
 TEST_F(PopupTowerCompleteTest, AReplayWithALumpetLetGoChoosesTheTeamAgainForNoTicket) {
     LoseFirstStage();

@@ -11,6 +11,8 @@
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tower/lobby/PopupTowerMain.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
+#include "game/tutorial/TutorialIdent.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/screens/PopupToastmessage.h"
 #include "game/userdata/UserDataSystem.h"
@@ -272,6 +274,27 @@ TEST_F(TowerLobbyTest, ALumpetHiredFromTheTeamsInventoryJoinsTheListWhenTheInven
     EXPECT_EQ(cells(), 5);
     Play("tap PopupLumpetInventory/closeBtn\ngone PopupLumpetInventory");
     EXPECT_EQ(cells(), 6);
+}
+
+TEST_F(TowerLobbyTest, TheTutorialPointsAtTheLobbysFirstButtonsAndAtTheFirstStageWonWithEveryStar) {
+    OpenLobby();
+    EXPECT_EQ(TutorialSystem::GetTarget(TutorialIdent::TowerMainStage01),
+              Find("PopupTowerMain/ItemTowerSelect[0]/enterBtn"));
+    OpenFloor(1);
+    EXPECT_EQ(TutorialSystem::GetTarget(TutorialIdent::TowerStageSelect01),
+              Find("PopupTowerStageSelect/ItemTowerStageSelect[0]/enterBtn"));
+    EXPECT_FALSE(TutorialSystem::GetTarget(TutorialIdent::TowerStageCompleteCondition));
+
+    // Two stars are not enough; the boss's stage would be, were it not the boss's.
+    Win(1, {1, 2});
+    Win(2, {1, 2, 3});
+    OpenFloor(1);
+    EXPECT_EQ(TutorialSystem::GetTarget(TutorialIdent::TowerStageCompleteCondition),
+              Find("PopupTowerStageSelect/ItemTowerStageSelect[1]/enterBtn"));
+
+    OpenTeam(1);
+    EXPECT_EQ(TutorialSystem::GetTarget(TutorialIdent::TowerLumpetSelect01),
+              Find("PopupTowerLumpetSelect/content/ItemTowerLumpetSelect[0]"));
 }
 
 TEST_F(TowerLobbyTest, TheBossHitPointsAtItsLevelMayOutgrowAnInt) {
