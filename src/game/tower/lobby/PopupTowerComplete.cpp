@@ -212,7 +212,9 @@ void PopupTowerComplete::ShowReward() const {
 
 void PopupTowerComplete::RewardGetting(float delay, int rewardType, int rewardIdx, const BigInt& rewardCnt, float pos) {
     GameRoot::Instance().WaitTimeAndCallback(delay, [=] {
-        const Vec2 start{pos, static_cast<float>(static_cast<int>(ScreenSize.y) / 2)};
+        // The goods set off from the middle row of pixels.
+        const int middleRow = static_cast<int>(ScreenSize.y) / 2;
+        const Vec2 start{pos, static_cast<float>(middleRow)};
         ProjectUtility::PlayGoodsEffect(rewardType, rewardIdx, rewardCnt, {.startPos = start, .reward = false});
     });
 }
