@@ -169,8 +169,8 @@ Ref<Node> TutorialSystem::GetTarget(TutorialIdent id, int targetIdx, int /*targe
     case Ident::PopupManagerExchangeSelectListItem: return GiftedCardsPlusButton();
     case Ident::OutGameLumpetSlotOpen:
     case Ident::OutGameLumpetPurchase: return AmongLumpets(id, targetIdx);
-    case Ident::TowerMainStage01: return InTowerLobby(id);
-    case Ident::TowerStageSelect01: return InTowerLobby(id);
+    case Ident::TowerMainStage01:
+    case Ident::TowerStageSelect01:
     case Ident::TowerLumpetSelect01: return InTowerLobby(id);
     case Ident::TowerStageCompleteCondition: return FirstStageWithEveryStar();
     // TODO(tower): TowerShopLimitItem is PopupTowerShop's TutoGetLimitItem()

@@ -1,7 +1,4 @@
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
-#include "game/tower/battle/MiniGameSystem.h"
-#include "game/tower/battle/MiniGameTower.h"
-#include "game/tower/economy/PopupTowerTicket.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Math.h"
@@ -37,7 +34,6 @@ REGISTER_COMPONENT(ItemTowerLumpetSelect)
 REGISTER_COMPONENT(PopupTowerLumpetSelect)
 
 using Kestovan::LumpetBasic;
-using Kestovan::LumpetBasicData;
 using Kestovan::Tables;
 using Kestovan::TowerStageData;
 
