@@ -62,14 +62,15 @@ void Step(benchmark::State& state) {
     stage.session.Finish();
 }
 
-/// A whole frame of the game, or only its quads handed over again. `cores` is the processor time that a second of
-/// play at 60 frames takes, in seconds: how many cores the game keeps busy.
-void Frame(benchmark::State& state, bool playing) {
-    BusyStage stage(UsualCrowd, FrameWidth);
+/// Frames of a game that `step` plays, once `session` has been watched long enough to set all its texts and pictures
+/// on the atlas. `cores` is the processor time that a second of play at 60 frames takes, in seconds: how many cores
+/// the game keeps busy. Without `playing` only the last frame's quads are handed over again.
+template <class Stepping>
+void Frames(benchmark::State& state, Drive::Session& session, Stepping step, bool playing = true) {
     Engine& engine = Engine::Current();
-    SdlDisplay& display = stage.session.Machine().display.Opened();
-    for (int step = 0; step < WatchedSteps; ++step) {
-        stage.Step();
+    SdlDisplay& display = session.Machine().display.Opened();
+    for (int watched = 0; watched < WatchedSteps; ++watched) {
+        step();
         engine.Draw();
         display.Present();
     }
@@ -77,7 +78,7 @@ void Frame(benchmark::State& state, bool playing) {
     const double startSeconds = ProcessSeconds();
     for ([[maybe_unused]] const auto iteration : state) {
         if (playing) {
-            stage.Step();
+            step();
             engine.Draw();
         } else {
             display.Draw(engine.GetRenderer().LastFrame());
@@ -87,7 +88,19 @@ void Frame(benchmark::State& state, bool playing) {
     display.Finish();
     state.counters["cores"] =
         (ProcessSeconds() - startSeconds) * FramesPerSecond / static_cast<double>(state.iterations());
-    stage.session.Finish();
+    session.Finish();
+}
+
+void Frame(benchmark::State& state, bool playing) {
+    BusyStage stage(UsualCrowd, FrameWidth);
+    Frames(state, stage.session, [&] { stage.Step(); }, playing);
+}
+
+/// The island of a player with three cities behind them, left alone.
+void IslandFrame(benchmark::State& state) {
+    Drive::Session session({.width = FrameWidth});
+    Drive::Script(session).Play("island 3");
+    Frames(state, session, [&] { session.Step(); });
 }
 
 } // namespace
@@ -95,3 +108,4 @@ void Frame(benchmark::State& state, bool playing) {
 BENCHMARK(Step)->Arg(UsualCrowd)->Arg(10 * UsualCrowd)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, bare, false)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, game, true)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(IslandFrame)->Name("Frame/island")->Iterations(300)->Unit(benchmark::kMillisecond);
