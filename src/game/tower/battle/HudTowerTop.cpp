@@ -1,5 +1,6 @@
 #include "game/tower/battle/HudTowerTop.h"
 
+#include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
 #include "game/core/Config.h"
@@ -44,7 +45,9 @@ void HudTowerTop::OnEnable() {
     const UserDataSystem& user = UserData();
     user.towerData->ticketCount.Subscribe(records, [this](int count) { ShowTicketCount(count); });
     Counters::Show(records, user.Cash, cashText);
-    Counters::Show(records, user.towerData->towerCoin, towerCoinText);
+    // Tower coins count in whole coins, without the letters that shorten money.
+    user.towerData->towerCoin.Subscribe(records,
+                                        [this](const BigInt& coins) { towerCoinText->SetText(coins.ToString()); });
 }
 
 void HudTowerTop::OnStart() {

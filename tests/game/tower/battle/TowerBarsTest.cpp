@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
@@ -73,6 +74,10 @@ TEST_F(TowerBarsTest, TheLobbyBarCountsTicketsAndTheTimeToTheNext) {
     EXPECT_FALSE(bar->GetNode().Find("ticketTimeObj")->IsActiveSelf());
     Tower().ticketCount.Set(most);
     EXPECT_EQ(count->color, plain);
+
+    // Tower coins show whole, not shortened as money is.
+    Tower().towerCoin.Set(BigInt(123456));
+    EXPECT_EQ(TextOf(bar, "towerCoinText"), "123456");
 }
 
 TEST_F(TowerBarsTest, TheLobbyBarShowsTheFourFirstOffersOfALostBattle) {
