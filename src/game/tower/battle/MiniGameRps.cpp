@@ -28,7 +28,8 @@ void MiniGameRps::OnShowAfter() {
 }
 
 void MiniGameRps::Init() {
-    resultText->SetText(Tr("str_tower_rps_prompt"));
+    // The hand's own words, the same in every language.
+    resultText->SetText("이겨라");
     choice->SetActive(false);
     count->SetText("");
     round.Renew();
@@ -66,7 +67,7 @@ void MiniGameRps::Pick(Rps hand) {
 void MiniGameRps::Result(bool isOk) {
     round.Renew();
     choice->SetActive(false);
-    resultText->SetText(Tr(isOk ? "str_tower_rps_win" : "str_tower_rps_defeat"));
+    resultText->SetText(isOk ? "Win" : "Defeat");
     StartRoutine(round, CloseAfterResult(isOk));
 }
 

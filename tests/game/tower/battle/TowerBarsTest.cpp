@@ -123,17 +123,19 @@ TEST_F(TowerBarsTest, AHandAgainstRockWinsOnlyWithPaperAndLosesWhenTooLate) {
         const char* pick;
         const char* result;
     };
-    for (const Case& c : {Case{"paper", "str_tower_rps_win"}, Case{"rock", "str_tower_rps_defeat"},
-                          Case{"sissor", "str_tower_rps_defeat"}, Case{"", "str_tower_rps_defeat"}}) {
+    // The hand speaks its own words in every language.
+    Play("lang ko");
+    for (const Case& c : {Case{"paper", "Win"}, Case{"rock", "Defeat"}, Case{"sissor", "Defeat"}, Case{"", "Defeat"}}) {
         Play("tower-rps\n until MiniGameRps");
         session.Wait(1);
+        EXPECT_EQ(Find<Text>("MiniGameRps/resultText")->GetText(), "이겨라");
         EXPECT_FALSE(Find("MiniGameRps")->Find("choice")->IsActiveSelf()) << "no pick before the count";
         if (*c.pick) {
             Play(fmt::format("tap MiniGameRps/{}", c.pick));
         } else {
             session.Wait(4.1);
         }
-        EXPECT_EQ(Find<Text>("MiniGameRps/resultText")->GetText(), Tr(c.result)) << c.pick;
+        EXPECT_EQ(Find<Text>("MiniGameRps/resultText")->GetText(), c.result) << c.pick;
         Play("gone MiniGameRps 3\n until PopupToastmessage");
         session.Wait(3);
     }
