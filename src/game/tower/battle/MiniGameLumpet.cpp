@@ -357,8 +357,8 @@ void MiniGameLumpet::SetFloatingMessage(const std::string& msg) {
 }
 
 void MiniGameLumpet::ShowWarning() {
-    warning.Renew();
-    StartRoutine(warning, coShowWarning());
+    // Each warning takes the marker down 2 s after it, even when a later one raised it again.
+    StartRoutine(coShowWarning());
 }
 
 Routine MiniGameLumpet::coShowWarning() {

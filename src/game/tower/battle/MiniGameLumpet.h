@@ -127,7 +127,6 @@ private:
 
     /// The loads and waits of one battle, which `Clear` ends.
     Lifetime battle;
-    Lifetime warning;
     TEMPLATE_FIELDS(CharacterRoot, valueAdditiveBuffObj, valueDecreaseBuffObj, skillIceObj, skillLockObj, skillJailObj,
                     skillOutCount, skillStunObj, warningObj)
 };

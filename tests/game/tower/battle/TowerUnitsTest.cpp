@@ -189,6 +189,21 @@ TEST_F(TowerUnitsTest, EffectsRunOutOnTheClockEvenOnAUnitWhoseOnceOnlySkillHasFi
     EXPECT_FALSE(unit.QueueWait());
 }
 
+TEST_F(TowerUnitsTest, AWarningComesDownTwoSecondsAfterItWentUpEvenWhenRaisedAgain) {
+    Quiet();
+    Fight(1);
+    MiniGameLumpet& unit = Unit(0);
+    unit.ShowWarning();
+    session.Wait(1);
+    unit.ShowWarning();
+    session.Wait(0.9);
+    EXPECT_TRUE(Shown(unit, "warningObj"));
+    session.Wait(0.2);
+    EXPECT_FALSE(Shown(unit, "warningObj")) << "the first warning's 2 s are up";
+    unit.ShowWarning();
+    EXPECT_TRUE(Shown(unit, "warningObj"));
+}
+
 TEST_F(TowerUnitsTest, ABlockedSkillWaitsReadyAndGoesInTheFirstFrameAfterTheBlock) {
     Quiet();
     SkillOf(Scissors).cooltime = 1;
