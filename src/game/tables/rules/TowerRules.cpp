@@ -123,6 +123,10 @@ CONTENT_RULE(BossesAndTowerSkillsAreComplete) {
                          boss.type <= static_cast<int>(Config::Rps::Paper),
                      "a monster is scissors (1), rock (2) or paper (3)");
         check.Expect(boss, boss.skill_idx.size() == boss.condition.size(), "each attack has its hit-point threshold");
+        // The battle's bar has a mark for each tenth of the hit points, from none to all of them.
+        check.Expect(boss,
+                     std::ranges::all_of(boss.condition, [](int percent) { return percent >= 0 && percent <= 100; }),
+                     "a hit-point threshold is a percentage, 0 to 100");
         for (const int skill : boss.skill_idx)
             check.Refers<TowerMonsterSkill>(boss, skill);
     }
