@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
@@ -12,6 +13,8 @@ REGISTER_COMPONENT(UIBase)
 namespace {
 
 constexpr int BatchedParticleOrder = 88;
+/// As long as the dim of a popup takes to come.
+constexpr float CloseFadeSeconds = 0.15f;
 
 /// Filled while the program's statics are made, so it must be made at its first use.
 std::vector<DeclaredScreen>& DeclaredScreensList() {
@@ -140,6 +143,18 @@ void UIBase::ReOderParticleInUIBase() {
         return;
     for (const Ref<ParticleSystem>& particles : GetNode().GetComponentsInChildren<ParticleSystem>())
         particles->GetNode().order = base + BatchedParticleOrder;
+}
+
+void UIBase::SetCovered(bool value) {
+    if (!closeBtn || value == covered)
+        return;
+    covered = value;
+    const Ref<Node> face(&closeBtn->GetNode());
+    const float opacity = covered ? 0.f : 1.f;
+    if (IsActive())
+        Tween::Start(this).Append(Tweens::Fade(face, opacity, CloseFadeSeconds));
+    else
+        face->SetOpacity(opacity);
 }
 
 void UIBase::SetCloseInteractable(bool value) const {

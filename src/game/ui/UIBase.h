@@ -86,6 +86,9 @@ public:
     void ReOderParticleInUIBase();
     /// Plays the show animation from its start.
     void ShowImediately();
+    /// Another popup has come over this one, or has gone: beneath it the close button fades out, so that only the top
+    /// popup's close reads as the way out.
+    void SetCovered(bool value);
     void WaitCallback(float time, Callback<> callback) const { After(time, std::move(callback)); }
     bool CheckActiveAnimator() const { return static_cast<bool>(activeAnimator); }
 
@@ -141,6 +144,7 @@ private:
 
     Phase phase = Phase::Resting;
     std::optional<int> originSortingData;
+    bool covered = false;
 
     std::vector<SortingOrder> sortingObjects;
     bool batchParticleOrder = false;

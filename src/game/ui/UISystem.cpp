@@ -136,6 +136,7 @@ void UISystem::SortPopups() const {
         if (popup) {
             popup->GetNode().order = order;
             popup->ReOderParticleInUIBase();
+            popup->SetCovered(popup != openPopupList.back());
         }
         order += PopupOrderStep;
     }
