@@ -8,10 +8,11 @@
 #include <optional>
 
 /// Hangs a hand under the middle of its node's lower edge, pointing up at it, or turned round over the upper edge where
-/// the screen has no room below. Either way, what is written on the target stays in view.
+/// the screen has no room below or where `above` asks for it, as over a button with another just beneath. Either way,
+/// what is written on the target stays in view.
 class PointingHand : public Component {
     void LateUpdate() override {
-        const bool below = Canvas::ScreenRect(GetNode()).min.y >= Canvas::ScreenScale(*tip) * reach;
+        const bool below = !above && Canvas::ScreenRect(GetNode()).min.y >= Canvas::ScreenScale(*tip) * reach;
         if (below == hangsBelow)
             return;
         hangsBelow = below;
@@ -27,7 +28,9 @@ class PointingHand : public Component {
     float reach = 150;
     /// How far inside the edge the tip lies, so that a tap there lands on the target.
     float inset = 4;
+    /// Over the upper edge even where there is room below.
+    bool above = false;
     std::optional<bool> hangsBelow;
-    TEMPLATE_FIELDS(tip, reach, inset)
+    TEMPLATE_FIELDS(tip, reach, inset, above)
 };
 REGISTER_COMPONENT(PointingHand)
