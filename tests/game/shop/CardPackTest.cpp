@@ -1,4 +1,7 @@
+#include "engine/base/Format.h"
+#include "engine/draw/Text.h"
 #include "game/core/Config.h"
+#include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/managers/cards/ManagerCards.h"
@@ -90,6 +93,28 @@ TEST_F(CardPackTest, OnlyAPackThatOpensIsPaidFor) {
     Find<CardPackSale>("ShopComponentCardPack[1]/sale")->OnClickOne();
     GameRoot::Instance().ChangeGameType(GameType::OutGame);
     Play("until on-island\n wait 1\n expect cards - $before == 3 - items 50001");
+}
+
+TEST_F(CardPackTest, TheRetrysPriceSaysWhetherItCanBePaid) {
+    // A silver pack costs 15 gems; each case buys one with its gems and looks at the price of another.
+    for (const auto& [gems, affordable] : {std::pair{15, false}, {30, true}}) {
+        SCOPED_TRACE(gems);
+        Play(Format(R"(stage 6
+                       all-managers
+                       grant 1 3 {0}
+                       tap ShopBtn
+                       tap PopupShop/cardTab
+                       tap ShopComponentCardPack[1]/OneBtn
+                       until PopupGacha/resultobj
+                       expect text PopupGacha/ShopRetry/label == "15")",
+                    gems));
+        const Color shown = Find<Text>("PopupGacha/ShopRetry/label")->color;
+        EXPECT_EQ(shown == Config::GetTextColor("Default_Red"), !affordable);
+        // Either way it is a button: one that cannot be paid tells of too few gems.
+        Play(affordable ? "tap PopupGacha/ShopRetry\n until PopupGacha/resultobj\n tap BaseReward_btn"
+                        : "tap PopupGacha/ShopRetry\n tap PopupInsufficient/closeBtn\n gone PopupGacha");
+        Play("tap PopupShop/closeBtn");
+    }
 }
 
 TEST_F(CardPackTest, APackTornByHandIsNotDealtAgain) {

@@ -77,8 +77,9 @@ CardPackSale::Price CardPackSale::PriceOf(int count) const {
     if (pack && Tickets() >= count)
         return {ProjectUtility::GetRewardIconImg(RewardType::Item, pack->price_idx),
                 Format("{0}/{1}", Tickets(), count)};
-    return {ProjectUtility::GetRewardIconImg(RewardType::Currency, CurrencyID::Cash),
-            pack ? std::to_string(pack->gem_price * count) : ""};
+    const int gems = pack ? pack->gem_price * count : 0;
+    return {ProjectUtility::GetRewardIconImg(RewardType::Currency, CurrencyID::Cash), pack ? std::to_string(gems) : "",
+            pack && UserData().Cash.Get() >= gems};
 }
 
 void CardPackSale::ShowPrices() const {

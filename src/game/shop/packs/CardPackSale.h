@@ -23,6 +23,8 @@ public:
     struct Price {
         Sprite icon;
         std::string text;
+        /// Whether the player holds that many tickets or gems now.
+        bool affordable = true;
     };
 
     /// The line for each grade, such as "Rare 20%".

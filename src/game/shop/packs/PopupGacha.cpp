@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/core/Config.h"
+#include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/managers/cards/ManagerCards.h"
@@ -70,6 +71,7 @@ void PopupGacha::OnCreate() {
     AdReward_btn->OnClick.Subscribe(this, [this] { AdReward(); });
     GoVip_btn->OnClick.Subscribe(this, [this] { govipClick(); });
     ShopRetry->GetBtn()->OnClick.Subscribe(this, [this] { ShopRetryReward(); });
+    retryPriceColor = ShopRetry->GetText()->color;
 }
 
 void PopupGacha::OnShowBefore() {
@@ -272,6 +274,8 @@ void PopupGacha::SetResultbtn() const {
         const CardPackSale::Price price = opening.retryTarget->GetPaidIcon();
         ShopRetry->SetIcon(price.icon);
         ShopRetry->SetCnt(price.text);
+        // It stays a button, which opens the popup that tells of too few gems; its price says so beforehand.
+        ShopRetry->GetText()->color = price.affordable ? retryPriceColor : Config::GetTextColor("Default_Red");
     }
     CardPositionobj->SetActive(false);
     GachaDim->SetActive(false);

@@ -140,6 +140,8 @@ private:
     Ref<Button> AdReward_btn;
     Ref<Button> GoVip_btn;
     Ref<ButtonIconText> ShopRetry;
+    /// The retry's price as its template draws it, for a price that the player can pay.
+    Color retryPriceColor;
     Ref<Text> ReddotCount;
     Ref<Text> CardPackName;
     Ref<Node> GachaDim;
