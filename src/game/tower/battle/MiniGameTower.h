@@ -193,7 +193,8 @@ private:
     /// The countdown of this `Init` has begun; it begins once however it is asked for.
     bool countDownStarted = false;
     Ref<PopupTowerCountDown> countDown;
-    /// One battle's loads, waits and countdown; `Init` and the end renew it.
+    /// One battle's loads, waits and countdown; each `Init` renews it. A lesson that ends after its battle finds the
+    /// battle no longer `Ready` and starts nothing.
     Lifetime battle;
     /// The background animations' loads.
     Lifetime bgLoads;
