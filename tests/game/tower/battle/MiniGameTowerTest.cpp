@@ -119,9 +119,12 @@ TEST_F(TowerBattleTest, AWinIsPaidOnceHoweverOftenTheBossIsHitAfterIt) {
     ASSERT_EQ(Tower().clearStage.size(), 1u);
     EXPECT_EQ(Tower().clearStage[0].idx, 1);
 
+    // Nor does anything that comes after the end: the boss keeps the hit points that the kill left it.
+    const BigInt left = tower->Boss()->Hp().Get();
     tower->EndGame(false, false);
     tower->Damage(100);
     EXPECT_EQ(tower->State().Get(), State::End);
+    EXPECT_EQ(tower->Boss()->Hp().Get(), left);
     EXPECT_EQ(Tower().towerCoin.Get(), coins + BigInt(tower->StageData().first_reward_value[0]));
     EXPECT_EQ(Tower().clearStage.size(), 1u);
 }
