@@ -102,8 +102,9 @@ Ref<Node> OnIsland(Ident id, int monumentIdx) {
     const Ref<OutGameIsland> island = GameRoot::Instance().OutGameSystem->island;
     if (!island)
         return nullptr;
+    // The hand points at the building's tap area, which is what answers a tap.
     if (id == Ident::TowerObject)
-        return island->GetTowerObject();
+        return PartOf(island->GetTowerObject(), "tap");
     const Ref<OutGameMonument> monument = island->GetMonument(monumentIdx);
     if (!monument)
         return nullptr;
@@ -123,8 +124,9 @@ Ref<Node> InTowerLobby(Ident id) {
         return popup ? popup->GetFirstStageBtn() : nullptr;
     }
     default: {
+        // The cell's button, which seats the Lumpet.
         const auto popup = Screens().GetUI<PopupTowerLumpetSelect>();
-        return popup ? popup->GetFirstLumpet() : nullptr;
+        return popup ? PartOf(popup->GetFirstLumpet(), "btn") : nullptr;
     }
     }
 }
