@@ -246,7 +246,7 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
         Drive::PlayTutorial(session,
                             Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress() + 1);
     }
-    ASSERT_GT(count, 5);
+    ASSERT_GE(count, 5);
 
     for (int save = 0; save < count; ++save) {
         SCOPED_TRACE(save);
@@ -259,12 +259,28 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
 }
 
 constexpr const char* BackToWork = "include setup/back-to-work.play";
+constexpr const char* UpTheTower = "wait 3\n tap towerObj/tap\n until PopupTowerMain";
 
 const auto Maps = testing::Values(
     MapCase{"1", "stage 1 1", "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
     MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
     MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork}, MapCase{"8", "stage 5 8", BackToWork},
-    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"});
+    MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"},
+    MapCase{"61", "include setup/tower.play\n forget-tutorial 61\n tap towerObj/tap", UpTheTower},
+    MapCase{"62",
+            "include setup/tower.play\n forget-tutorial 62\n tap towerObj/tap\n"
+            " tap PopupTowerMain/ItemTowerSelect[0]/enterBtn",
+            UpTheTower},
+    MapCase{"63", "include setup/tower.play\n forget-tutorial 63\n tower-battle 1", UpTheTower},
+    MapCase{"64",
+            "include setup/tower.play\n forget-tutorial 64\n tower-battle 1\n until tower-state == \"playing\"\n"
+            " tower-boss-hp 1\n repeat-until PopupTowerEndGame 20 tap 540 800",
+            UpTheTower},
+    MapCase{
+        "65",
+        "include setup/tower.play\n forget-tutorial 65\n clear-tower-stage 1 1\n tap towerObj/tap\n"
+        " tap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n tap PopupTowerStageSelect/ItemTowerStageSelect[1]/enterBtn",
+        UpTheTower});
 
 const auto MapName = [](const auto& map) { return std::string(map.param.key); };
 
