@@ -219,6 +219,9 @@ struct MapCase {
     const char* start;
     /// Shows that the game goes on.
     const char* playOn;
+    /// At how many of its steps at least the lesson waits for the player, and at how many it points.
+    int steps = 6;
+    int points = 2;
 };
 
 /// Names a case by its map in test listings.
@@ -246,7 +249,7 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
         Drive::PlayTutorial(session,
                             Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress() + 1);
     }
-    ASSERT_GE(count, 5);
+    ASSERT_GE(count, GetParam().steps);
 
     for (int save = 0; save < count; ++save) {
         SCOPED_TRACE(save);
@@ -271,11 +274,12 @@ const auto Maps = testing::Values(
             "include setup/tower.play\n forget-tutorial 62\n tap towerObj/tap\n"
             " tap PopupTowerMain/ItemTowerSelect[0]/enterBtn",
             UpTheTower},
-    MapCase{"63", "include setup/tower.play\n forget-tutorial 63\n tower-battle 1", UpTheTower},
+    // The battle's lesson only speaks, and the result's points once, at the way on.
+    MapCase{"63", "include setup/tower.play\n forget-tutorial 63\n tower-battle 1", UpTheTower, 5, 0},
     MapCase{"64",
             "include setup/tower.play\n forget-tutorial 64\n tower-battle 1\n until tower-state == \"playing\"\n"
             " tower-boss-hp 1\n repeat-until PopupTowerEndGame 20 tap 540 800",
-            UpTheTower},
+            UpTheTower, 5, 1},
     MapCase{
         "65",
         "include setup/tower.play\n forget-tutorial 65\n clear-tower-stage 1 1\n tap towerObj/tap\n"
@@ -414,7 +418,7 @@ TEST_P(PlainSightTest, WhatALessonPointsAtIsInPlainSight) {
         }
         Drive::PlayTutorial(session, step + 1);
     }
-    EXPECT_GT(pointed, 1);
+    EXPECT_GE(pointed, GetParam().points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlainSightTest, Maps, MapName);

@@ -87,8 +87,10 @@ TEST_F(TowerBattleTest, TheCountdownHoldsTheBattleForFourSecondsAndTheTicketIsSp
 }
 
 TEST_F(TowerBattleTest, ABattleWhoseLessonCannotShowStillStartsAndCountsDownOnce) {
-    // The lesson's map is not there, so the lesson ends as soon as it starts.
-    GameRoot::Instance().TutorialSystem->InitTuto("63");
+    // The lesson's map cannot be loaded, so the lesson ends as soon as it starts.
+    TutorialSystem& tutorials = *GameRoot::Instance().TutorialSystem;
+    tutorials.LoadMapData[TutorialSystem::Tutorial_Tower_3] = "Tutorial_Tower_Missing";
+    tutorials.InitTuto(TutorialSystem::Tutorial_Tower_3);
     Play("tower-battle 1");
     const Ref<MiniGameTower> tower = Battle();
     session.Wait(4.1);

@@ -294,7 +294,7 @@ TEST_F(TowerLobbyTest, TheTutorialPointsAtTheLobbysFirstButtonsAndAtTheFirstStag
 
     OpenTeam(1);
     EXPECT_EQ(TutorialSystem::GetTarget(TutorialIdent::TowerLumpetSelect01),
-              Find("PopupTowerLumpetSelect/content/ItemTowerLumpetSelect[0]"));
+              Find("PopupTowerLumpetSelect/content/ItemTowerLumpetSelect[0]/btn"));
 }
 
 TEST_F(TowerLobbyTest, TheBossHitPointsAtItsLevelMayOutgrowAnInt) {
