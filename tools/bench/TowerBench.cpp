@@ -1,0 +1,151 @@
+// The cost of the busiest tower battle: a floor's boss with its three background pieces, four units whose skills go
+// off one after another, and a player tapping fast enough to keep a stream of damage numbers and tap effects rising.
+
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "engine/Engine.h"
+#include "engine/base/BigInt.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Renderer.h"
+#include "engine/input/Input.h"
+#include "game/core/TimeSystem.h"
+#include "game/tables/TowerTables.h"
+#include "game/tower/battle/MiniGameBoss.h"
+#include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/TowerSkillEffect.h"
+#include "platform/SdlDisplay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <ctime>
+
+namespace {
+
+/// The last floor's boss, with the three background pieces of a boss's floor. The four units have the shortest
+/// cooldowns among the skills, two of them reaching the whole team.
+constexpr const char* Setup = R"(island 5
+lumpet 11
+lumpet 8
+lumpet 17
+lumpet 18
+open-tower
+skip-tutorials
+tower-tickets 5
+tower-battle 50
+until tower-state == "playing" within 10
+)";
+
+/// A quick player's thumbs: ten taps a second, over the boss and around it.
+constexpr int FramesPerTap = 6;
+constexpr std::array<Vec2, 5> TapPoints{{{540, 1000}, {420, 1150}, {660, 900}, {500, 1300}, {600, 1100}}};
+/// Every so often all four skills come round at once, so that one goes off every two seconds and their effects
+/// lie on the team.
+constexpr int FramesPerRound = 480;
+/// The battle's clock is kept from running out, and the boss is healed whole when it is down to a quarter.
+constexpr float LowSeconds = 10;
+constexpr float TopUpSeconds = 30;
+constexpr int HealBelowParts = 4;
+/// Before its frames are counted, the battle is watched until its texts and pictures are all on the atlas.
+constexpr int WatchedSteps = 600;
+constexpr int FrameWidth = 1080;
+constexpr double FramesPerSecond = 60;
+
+double ProcessSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+class BusyBattle {
+public:
+    explicit BusyBattle(int width = Drive::SessionOptions{}.width) : session({.width = width}) {
+        Drive::Script(session).Play(Setup);
+        tower = TowerBattle();
+    }
+
+    void Step() {
+        if (frame % FramesPerRound == 0)
+            ChargeAllSkills();
+        if (frame % FramesPerTap == 0)
+            Input::Post({.kind = InputEvent::Kind::Down, .position = TapPoints[tap % TapPoints.size()]});
+        else if (frame % FramesPerTap == 1)
+            Input::Post({.kind = InputEvent::Kind::Up, .position = TapPoints[tap++ % TapPoints.size()]});
+        if (tower->GameTime().Get() < LowSeconds)
+            tower->AddGameTime(TopUpSeconds);
+        const Ref<MiniGameBoss>& boss = tower->Boss();
+        if (boss->Hp().Get() * BigInt(HealBelowParts) < boss->MaxHp())
+            boss->Hit(boss->Hp().Get() - boss->MaxHp());
+        ++frame;
+        session.Step();
+    }
+
+    /// Whether the fight is still on; a benchmark that ends in a won or a lost battle measured something else.
+    bool Fighting() const { return tower->State().Get() == MiniGameTower::TowerState::Playing; }
+
+    Drive::Session session;
+
+private:
+    /// A full charge, as a skill that speeds the others' cooldowns gives: each skill then waits its turn in the queue.
+    void ChargeAllSkills() const {
+        const DateTime now = TimeSystem::GetCurTime();
+        for (const Ref<MiniGameLumpet>& unit : tower->GetTowerLumpetList())
+            unit->ApplySkillEffect(TowerSkillEffect(0, Kestovan::TowerSkillType::CoolTime, 100, now));
+    }
+
+    Ref<MiniGameTower> tower;
+    int frame = 0;
+    size_t tap = 0;
+};
+
+void Finish(benchmark::State& state, BusyBattle& battle) {
+    if (!battle.Fighting())
+        state.SkipWithError("the battle ended while it was measured");
+    battle.session.Finish();
+}
+
+/// One step of the battle, not drawn.
+void Step(benchmark::State& state) {
+    BusyBattle battle;
+    for (int step = 0; step < WatchedSteps; ++step)
+        battle.Step();
+    for ([[maybe_unused]] const auto iteration : state)
+        battle.Step();
+    Finish(state, battle);
+}
+
+/// A whole frame of the battle, or only its quads handed over again, with the processor time of a second of it.
+void Frame(benchmark::State& state, bool playing) {
+    BusyBattle battle(FrameWidth);
+    Engine& engine = Engine::Current();
+    SdlDisplay& display = battle.session.Machine().display.Opened();
+    for (int step = 0; step < WatchedSteps; ++step) {
+        battle.Step();
+        engine.Draw();
+        display.Present();
+    }
+
+    const double startSeconds = ProcessSeconds();
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (playing) {
+            battle.Step();
+            engine.Draw();
+        } else {
+            display.Draw(engine.GetRenderer().LastFrame());
+        }
+        display.Present();
+    }
+    display.Finish();
+    state.counters["cores"] =
+        (ProcessSeconds() - startSeconds) * FramesPerSecond / static_cast<double>(state.iterations());
+    Finish(state, battle);
+}
+
+} // namespace
+
+BENCHMARK(Step)->Name("Step/tower")->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, tower_bare, false)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, tower, true)->Iterations(300)->Unit(benchmark::kMillisecond);
