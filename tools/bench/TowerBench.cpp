@@ -1,13 +1,13 @@
 // The cost of the busiest tower battle: a floor's boss with its three background pieces, four units whose skills go
 // off one after another, and a player tapping fast enough to keep a stream of damage numbers and tap effects rising.
 
+#include "bench/Frames.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
-#include "engine/Engine.h"
 #include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/TowerTables.h"
@@ -16,12 +16,10 @@
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillEffect.h"
-#include "platform/SdlDisplay.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <ctime>
 
 namespace {
 
@@ -49,16 +47,6 @@ constexpr int FramesPerRound = 480;
 constexpr float LowSeconds = 10;
 constexpr float TopUpSeconds = 30;
 constexpr int HealBelowParts = 4;
-/// Before its frames are counted, the battle is watched until its texts and pictures are all on the atlas.
-constexpr int WatchedSteps = 600;
-constexpr int FrameWidth = 1080;
-constexpr double FramesPerSecond = 60;
-
-double ProcessSeconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
-}
 
 class BusyBattle {
 public:
@@ -110,37 +98,17 @@ void Finish(benchmark::State& state, BusyBattle& battle) {
 /// One step of the battle, not drawn.
 void Step(benchmark::State& state) {
     BusyBattle battle;
-    for (int step = 0; step < WatchedSteps; ++step)
+    for (int step = 0; step < Bench::WatchedSteps; ++step)
         battle.Step();
     for ([[maybe_unused]] const auto iteration : state)
         battle.Step();
     Finish(state, battle);
 }
 
-/// A whole frame of the battle, or only its quads handed over again, with the processor time of a second of it.
+/// A whole frame of the battle, or only its quads handed over again.
 void Frame(benchmark::State& state, bool playing) {
-    BusyBattle battle(FrameWidth);
-    Engine& engine = Engine::Current();
-    SdlDisplay& display = battle.session.Machine().display.Opened();
-    for (int step = 0; step < WatchedSteps; ++step) {
-        battle.Step();
-        engine.Draw();
-        display.Present();
-    }
-
-    const double startSeconds = ProcessSeconds();
-    for ([[maybe_unused]] const auto iteration : state) {
-        if (playing) {
-            battle.Step();
-            engine.Draw();
-        } else {
-            display.Draw(engine.GetRenderer().LastFrame());
-        }
-        display.Present();
-    }
-    display.Finish();
-    state.counters["cores"] =
-        (ProcessSeconds() - startSeconds) * FramesPerSecond / static_cast<double>(state.iterations());
+    BusyBattle battle(Bench::FrameWidth);
+    Bench::Frames(state, battle.session, [&] { battle.Step(); }, playing);
     Finish(state, battle);
 }
 
