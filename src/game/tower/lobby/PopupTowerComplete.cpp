@@ -169,9 +169,12 @@ void PopupTowerComplete::Replay() {
     if (TeamHasLeft(*battle)) {
         Hide();
         Screens().ClosePopupAll();
-        const Kestovan::TowerStageData stage = battle->StageData();
+        // The team popup keeps the row it is given, so it is handed the table's own rather than the battle's copy.
+        const Kestovan::TowerStageData& fought = battle->StageData();
+        const auto stage =
+            Kestovan::Tables::GetTable<Kestovan::TowerStage>()->GetData(fought.stage, fought.stage_order);
         Screens().OpenUI<PopupTowerLumpetSelect>(
-            this, [stage](const Ref<PopupTowerLumpetSelect>& popup) { popup->Init(stage); });
+            this, [stage](const Ref<PopupTowerLumpetSelect>& popup) { popup->Init(*stage); });
         PlayLobbyMusic();
         return;
     }

@@ -3,9 +3,11 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/lumpets/LumpetRoster.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/LumpetData.h"
@@ -58,13 +60,29 @@ TEST_F(PopupTowerCompleteTest, AReplayWithALumpetLetGoChoosesTheTeamAgainForNoTi
     LoseFirstStage();
     const int tickets = UserData().towerData->ticketCount.Get();
     const int gone = Battle()->SelectLumpet().front();
-    ASSERT_TRUE(MainData().FindLumpet(gone));
-    MainData().LumpetData.Remove(MainData().FindLumpet(gone));
+    Play("grant 1 3 100");
+    ASSERT_TRUE(ProjectUtility::LumpetFire(gone));
 
     Play("tap PopupTowerComplete/replayBtn\n until PopupTowerLumpetSelect\n gone PopupTowerComplete\n wait 2\n"
          "expect hidden PopupTowerCountDown");
     EXPECT_EQ(UserData().towerData->ticketCount.Get(), tickets);
     EXPECT_EQ(Battle()->State().Get(), MiniGameTower::TowerState::End);
+
+    // A Lumpet hired in the inventory fills the gap, and the team goes up the same stage.
+    constexpr int Spare = 5;
+    const int stageIdx = Battle()->StageData().idx;
+    Play("lumpet " + std::to_string(Spare) +
+         "\n tap PopupTowerLumpetSelect/lumpetInventoryBtn\n until PopupLumpetInventory/closeBtn\n"
+         "tap PopupLumpetInventory/closeBtn\n gone PopupLumpetInventory");
+    std::string spare;
+    for (int k = 0; k < PopupTowerLumpetSelect::LumpetSelectMax && spare.empty(); ++k)
+        if (const std::string cell = "PopupTowerLumpetSelect/content/ItemTowerLumpetSelect[" + std::to_string(k) + "]";
+            Find<ItemTowerLumpetSelect>(cell)->lumpetIdx == Spare)
+            spare = cell;
+    ASSERT_FALSE(spare.empty());
+    Play("tap " + spare + "/btn\n include setup/tower-enter.play");
+    EXPECT_EQ(Battle()->StageData().idx, stageIdx);
+    EXPECT_EQ(UserData().towerData->ticketCount.Get(), tickets - 1);
 }
 
 TEST_F(PopupTowerCompleteTest, AReplayWithoutATicketOffersTicketsOverTheResult) {
