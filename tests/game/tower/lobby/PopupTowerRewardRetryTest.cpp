@@ -29,7 +29,9 @@ TEST_F(PopupTowerRewardRetryTest, GemsThatFallShortLeaveTheBattleWaitingAndThose
          "expect gems == 0\n tap PopupInsufficient/closeBtn\n gone PopupInsufficient");
     EXPECT_EQ(State(), MiniGameTower::TowerState::Pause);
 
-    Play("grant 1 3 50\n tap PopupTowerRewardRetry/cashBtn\n gone PopupTowerRewardRetry\n gone PopupTowerEndGame");
+    // A second press on the offer that is leaving pays nothing more.
+    Play("grant 1 3 50\n tap PopupTowerRewardRetry/cashBtn\n poke PopupTowerRewardRetry/cashBtn\n"
+         "gone PopupTowerRewardRetry\n gone PopupTowerEndGame");
     EXPECT_EQ(State(), MiniGameTower::TowerState::Playing);
     EXPECT_EQ(UserData().Cash.Get(), 50 - DefineValue("lumpet_tower_add_challeng_value"));
     Play(R"(expect file services/analytics.jsonl contains "\"purchase_type\":\"tower_RewardRetry\"")");
