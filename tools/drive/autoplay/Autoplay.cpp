@@ -25,6 +25,8 @@
 #include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
+#include <charconv>
+
 namespace Drive {
 
 namespace {
@@ -195,14 +197,25 @@ private:
 
 } // namespace
 
-DRIVE_COMMAND("autoplay STAGE [ALOUD]",
+DRIVE_COMMAND("autoplay STAGE|tower N [ALOUD]",
               "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints "
-              "each stage's "
-              "seconds and keeps them as $played1, $away1, $wait1 and so on; 1 also prints all that it does",
-              [](Script& script, int stage, std::optional<int> aloud) {
+              "each stage's seconds and keeps them as $played1, $away1, $wait1 and so on. `tower N` wins the tower's "
+              "next N stages and prints each battle. 1 also prints all that it does",
+              [](Script& script, const std::string& what, std::optional<int> first, std::optional<int> second) {
+                  if (what == "tower") {
+                      if (!first || *first < 1)
+                          Fail("autoplay tower needs a number of stages");
+                      return ClimbTower(script, *first, second == 1);
+                  }
+                  int stage = 0;
+                  if (const auto [end, error] = std::from_chars(what.data(), what.data() + what.size(), stage);
+                      error != std::errc() || end != what.data() + what.size())
+                      Fail("autoplay takes a stage or `tower N`, not {}", what);
+                  if (second)
+                      Fail("autoplay STAGE takes one more word at most");
                   if (stage < 1 || stage > ProjectUtility::MaxStageIdx() + 1)
                       Fail("there is no stage {}", stage);
-                  Campaign(script, aloud == 1).PlayTo(stage);
+                  Campaign(script, first == 1).PlayTo(stage);
               });
 
 } // namespace Drive

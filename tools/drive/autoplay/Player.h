@@ -53,4 +53,8 @@ void SpendRice(Player& player);
 /// False when the next city has yet to be chosen and none is open.
 bool LeaveIsland(Player& player);
 
+class Script;
+/// Wins the tower's next `stages` stages that have never been won, printing each battle.
+void ClimbTower(Script& script, int stages, bool isAloud);
+
 } // namespace Drive

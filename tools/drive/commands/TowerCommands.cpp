@@ -110,6 +110,12 @@ DRIVE_VALUE("tower-battle-stage", "the idx of the stage whose battle stands, or 
         root.CurGameType() == GameType::MiniGame ? root.MiniGameSystem->GetMiniGame<MiniGameTower>() : nullptr;
     return tower && tower->State().Get() != MiniGameTower::TowerState::Idle ? tower->StageData().idx : 0;
 });
+DRIVE_VALUE("tower-floor-cleared FLOOR", "every stage of the floor has been won", [](int floor) {
+    const auto& rows = Kestovan::Tables::GetTable<Kestovan::TowerStage>()->DataList();
+    return std::ranges::all_of(rows, [floor](const Kestovan::TowerStageData& row) {
+        return row.idx == 0 || row.stage != floor || TowerLobby::IsCleared(row.idx);
+    });
+});
 DRIVE_VALUE("tower-open", "the tower's sector is open and the player has Lumpets enough",
             [] { return ProjectUtility::CheckTowerEnable(); });
 
