@@ -12,11 +12,14 @@
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
 #include <algorithm>
@@ -31,6 +34,11 @@ using State = InGameLumpet::State;
 constexpr double StuckOnRoadSeconds = 20;
 /// Nor does any work, or the wait for the next place in a queue.
 constexpr double StuckAtWorkSeconds = 120;
+/// A battle in play whose clock stands this long has stopped: nothing in play holds it.
+constexpr double StuckClockSeconds = 2;
+/// The countdown takes four seconds, and what may come before it (a story, the first battle's lesson) waits for the
+/// player while it is on the screen; with neither, a battle that has not started by then never will.
+constexpr double StuckReadySeconds = 15;
 
 void CheckBalance(std::string_view name, const BigInt& balance) {
     if (balance < 0)
@@ -46,6 +54,8 @@ void CheckBalances() {
     CheckBalance("material", records.Material.Get());
     CheckBalance("rice", records.Rice.Get());
     CheckBalance("coins", records.KorvatCoin.Get());
+    if (player.towerData->ticketCount.Get() < 0)
+        Fail("the tower's ticket count is {}", player.towerData->ticketCount.Get());
 }
 
 bool IsAtFacility(const InGameLumpet& walker) {
@@ -72,6 +82,36 @@ Ref<Node> BarOutOfPlace() {
 void Watchdog::Check() {
     CheckBalances();
     CheckWalkers();
+    CheckBattle();
+}
+
+void Watchdog::CheckBattle() {
+    using State = MiniGameTower::TowerState;
+    const Ref<MiniGameTower> battle = TowerBattle();
+    const State state = battle ? battle->State().Get() : State::Idle;
+    const double now = Time::Game();
+
+    if (state != State::Playing) {
+        battleClockSince = -1;
+    } else if (battleClockSince < 0 || battle->GameTime().Get() != battleClock) {
+        battleClock = battle->GameTime().Get();
+        battleClockSince = now;
+    } else if (now - battleClockSince > StuckClockSeconds) {
+        Fail("the tower battle is in play and its clock has stood at {:.2f} s for {:.1f} s", battleClock,
+             now - battleClockSince);
+    }
+
+    // Whatever waits for the player holds the start (a lesson, a story, any popup but the countdown's own).
+    const Ref<Kestovan::UIBase> top = Screens().GetOpenPopupLastUI();
+    const bool isHeld = Tutorials().IsActive() || (top && top->GetNode().Name() != "PopupTowerCountDown");
+    if (state != State::Ready || isHeld) {
+        readySince = state == State::Ready ? now : -1;
+    } else if (readySince < 0) {
+        readySince = now;
+    } else if (now - readySince > StuckReadySeconds) {
+        Fail("the tower battle has waited to start for {:.0f} s with nothing on the screen to hold it",
+             now - readySince);
+    }
 }
 
 void Watchdog::CheckWalkers() {
@@ -103,8 +143,10 @@ Ref<Node> FindInReach(std::string_view name) {
 }
 
 bool IsFreeToPlay() {
+    const Ref<MiniGameTower> battle = TowerBattle();
+    const bool isInBattle = battle && battle->State().Get() == MiniGameTower::TowerState::Playing;
     return !Tutorials().IsActive() && Screens().GetOpenPopupCount() == 0 && !BarOutOfPlace() &&
-           (FindInReach("MenuBtn") || FindInReach("worldMapBtn"));
+           (FindInReach("MenuBtn") || FindInReach("worldMapBtn") || (isInBattle && FindInReach("pauseBtn")));
 }
 
 std::string DescribeLock() {

@@ -14,7 +14,8 @@ namespace Drive {
 /// Watches a running game for what must never happen, whatever the player does.
 class Watchdog {
 public:
-    /// Fails on a negative balance, or on a walker that has stood for too long with nothing to wait for.
+    /// Fails on a negative balance, on a walker that has stood for too long with nothing to wait for, and on a tower
+    /// battle that has stopped: in play with its clock standing, or still waiting to start long after its countdown.
     void Check();
 
 private:
@@ -26,13 +27,19 @@ private:
     };
 
     void CheckWalkers();
+    void CheckBattle();
 
     std::vector<Sighting> sightings;
+    /// The battle's clock when it was last seen to move, in play, and when that was; and since when it has waited.
+    float battleClock = 0;
+    double battleClockSince = -1;
+    double readySince = -1;
 };
 
 /// The first node of that name that a tap would get to now.
 Ref<Node> FindInReach(std::string_view name);
-/// No tutorial runs, no popup is open, and the stage's or the island's bars are in place and within reach.
+/// No tutorial runs, no popup is open, and the stage's, the island's or a tower battle's bars are in place and within
+/// reach.
 bool IsFreeToPlay();
 /// What stands between the player and the game.
 std::string DescribeLock();

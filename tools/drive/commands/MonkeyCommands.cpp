@@ -15,6 +15,9 @@
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
+#include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
+#include "game/tower/economy/TowerUtility.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
@@ -35,6 +38,14 @@ constexpr float IdleSeconds = 7;
 constexpr float LongestServiceDelay = 8;
 constexpr std::array Absences{0.0, 5.0, 200.0, 4000.0, 90000.0};
 constexpr std::array WayOn{"NextBtn", "Reward_btn", "nextStageBtn", "quest0", "quest1", "quest2", "worldMapBtn"};
+/// In the tower a quarter of the moves are the tower's own.
+constexpr int TowerMovesPerMille = 250;
+/// What leads on, or back, on the tower's screens.
+constexpr std::array TowerButtons{
+    "enterBtn",         "btn",     "giveUpBtn", "resumeBtn", "adBtn",  "cashBtn", "closeBtn", "backBtn",  "replayBtn",
+    "goStageSelectBtn", "nextBtn", "ticketBtn", "doneBtn",   "buyBtn", "YesBtn",  "NoBtn",    "skillBtn", "pauseBtn"};
+constexpr int LongestDrum = 12;
+constexpr float DrumSeconds = 0.12f;
 /// How many of the last moves a failure reports.
 constexpr size_t TrailLength = 16;
 
@@ -83,6 +94,9 @@ private:
             Move{60, &Monkey::GetAhead},
             Move{150, &Monkey::FollowTutorial},
         };
+        // Only in the tower, so that a run elsewhere makes the same moves as ever.
+        if (IsInTower() && random.Exclusive(0, 1000) < TowerMovesPerMille)
+            return PlayTower();
         int roll = random.Exclusive(0, 1000);
         for (const Move& move : Moves) {
             roll -= move.perMille;
@@ -175,11 +189,54 @@ private:
     void GetAhead() {
         if (IsFreeToPlay())
             FinishShownQuests();
+        // Now and then up the tower, once it is open.
+        if (const Ref<Node> tower = Target("towerObj/tap").Find(); tower && Finger::Obstacle(*tower).empty() &&
+                                                                   ProjectUtility::CheckTowerEnable() &&
+                                                                   IsFreeToPlay() && OneIn(3)) {
+            Note("tap the tower");
+            return finger.Press(Input::CenterOf(*tower), 0);
+        }
         for (const char* name : WayOn)
             if (const Ref<Node> button = FindInReach(name)) {
                 Note("tap " + button->Path());
                 return finger.Press(Input::CenterOf(*button), 0);
             }
+    }
+
+    // The tower.
+
+    static bool IsInTower() {
+        const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+        return TowerBattle() || (popup && popup->GetNode().Name().starts_with("PopupTower"));
+    }
+
+    /// Drums on the boss, pauses, gives up, retries, or takes one of the lobby's ways on or back.
+    void PlayTower() {
+        const Ref<MiniGameTower> battle = TowerBattle();
+        const bool isInPlay =
+            battle && battle->State().Get() == MiniGameTower::TowerState::Playing && Screens().GetOpenPopupCount() == 0;
+        if (isInPlay && !OneIn(4)) {
+            const Ref<Node> area = FindInReach("tapArea");
+            const Vec2 point = area ? Input::CenterOf(*area) : ScreenSize / 2;
+            const int taps = random.Inclusive(1, LongestDrum);
+            Note(fmt::format("drum {} times", taps));
+            for (int tap = 0; tap < taps; ++tap) {
+                finger.Press(point, 0);
+                session.Wait(DrumSeconds, RestFrameSeconds);
+            }
+            return;
+        }
+        std::vector<Ref<Node>> buttons;
+        const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+        ForEachActive(popup ? popup->GetNode() : Engine::Current().Root(), [&](Node& node) {
+            if (std::ranges::find(TowerButtons, node.Name()) != TowerButtons.end() && Finger::Obstacle(node).empty())
+                buttons.emplace_back(&node);
+        });
+        if (buttons.empty())
+            return TapSomething();
+        const Ref<Node> button = PickFrom(buttons);
+        Note("tap " + button->Path());
+        finger.Press(Input::CenterOf(*button), 0);
     }
 
     // The device.
@@ -263,11 +320,12 @@ private:
 
 } // namespace
 
-DRIVE_COMMAND("monkey MOVES [SEED]",
-              "taps, drags, goes back, pauses, relaunches and upsets services at random; fails on a negative balance, "
-              "locked input or a stuck walker",
-              [](Session& session, int moves, std::optional<int> seed) {
-                  Monkey(session, seed ? *seed : session.Seed()).Play(moves);
-              });
+DRIVE_COMMAND(
+    "monkey MOVES [SEED]",
+    "taps, drags, goes back, pauses, relaunches and upsets services at random, and fights in the tower; fails "
+    "on a negative balance, locked input, a stuck walker or a stuck tower battle",
+    [](Session& session, int moves, std::optional<int> seed) {
+        Monkey(session, seed ? *seed : session.Seed()).Play(moves);
+    });
 
 } // namespace Drive
