@@ -52,6 +52,9 @@ using State = MiniGameTower::TowerState;
 constexpr float DrumPressSeconds = 0.05f;
 constexpr double DrumSeconds = 1.0 / 5.5;
 constexpr double GlanceSeconds = 0.4;
+/// For a lesson or a story to start.
+constexpr double SettleSeconds = 3;
+constexpr double LookRoundSeconds = 12;
 /// After so many losses in a row on one stage it goes down to the island to spend its rice, and after more gives up.
 constexpr int LossesBeforeRice = 3;
 constexpr int MostLosses = 12;
@@ -124,6 +127,11 @@ public:
 
     void Climb(int stages) {
         try {
+            // Whatever the game has started outside the tower (a lesson on arriving at a stage, a story) comes first.
+            if (!TowerBattle() && !TopName().starts_with("PopupTower")) {
+                player.hand.Rest(SettleSeconds);
+                ClearScreen(player);
+            }
             for (int cleared = 0; cleared < stages; ++cleared) {
                 const auto row = NextStage();
                 if (!row)
@@ -256,10 +264,19 @@ private:
                 hand.Rest(GlanceSeconds);
             return;
         }
+        // On a stage it takes a look round first, as what the stage has to teach starts a few seconds in.
         const Ref<InGameTycoon> tycoon = InGameTycoon::Current();
-        if (GameRoot::Instance().CurGameType() == GameType::Main && tycoon && tycoon->IsReady() &&
-            hand.TapNow(Target("HUDBottom/OutGameBtn").Find()))
-            return;
+        if (GameRoot::Instance().CurGameType() == GameType::Main && tycoon && tycoon->IsReady()) {
+            if (onStageSince < 0)
+                onStageSince = player.timesheet.Played();
+            if (player.timesheet.Played() - onStageSince < LookRoundSeconds) {
+                if (!AnswerScreen(player))
+                    hand.Rest(GlanceSeconds);
+                return;
+            }
+            if (hand.TapNow(Target("HUDBottom/OutGameBtn").Find()))
+                return;
+        }
         if (!AnswerScreen(player))
             hand.Rest(GlanceSeconds);
     }
@@ -279,12 +296,15 @@ private:
         const auto page = Screens().GetUI<PopupTowerStageSelect>();
         if (wantsRice || !page || page->StageIdx() != row.stage)
             return player.hand.Back();
-        for (const Ref<ItemTowerStageSelect>& cell : OnTop<ItemTowerStageSelect>())
-            if (cell->data && cell->data->idx == row.idx) {
-                player.hand.Tap(cell->GetEnterBtn());
-                return;
-            }
-        player.hand.Back();
+        // The path is long: the wheel brings the stage into view.
+        const auto find = [&]() -> Ref<Node> {
+            for (const Ref<ItemTowerStageSelect>& cell : OnTop<ItemTowerStageSelect>())
+                if (cell->data && cell->data->idx == row.idx && Hand::CanTap(cell->GetEnterBtn()))
+                    return cell->GetEnterBtn();
+            return nullptr;
+        };
+        if (!player.hand.TapInList(Target("PopupTowerStageSelect/scrollRect"), find))
+            player.hand.Back();
     }
 
     void OnTeam(const TowerStageData& row) {
@@ -379,6 +399,7 @@ private:
     Player player;
     int losses = 0;
     bool wantsRice = false;
+    double onStageSince = -1;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "drive/Target.h"
 #include "drive/TutorialPlayer.h"
 #include "drive/Watchdog.h"
+#include "drive/autoplay/Hand.h"
 #include "drive/commands/QuestCommands.h"
 #include "engine/Engine.h"
 #include "engine/base/Math.h"
@@ -18,9 +19,12 @@
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/economy/TowerUtility.h"
+#include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
+#include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/TowerData.h"
 #include "platform/local/ServiceFaults.h"
 
 #include <array>
@@ -38,8 +42,10 @@ constexpr float IdleSeconds = 7;
 constexpr float LongestServiceDelay = 8;
 constexpr std::array Absences{0.0, 5.0, 200.0, 4000.0, 90000.0};
 constexpr std::array WayOn{"NextBtn", "Reward_btn", "nextStageBtn", "quest0", "quest1", "quest2", "worldMapBtn"};
-/// In the tower a quarter of the moves are the tower's own.
-constexpr int TowerMovesPerMille = 250;
+/// In the tower half the moves are the tower's own, so that it gets from the lobby into battles now and then.
+constexpr int TowerMovesPerMille = 500;
+/// Those that lead further in, which it favours.
+constexpr std::array TowerWayIn{"enterBtn", "nextBtn", "replayBtn", "resumeBtn"};
 /// What leads on, or back, on the tower's screens.
 constexpr std::array TowerButtons{
     "enterBtn",         "btn",     "giveUpBtn", "resumeBtn", "adBtn",  "cashBtn", "closeBtn", "backBtn",  "replayBtn",
@@ -58,6 +64,7 @@ public:
     Monkey(Session& played, uint64_t seed) : session(played), finger(played), random(seed) {}
 
     void Play(int moves) {
+        isTowerMonkey = IsInTower();
         int made = 0;
         try {
             while (made < moves) {
@@ -94,9 +101,11 @@ private:
             Move{60, &Monkey::GetAhead},
             Move{150, &Monkey::FollowTutorial},
         };
-        // Only in the tower, so that a run elsewhere makes the same moves as ever.
-        if (IsInTower() && random.Exclusive(0, 1000) < TowerMovesPerMille)
+        // Only for a monkey that started in the tower, so that a run elsewhere makes the same moves as ever.
+        if (isTowerMonkey && IsInTower() && random.Exclusive(0, 1000) < TowerMovesPerMille)
             return PlayTower();
+        if (isTowerMonkey && OneIn(4) && GoUpTower())
+            return;
         int roll = random.Exclusive(0, 1000);
         for (const Move& move : Moves) {
             roll -= move.perMille;
@@ -189,13 +198,6 @@ private:
     void GetAhead() {
         if (IsFreeToPlay())
             FinishShownQuests();
-        // Now and then up the tower, once it is open.
-        if (const Ref<Node> tower = Target("towerObj/tap").Find(); tower && Finger::Obstacle(*tower).empty() &&
-                                                                   ProjectUtility::CheckTowerEnable() &&
-                                                                   IsFreeToPlay() && OneIn(3)) {
-            Note("tap the tower");
-            return finger.Press(Input::CenterOf(*tower), 0);
-        }
         for (const char* name : WayOn)
             if (const Ref<Node> button = FindInReach(name)) {
                 Note("tap " + button->Path());
@@ -208,6 +210,16 @@ private:
     static bool IsInTower() {
         const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
         return TowerBattle() || (popup && popup->GetNode().Name().starts_with("PopupTower"));
+    }
+
+    /// Back up the tower from the island, once it is open.
+    bool GoUpTower() {
+        const Ref<Node> tower = Target("towerObj/tap").Find();
+        if (!tower || !Finger::Obstacle(*tower).empty() || !ProjectUtility::CheckTowerEnable() || !IsFreeToPlay())
+            return false;
+        Note("tap the tower");
+        finger.Press(Input::CenterOf(*tower), 0);
+        return true;
     }
 
     /// Drums on the boss, pauses, gives up, retries, or takes one of the lobby's ways on or back.
@@ -234,7 +246,25 @@ private:
         });
         if (buttons.empty())
             return TapSomething();
-        const Ref<Node> button = PickFrom(buttons);
+        std::vector<Ref<Node>> wayIn;
+        std::ranges::copy_if(buttons, std::back_inserter(wayIn), [](const Ref<Node>& node) {
+            return std::ranges::find(TowerWayIn, node->Name()) != TowerWayIn.end();
+        });
+        // A team short of four goes in by a seat filled.
+        const auto& team = UserData().towerData->lastLumpetList;
+        if (popup && popup->GetNode().Name() == "PopupTowerLumpetSelect" &&
+            std::ranges::count_if(team, [](int lumpet) { return lumpet > 0; }) < 4) {
+            wayIn.clear();
+            ForEachActive(popup->GetNode(), [&](Node& node) {
+                const auto cell = node.GetComponent<ItemTowerLumpetSelect>();
+                if (cell && node.Parent() && node.Parent()->Name() == "content" &&
+                    std::ranges::count(team, cell->lumpetIdx) == 0)
+                    if (const Ref<Node> button = Below(&node, "btn");
+                        button && Finger::Obstacle(*button).empty())
+                        wayIn.push_back(button);
+            });
+        }
+        const Ref<Node> button = !wayIn.empty() && !OneIn(3) ? PickFrom(wayIn) : PickFrom(buttons);
         Note("tap " + button->Path());
         finger.Press(Input::CenterOf(*button), 0);
     }
@@ -316,6 +346,8 @@ private:
     Random random;
     Watchdog watchdog;
     std::deque<std::string> trail;
+    /// It started in the tower, and goes back up it when it can.
+    bool isTowerMonkey = false;
 };
 
 } // namespace
