@@ -259,8 +259,7 @@ private:
                 const auto cell = node.GetComponent<ItemTowerLumpetSelect>();
                 if (cell && node.Parent() && node.Parent()->Name() == "content" &&
                     std::ranges::count(team, cell->lumpetIdx) == 0)
-                    if (const Ref<Node> button = Below(&node, "btn");
-                        button && Finger::Obstacle(*button).empty())
+                    if (const Ref<Node> button = Below(&node, "btn"); button && Finger::Obstacle(*button).empty())
                         wayIn.push_back(button);
             });
         }
