@@ -123,6 +123,8 @@ DRIVE_COMMAND("start-tutorial TUTORIAL", "starts it here and now, even if it has
 
 DRIVE_VALUE("tutorial", "the key of the running tutorial, or 0",
             [] { return Tutorials().IsActive() ? std::atoi(Tutorials().ActiveTutorialKey.c_str()) : 0; });
+DRIVE_VALUE("tutorial-done TUTORIAL", "it has been recorded, as a tutorial is when it starts",
+            [](const std::string& key) { return Tutorials().IsClearTuto(key); });
 DRIVE_VALUE("tutorial-points", "it shows where to tap", [] { return static_cast<bool>(Pointer()); });
 
 } // namespace Drive
