@@ -55,8 +55,9 @@ constexpr double GlanceSeconds = 0.4;
 /// For a lesson or a story to start.
 constexpr double SettleSeconds = 3;
 constexpr double LookRoundSeconds = 12;
-/// After so many losses in a row on one stage it goes down to the island to spend its rice, and after more gives up.
-constexpr int LossesBeforeRice = 3;
+/// A replay with the same team deals the same taps, so after a loss it goes down to the island to spend its rice on
+/// its Lumpets; after so many losses on one stage it gives up.
+constexpr int LossesBeforeRice = 1;
 constexpr int MostLosses = 12;
 /// No way through the lobby, a battle and its result takes a willing player longer.
 constexpr double LongestBattleRoundSeconds = 600;
