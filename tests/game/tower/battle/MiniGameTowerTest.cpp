@@ -256,7 +256,7 @@ TEST_F(TowerBattleTest, TargetListsTakeTheRightUnits) {
         EXPECT_EQ(two.size(), 2u);
         EXPECT_TRUE(distinct(two));
         const auto some = tower->GetTargetList(caster, Target::RandomAll, false);
-        EXPECT_TRUE(some.size() >= 1 && some.size() <= 4 && distinct(some));
+        EXPECT_TRUE(!some.empty() && some.size() <= 4 && distinct(some));
         EXPECT_EQ(tower->GetTargetList(caster, Target::RandomOne, false).size(), 1u);
     }
 }
