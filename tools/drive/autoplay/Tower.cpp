@@ -55,16 +55,10 @@ constexpr double GlanceSeconds = 0.4;
 /// For a lesson or a story to start.
 constexpr double SettleSeconds = 3;
 constexpr double LookRoundSeconds = 12;
-/// A replay with the same team deals the same taps, so after a loss it goes down to the island to spend its rice on
-/// its Lumpets; after so many losses on one stage it gives up.
-constexpr int LossesBeforeRice = 1;
+/// After so many losses on one stage it gives up.
 constexpr int MostLosses = 12;
 /// No way through the lobby, a battle and its result takes a willing player longer.
 constexpr double LongestBattleRoundSeconds = 600;
-
-int DefineOf(std::string_view key) {
-    return DefineValue(key);
-}
 
 /// The first stage, in table order, that has never been won.
 Maybe<const TowerStageData> NextStage() {
@@ -89,7 +83,7 @@ float PowerAgainst(int lumpet, int bossType) {
     const auto basic = Tables::GetTable<Kestovan::LumpetBasic>()->GetData(lumpet);
     if (!basic)
         return 0;
-    const float buff = static_cast<float>(DefineOf("lumpet_type_buff")) / 100;
+    const float buff = static_cast<float>(DefineValue("lumpet_type_buff")) / 100;
     float factor = 1;
     switch (ProjectUtility::CheckTowerLumpetProperty(bossType, basic->lumpet_type)) {
     case Config::RpsResult::Win: factor = 1 + buff; break;
@@ -153,8 +147,8 @@ private:
             if (losses == MostLosses)
                 Fail("cannot get past floor {} stage {}: lost {} times with a team of {:.0f}%, {} asked", row.stage,
                      row.stage_order, losses, TeamPower(row) * 100, row.need_power);
-            if (losses > 0 && losses % LossesBeforeRice == 0)
-                wantsRice = true;
+            // A replay with the same team would deal the same taps: it spends its rice on its Lumpets first.
+            wantsRice = losses > 0;
             Fight(row);
         }
     }
@@ -188,7 +182,7 @@ private:
         while (true) {
             player.timesheet.Work(row.idx);
             if (player.timesheet.Played() - start > LongestBattleRoundSeconds)
-                Fail("floor {} stage {} took too long with {} on top", row.stage, row.stage_order, Describe());
+                Fail("floor {} stage {} took too long; {}", row.stage, row.stage_order, Describe());
             const Ref<MiniGameTower> battle = TowerBattle();
             const State state = battle ? battle->State().Get() : State::Idle;
             if (battle && state == State::Playing) {
@@ -218,7 +212,7 @@ private:
 
     std::string Describe() const {
         const Ref<MiniGameTower> battle = TowerBattle();
-        return fmt::format("popup {}, tutorial {}, battle {}", TopName().empty() ? "none" : TopName(),
+        return fmt::format("on top: popup {}, tutorial {}, battle state {}", TopName().empty() ? "none" : TopName(),
                            Tutorials().IsActive() ? Tutorials().ActiveTutorialKey : "none",
                            battle ? static_cast<int>(battle->State().Get()) : -2);
     }
@@ -354,7 +348,7 @@ private:
         TowerData& tower = *UserData().towerData;
         if (tower.ticketCount.Get() > 0)
             return;
-        const int seconds = DefineOf("lumpet_tower_ticket_time") + 5;
+        const int seconds = DefineValue("lumpet_tower_ticket_time") + 5;
         player.timesheet.Note(fmt::format("waits {} s for a ticket", seconds));
         player.timesheet.Work(0);
         script.Play(fmt::format("away {}", seconds), "autoplay tower");
