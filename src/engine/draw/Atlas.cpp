@@ -2,15 +2,21 @@
 
 #include "engine/base/Math.h"
 #include "engine/draw/Filters.h"
+#include "engine/draw/Graphic.h"
 #include "engine/machine/Bitmap.h"
 
 #include <atomic>
 
 namespace {
 
-constexpr int PageSide = 1024;
-/// A picture larger than this gets a page of its own, which can go without taking others along.
-constexpr int LargestShared = PageSide * PageSide / 8;
+/// A shared page's side on the smallest screens. A page holds as much of the screen whatever its resolution, so that
+/// the texts and pictures of a screen keep to one page, which it draws in a few batches, not in one for each change.
+constexpr int SmallestPageSide = 1024;
+/// What every renderer can make, so larger screens take more pages.
+constexpr int LargestPageSide = 2048;
+constexpr float PageSidePerFrameWidth = 2048 / ScreenSize.x;
+/// A picture larger than this share of a page gets a page of its own, which can go without taking others along.
+constexpr int LargestSharedShare = 8;
 constexpr int ShelfStep = 8;
 constexpr long FramesPerSweep = 120;
 /// A page is dropped when less than this share of what it holds is in use; that share is then packed anew.
@@ -62,15 +68,24 @@ Patch& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offset) {
     return entry.patch;
 }
 
+int Atlas::SharedPageSide() const {
+    int side = SmallestPageSide;
+    while (side < LargestPageSide &&
+           static_cast<float>(side) < PageSidePerFrameWidth * static_cast<float>(display.Frame().width))
+        side *= 2;
+    return side;
+}
+
 std::pair<Atlas::Page*, PixelRect> Atlas::Reserve(int width, int height) {
-    if (width * height > LargestShared || std::max(width, height) > PageSide) {
+    const int side = SharedPageSide();
+    if (width * height > side * side / LargestSharedShare || std::max(width, height) > side) {
         pages.push_back({display.MakeTexture(width, height), width, height, {{0, height, width}}});
         return {&pages.back(), {0, 0, width, height}};
     }
     for (Page& page : pages)
         if (const std::optional<PixelRect> place = page.Reserve(width, height))
             return {&page, *place};
-    pages.push_back({display.MakeTexture(PageSide, PageSide), PageSide, PageSide});
+    pages.push_back({display.MakeTexture(side, side), side, side});
     return {&pages.back(), *pages.back().Reserve(width, height)};
 }
 

@@ -89,6 +89,9 @@ private:
 
     static uint64_t NewGeneration();
 
+    /// Grows with the frame, by powers of two, up to a size that every renderer can make.
+    int SharedPageSide() const;
+
     std::pair<Page*, PixelRect> Reserve(int width, int height);
     void DropStalePages();
     void Drop(const Page& page);

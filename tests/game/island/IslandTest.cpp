@@ -1,5 +1,7 @@
+#include "engine/Engine.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
@@ -262,6 +264,19 @@ TEST_F(IslandTest, TheBannerListIsReadAfreshAtEachLoad) {
     EXPECT_EQ(UserData().OneLinkcount, 1);
     // Banner 12's reward is not banner 1's.
     Play("until PopupOnelink");
+}
+
+/// On a large screen, as on a small one, the island's texts and pictures share a page of the atlas, so that a frame is
+/// a few batches rather than one for each text beside a picture, which a software renderer draws many times slower.
+class IslandOnALargeScreenTest : public GameTest {
+protected:
+    IslandOnALargeScreenTest() : GameTest({.width = 1080}) {}
+};
+
+TEST_F(IslandOnALargeScreenTest, AFrameIsAFewBatches) {
+    Play("island 3\n wait 1");
+    Engine::Current().Draw();
+    EXPECT_LE(Engine::Current().GetRenderer().LastFrame().batches.size(), 30u);
 }
 
 } // namespace
