@@ -43,18 +43,6 @@ protected:
     static TowerData& Tower() { return *UserData().towerData; }
     static Ref<MiniGameTower> Battle() { return TowerBattle(); }
 
-    /// Which of the stars below the node are shown, in their order.
-    static std::vector<bool> StarsOf(const Node& node) {
-        std::vector<bool> shown;
-        for (const auto& child : node.ChildNodes()) {
-            if (child->Name() == "starList")
-                shown.push_back(child->IsActiveSelf());
-            const auto below = StarsOf(*child);
-            shown.insert(shown.end(), below.begin(), below.end());
-        }
-        return shown;
-    }
-
     /// Stage `idx` fought from its first tap on.
     Ref<MiniGameTower> Fight(int idx) {
         Play("tower-battle " + std::to_string(idx));
@@ -159,7 +147,7 @@ TEST_F(TowerBattleTest, GivingUpEndsTheBattleWithoutAPackageAndResumingGoesOn) {
     const Ref<MiniGameTower> tower = Fight(2);
     tower->Pause();
     Play("until PopupTowerPause\nwait 0.5");
-    EXPECT_EQ(StarsOf(*Find("PopupTowerPause")), (std::vector{true, false, true}));
+    EXPECT_EQ(ShownStars(*Find("PopupTowerPause")), (std::vector{true, false, true}));
     const float left = tower->GameTime().Get();
     ASSERT_FALSE(tower->BgAnimationList().empty());
     const Ref<Node> piece = &tower->BgAnimationList()[0]->GetComponentsInChildren<SpriteRenderer>().at(0)->GetNode();

@@ -61,17 +61,6 @@ protected:
     }
     static bool Shown(const std::string& path) { return Part(path)->IsActive(); }
 
-    /// Which of the stars below the node are shown, in their order.
-    static std::vector<bool> StarsOf(const Node& node) {
-        std::vector<bool> shown;
-        for (const auto& child : node.ChildNodes()) {
-            if (child->Name() == "starList")
-                shown.push_back(child->IsActiveSelf());
-            const auto below = StarsOf(*child);
-            shown.insert(shown.end(), below.begin(), below.end());
-        }
-        return shown;
-    }
     void Win(int stageIdx, std::initializer_list<int> conditions) {
         Tower().clearStage.emplace_back(stageIdx, std::vector<int>(conditions));
     }
@@ -160,7 +149,7 @@ TEST_F(TowerLobbyTest, AStageOpensWhenTheStageBeforeItsIdxIsWonAndThenShowsItsSt
     OpenFloor(1);
     EXPECT_FALSE(Shown(stage2 + "lockObj"));
     EXPECT_FALSE(Shown(stage1 + "firstRewardObj"));
-    EXPECT_EQ(StarsOf(*Find(stage1.substr(0, stage1.size() - 1))), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(ShownStars(*Find(stage1.substr(0, stage1.size() - 1))), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(TowerLobbyTest, TheFloorRewardIsPaidOnceEveryStarIsEarnedAndOnlyOnce) {
