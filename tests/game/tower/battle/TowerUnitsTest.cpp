@@ -261,6 +261,25 @@ TEST_F(TowerUnitsTest, InstantEffectsActOnceForEachTargetAndSkillsPlayOneAtATime
     EXPECT_NEAR(TowerBattle()->GameTime().Get(), before - 2.5f + 6, 0.1f) << "the next 2 s later";
 }
 
+TEST_F(TowerUnitsTest, ASkillThatWinsTheBattleEndsWithTheStrikeThatWonIt) {
+    Quiet();
+    Fight(1);
+    // Each strike at the team's three others would take the boss's full hit points; then the whole team is to be
+    // powered up.
+    TowerSkillData& skill = SkillOf(Scissors);
+    skill.skill_effect_type = {static_cast<int>(Type::Monster), static_cast<int>(Type::LumpetPower)};
+    skill.target_type = {static_cast<int>(TowerSkillTarget::All), static_cast<int>(TowerSkillTarget::All)};
+    skill.args = {100, 20};
+    Lay(0, Type::CoolTime, 100, 0);
+    ASSERT_TRUE(session.WaitUntil([] { return TowerBattle()->State().Get() == State::End; }, 1));
+
+    EXPECT_EQ(TowerBattle()->ActiveTextCount(), 1) << "a number rises for the one strike that landed, and no more";
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_TRUE(Unit(slot).SkillEffectList().empty()) << "slot " << slot;
+        EXPECT_FALSE(Shown(Unit(slot), "valueAdditiveBuffObj")) << "slot " << slot;
+    }
+}
+
 TEST_F(TowerUnitsTest, TheTopBarShowsTimeBossHitPointsAndPausesOnlyInPlay) {
     Quiet();
     Fight(1);
