@@ -15,6 +15,7 @@
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/MiniGameLumpetMannequin.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
@@ -149,17 +150,25 @@ TEST_F(TowerUnitsTest, MarkersShowTheStrongestStopAndBothPowerSigns) {
     EXPECT_FALSE(Shown(unit, "valueAdditiveBuffObj"));
 }
 
-TEST_F(TowerUnitsTest, UnitsFaceEachOtherAtTheSizeOfTheirSlots) {
+TEST_F(TowerUnitsTest, UnitsFaceEachOtherAtTheSizeOfTheirSlotsWithOneFigureEach) {
     Quiet();
     Fight(1);
     const Ref<Node> slot = Assets::InstantiateNow("MiniGame/TowerSlot", &Unit(0).GetNode());
     const Vec2 authored = slot->Find("CharacterRoot")->Scale();
     slot->Destroy();
+    const std::vector team{Scissors, Rock, Paper, Paper2};
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 4; ++i) {
             const Vec2 scale = Unit(i).GetNode().Find("CharacterRoot")->Scale();
             EXPECT_EQ(scale.x, i % 2 == 0 ? authored.x : -authored.x) << "slot " << i << ", battle " << round;
             EXPECT_EQ(scale.y, authored.y);
+            // A replay brings new figures in place of the last battle's, for the unit and for its skill pose.
+            EXPECT_EQ(Unit(i).GetNode().Find("CharacterRoot")->Children().size(), 1u)
+                << "slot " << i << ", battle " << round;
+            const Ref<MiniGameLumpetMannequin> pose = TowerBattle()->GetMannequin(team[static_cast<size_t>(i)]);
+            ASSERT_TRUE(pose);
+            EXPECT_EQ(pose->GetNode().Find("CharacterRoot")->Children().size(), 1u)
+                << "pose " << i << ", battle " << round;
         }
         TowerBattle()->EndGame(false, true);
         TowerBattle()->Replay();
