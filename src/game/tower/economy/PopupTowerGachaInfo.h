@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "game/tables/TowerTables.h"
+#include "game/ui/UIBase.h"
+
+#include <string>
+#include <vector>
+
+/// One entry of a capsule's odds: what it holds and its share of the draws.
+class ItemTowerGachaInfo : public Component {
+public:
+    void Init(const Kestovan::TowerGachaData& data, int totalRatio);
+
+    /// The share as the list shows it: two decimals and the percent sign, worked out in single precision.
+    static std::string RatioText(int probability, int totalRatio);
+
+private:
+    Ref<Text> nameText;
+    Ref<Text> ratioText;
+    TEMPLATE_FIELDS(nameText, ratioText)
+};
+
+/// What a capsule can hold, with the odds that its draw uses. A shop cell's odds button opens it for its capsule.
+class PopupTowerGachaInfo : public Kestovan::UIBase {
+public:
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/TowerGachaInfo"};
+
+    /// Lists the `TowerGacha` entries of a capsule group in table order.
+    void Init(int groupId);
+
+private:
+    Ref<Node> content;
+    Prototype<ItemTowerGachaInfo> itemTowerGacha;
+    std::vector<Ref<ItemTowerGachaInfo>> infoList;
+    TEMPLATE_FIELDS(content, itemTowerGacha)
+};
