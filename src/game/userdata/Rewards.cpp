@@ -14,6 +14,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/ShopExtentions.h"
 #include "game/tables/ShopTables.h"
+#include "game/tower/economy/TowerGacha.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
@@ -176,9 +177,10 @@ void UserDataSystem::SetReward(int rewardType, int rewardIdx, const BigInt& rewa
         Save(false);
         break;
     case RewardType::MiniGameGacha:
-        // TODO(tower): ProjectUtility::TowerGacha(rewardIdx);
-        // The draw grants what it drew through this again; the capsule itself is never held.
-        [[fallthrough]];
+        // One capsule is one draw, whatever the amount. The draw grants what it drew through this again; the capsule
+        // itself is never held.
+        ProjectUtility::TowerGacha(rewardIdx);
+        break;
     default: // Cards, stage dolls and unknown types grant nothing.
         break;
     }
