@@ -7,8 +7,12 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
+#include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
+#include "game/quests/AchievementModel.h"
+#include "game/quests/AchievementSystem.h"
+#include "game/services/KsAnalyticsProp.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
@@ -17,6 +21,8 @@
 #include "game/tower/battle/PopupTowerHelpRps.h"
 #include "game/tower/battle/TowerRps.h"
 #include "game/tower/economy/PopupTowerTicket.h"
+#include "game/tower/economy/TowerUtility.h"
+#include "game/tower/lobby/PopupTowerReward.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tower/lobby/TowerLobby.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -294,8 +300,27 @@ void PopupTowerLumpetSelect::OnClickInstantClear() const {
         return;
     }
     // The clear comes with the reward popup that shows it and offers it again.
-    // TODO(tower): const auto clear = TowerInstantClear; clear(*data);
-    // TODO(tower): Screens().OpenUI<PopupTowerReward>(this, [&row = *data](auto& p) { p->Init(row, clear); });
+    const TowerStageData row = *data;
+    TowerInstantClear(row);
+    Screens().OpenUI<PopupTowerReward>(this, [row](const Ref<PopupTowerReward>& popup) {
+        popup->Init(row, &PopupTowerLumpetSelect::TowerInstantClear);
+    });
+}
+
+void PopupTowerLumpetSelect::TowerInstantClear(const TowerStageData& row) {
+    MiniGameTower::ConsumeTicket();
+    GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::TowerChallenge, 1);
+    for (size_t i = 0; i < row.reward_type.size(); ++i) {
+        const int type = row.reward_type[i];
+        const int idx = row.reward_idx.at(i);
+        UserData().SetReward(type, idx, ProjectUtility::CheckGetTimerReward(type, idx, row.reward_value.at(i)), true,
+                             false);
+    }
+    ProjectUtility::AddTowerInterstitial();
+    ProjectUtility::CheckShowTowerInterstitial();
+    Track("m_tower_lv_clear", {{"floor", row.stage},
+                               {"level", row.stage_order},
+                               {"type", static_cast<int>(MiniGameTower::TowerClearType::InstantClear)}});
 }
 
 void PopupTowerLumpetSelect::OnClickBack() const {

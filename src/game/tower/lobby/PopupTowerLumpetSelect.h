@@ -62,6 +62,9 @@ public:
     void OnClickLumpetInventory() const;
     /// The first Lumpet of the list. There is always one.
     Ref<Node> GetFirstLumpet() const;
+    /// Wins a stage at once for a ticket and pays its repeat rewards; its clear, stars and first-clear state stay as
+    /// they are.
+    static void TowerInstantClear(const Kestovan::TowerStageData& row);
 
     void OnBackKey() override;
 

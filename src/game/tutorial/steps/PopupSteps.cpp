@@ -34,6 +34,7 @@
 #include "game/tower/battle/PopupTowerHelpRps.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tower/lobby/PopupTowerMain.h"
+#include "game/tower/lobby/PopupTowerReward.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tutorial/TutorialEntity.h"
 #include "game/ui/UIBase.h"
@@ -121,7 +122,7 @@ private:
         case UIBaseType::PopupTowerWinCondition: return WaitFor<PopupTowerWinCondition>();
         case UIBaseType::PopupTowerHelpRps: return WaitFor<PopupTowerHelpRps>();
         // TODO(tower): case UIBaseType::PopupTowerShop: return WaitFor<PopupTowerShop>();
-        // TODO(tower): case UIBaseType::PopupTowerInstantClear: return WaitFor<PopupTowerReward>();
+        case UIBaseType::PopupTowerInstantClear: return WaitFor<PopupTowerReward>();
         default: return Done();
         }
     }
