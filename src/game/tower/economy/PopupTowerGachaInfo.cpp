@@ -1,8 +1,11 @@
 #include "game/tower/economy/PopupTowerGachaInfo.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/tables/TowerTables.h"
 
 REGISTER_COMPONENT(ItemTowerGachaInfo)
 REGISTER_COMPONENT(PopupTowerGachaInfo)

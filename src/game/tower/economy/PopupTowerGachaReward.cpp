@@ -1,10 +1,12 @@
 #include "game/tower/economy/PopupTowerGachaReward.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Component.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/ui/UIBase.h"
 
 #include <fmt/format.h>
 

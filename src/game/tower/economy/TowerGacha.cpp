@@ -12,6 +12,7 @@
 #include "game/shop/packs/CardDraw.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/economy/PopupTowerGachaReward.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"

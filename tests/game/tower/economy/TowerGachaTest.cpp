@@ -6,6 +6,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/tables/Tables.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/economy/PopupTowerGachaInfo.h"
 #include "game/tower/economy/PopupTowerGachaReward.h"
 #include "game/userdata/UserDataSystem.h"
