@@ -89,6 +89,14 @@ TEST_F(SkillIceTest, ABlockWhoseFreezeHasRunOutTakesNothingElseOffItsLumpet) {
 }
 
 TEST_F(SkillIceTest, ANewSkillEndsTheIceAndLeavesItsFreezesToRunOut) {
+    // Ended in its first second, the ice never comes: its wait goes with it.
+    Boss().InitSkill<SkillIce>(Ice);
+    session.Wait(0.5);
+    Boss().InitSkill<SkillSkull>(Skulls);
+    session.Wait(1);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_TRUE(Struck(Frozen).empty());
+
     const Ref<SkillIce> ice = Start<SkillIce>(Ice);
     ASSERT_TRUE(ice);
     ASSERT_TRUE(session.WaitUntil([&] { return ice->IsInit(); }, 2));
