@@ -61,6 +61,8 @@ TEST_F(SkillIceTest, ASecondInEveryTargetIsFrozenUnderABlockThatBreaksAtItsOwnCo
 
     Break(ice->ClickObjList()[1], 4);
     EXPECT_TRUE(ice->IsChecked());
+    EXPECT_FALSE(ice->GetNode().IsCondemned()) << "it goes in its own step, not from under its last block";
+    session.Step();
     EXPECT_TRUE(Boss().SkillObjList().empty());
     EXPECT_FALSE(Feedback()) << "the boss says nothing when its ice is broken";
     EXPECT_TRUE(Battle()->IsPerfect());
