@@ -20,6 +20,7 @@
 #include "game/ui/UISystem.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_COMPONENT(SkillIce)
 
@@ -85,8 +86,14 @@ void SkillIce::Check() {
         clickObjList, [](const Ref<MiniGameSkillClickerIce>& block) { return !block || block->IsBroken(); });
     if (!allBroken)
         return;
+    // Decided inside the last block's own tap; the skill and its blocks go in the skill's next step, not from under it.
     CheckSkill(true);
-    EndSkill();
+    settled = true;
+}
+
+void SkillIce::Update() {
+    if (std::exchange(settled, false))
+        EndSkill();
 }
 
 void SkillIce::Clear() {

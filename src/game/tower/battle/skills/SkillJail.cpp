@@ -43,6 +43,10 @@ void SkillJail::Init(const Kestovan::TowerMonsterSkillData& row, const Ref<MiniG
 }
 
 void SkillJail::Update() {
+    if (std::exchange(settled, false)) {
+        EndSkill();
+        return;
+    }
     if (!isInit || isChecked || !Playing(TowerBattle()))
         return;
     timer -= BattleDeltaTime();
@@ -55,9 +59,9 @@ void SkillJail::Update() {
 void SkillJail::Check() {
     if (!isInit || isChecked || !Playing(TowerBattle()) || !AllBroken())
         return;
+    // Decided inside the last cage's own tap; the skill and its cages go in the skill's next step, not from under it.
     CheckSkill(true);
-    // The skill leaves the boss's list as it goes, so that the boss never walks a cage skill that is gone.
-    EndSkill();
+    settled = true;
 }
 
 bool SkillJail::AllBroken() const {

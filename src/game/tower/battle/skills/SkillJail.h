@@ -36,5 +36,7 @@ private:
 
     std::vector<Ref<MiniGameSkillClicker>> clickObjList;
     Prototype<MiniGameSkillClickerJail> prefabObj;
+    /// Cleared by the last cage: the skill ends in its next step, leaving the boss's list as it goes.
+    bool settled = false;
     TEMPLATE_FIELDS(prefabObj)
 };
