@@ -299,8 +299,9 @@ void MiniGameLumpet::ApplySkillEffect(const TowerSkillEffect& effect) {
     }
 }
 
-void MiniGameLumpet::RemoveSkillEffect(const TowerSkillEffect* effect) {
-    std::erase_if(skillEffectList, [effect](const TowerSkillEffect& entry) { return &entry == effect; });
+void MiniGameLumpet::RemoveSkillEffect(const TowerSkillEffect& effect) {
+    if (const auto found = std::ranges::find(skillEffectList, effect); found != skillEffectList.end())
+        skillEffectList.erase(found);
     CalcSkillEffect();
     UpdateSkillVisualEffect();
 }
