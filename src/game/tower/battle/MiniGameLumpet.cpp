@@ -16,6 +16,7 @@
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupToastTowerLumpetSkill.h"
+#include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerRps.h"
 #include "game/tower/battle/TowerSkillCut.h"
@@ -231,9 +232,9 @@ void MiniGameLumpet::StartWorking() {
 void MiniGameLumpet::SkillAction() {
     const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
     const bool bossCut = hud && hud->SkillCut()->IsShow();
-    // TODO(tower): const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>(); no toast while
-    // banner && banner->IsShow()
-    if (!bossCut) {
+    const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>();
+    const bool debuffCut = banner && banner->IsShow();
+    if (!bossCut && !debuffCut) {
         const int idx = pickLumpetIdx;
         Screens().OpenUI<PopupToastTowerLumpetSkill>(
             this, [idx](const Ref<PopupToastTowerLumpetSkill>& toast) { toast->Init(idx); });
