@@ -17,6 +17,10 @@
 #include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/skills/SkillBalance.h"
+#include "game/tower/battle/skills/SkillBlink.h"
+#include "game/tower/battle/skills/SkillDrop.h"
+#include "game/tower/battle/skills/SkillStroke.h"
 #include "game/ui/UISystem.h"
 
 #include <cmath>
@@ -156,10 +160,10 @@ void MiniGameBoss::StartSkill(int idx, int type) {
     if (!tower || tower->State().Get() != MiniGameTower::TowerState::Playing)
         return;
     switch (static_cast<TowerBossSkillType>(type)) {
-    // TODO(tower): case TowerBossSkillType::Blink: InitSkill<SkillBlink>(idx); break;
-    // TODO(tower): case TowerBossSkillType::Stroke: InitSkill<SkillStroke>(idx); break;
-    // TODO(tower): case TowerBossSkillType::Balance: InitSkill<SkillBalance>(idx); break;
-    // TODO(tower): case TowerBossSkillType::Drop: InitSkill<SkillDrop>(idx); break;
+    case TowerBossSkillType::Blink: InitSkill<SkillBlink>(idx); break;
+    case TowerBossSkillType::Stroke: InitSkill<SkillStroke>(idx); break;
+    case TowerBossSkillType::Balance: InitSkill<SkillBalance>(idx); break;
+    case TowerBossSkillType::Drop: InitSkill<SkillDrop>(idx); break;
     // TODO(tower): case TowerBossSkillType::Skull: InitSkill<SkillSkull>(idx); break;
     // TODO(tower): case TowerBossSkillType::Ice: InitSkill<SkillIce>(idx); break;
     // TODO(tower): case TowerBossSkillType::Jail: InitSkill<SkillJail>(idx); break;

@@ -136,10 +136,10 @@ void MiniGameBossSkillBase::DebuffOn(const TowerSkillData& debuff, bool isAllWar
     const TowerMonsterSkillData skill = skillData;
     const std::vector<Ref<MiniGameLumpet>> targets = targetList;
     const Owner owner = boss ? Owner(boss) : Owner(this);
-    Screens().OpenUI<PopupTowerDebuffCut>(owner, [row, skill, targets, isAllWarning, delay](
-                                                     const Ref<PopupTowerDebuffCut>& banner) {
-        banner->Init(row, skill, [row, targets] { ApplyDebuff(row, targets); }, isAllWarning, delay);
-    });
+    Screens().OpenUI<PopupTowerDebuffCut>(
+        owner, [row, skill, targets, isAllWarning, delay](const Ref<PopupTowerDebuffCut>& banner) {
+            banner->Init(row, skill, [row, targets] { ApplyDebuff(row, targets); }, isAllWarning, delay);
+        });
 }
 
 void MiniGameBossSkillBase::ApplyDebuff(const TowerSkillData& debuff, const std::vector<Ref<MiniGameLumpet>>& targets) {

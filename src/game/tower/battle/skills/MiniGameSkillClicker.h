@@ -15,8 +15,7 @@
 #include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-
-class ClickCallback;
+#include "game/ui/widgets/ClickCallback.h"
 
 class MiniGameSkillClicker : public Component {
 public:
