@@ -155,7 +155,7 @@ void MiniGameBoss::OnSkill(int idx) {
     hud->ShowBossSkillInfo(Tr(row->info_text));
 }
 
-void MiniGameBoss::StartSkill(int idx, int type) {
+void MiniGameBoss::StartSkill([[maybe_unused]] int idx, int type) {
     const Ref<MiniGameTower> tower = Tower();
     if (!tower || tower->State().Get() != MiniGameTower::TowerState::Playing)
         return;

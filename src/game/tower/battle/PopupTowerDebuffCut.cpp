@@ -87,6 +87,8 @@ void PopupTowerDebuffCut::ShowText() {
     const std::string text = Tr(debuffData.in_game_text);
     for (const Ref<Text>& label : cutSceneTextList)
         label->SetText(text);
+    if (band)
+        band->SetActive(true);
 }
 
 void PopupTowerDebuffCut::Hide() {
@@ -95,6 +97,8 @@ void PopupTowerDebuffCut::Hide() {
     jail->SetActive(false);
     for (const Ref<Text>& label : cutSceneTextList)
         label->SetText("");
+    if (band)
+        band->SetActive(false);
     initDebuff.RunOnce();
     isShow = false;
 }

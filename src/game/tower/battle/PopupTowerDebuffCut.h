@@ -46,6 +46,8 @@ private:
     Ref<Node> jail;
     Ref<Node> warning;
     std::vector<Ref<Text>> cutSceneTextList;
+    /// What carries the line, which sweeps in with it.
+    OptionalRef<Node> band;
     Kestovan::TowerSkillData debuffData;
     Kestovan::TowerMonsterSkillData skillData;
     Callback<> initDebuff;
@@ -53,5 +55,5 @@ private:
     bool isShow = false;
     /// The banner's waits; `ForceHide` stops them.
     Lifetime routines;
-    TEMPLATE_FIELDS(ice, jail, warning, cutSceneTextList)
+    TEMPLATE_FIELDS(ice, jail, warning, cutSceneTextList, band)
 };

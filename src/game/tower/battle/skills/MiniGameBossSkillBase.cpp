@@ -2,7 +2,6 @@
 
 #include "engine/base/BigInt.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/core/SoundPlayer.h"
