@@ -41,21 +41,22 @@ DRIVE_COMMAND("tower-skill IDX", "has the boss announce the skill of that TowerM
                   Battle()->Boss()->OnSkill(idx);
                   session.Step();
               });
-DRIVE_COMMAND("tower-debuff-cut DEBUFF SKILL ALL",
-              "opens the banner of the debuff of that TowerSkill row, for the boss skill of that TowerMonsterSkill row, "
-              "warning for the whole team or not, and landing nothing",
-              [](Session& session, int debuff, int skill, bool all) {
-                  const auto debuffRow = Kestovan::Tables::GetTable<Kestovan::TowerSkill>()->GetData(debuff);
-                  const auto skillRow = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(skill);
-                  if (!debuffRow || !skillRow)
-                      Fail("there is no debuff {} or no boss skill {}", debuff, skill);
-                  const Kestovan::TowerSkillData debuffData = *debuffRow;
-                  const Kestovan::TowerMonsterSkillData skillData = *skillRow;
-                  Screens().OpenUI<PopupTowerDebuffCut>(&Screens(), [=](const Ref<PopupTowerDebuffCut>& banner) {
-                      banner->Init(debuffData, skillData, {}, all, !all);
-                  });
-                  session.Step();
-              });
+DRIVE_COMMAND(
+    "tower-debuff-cut DEBUFF SKILL ALL",
+    "opens the banner of the debuff of that TowerSkill row, for the boss skill of that TowerMonsterSkill row, "
+    "warning for the whole team or not, and landing nothing",
+    [](Session& session, int debuff, int skill, bool all) {
+        const auto debuffRow = Kestovan::Tables::GetTable<Kestovan::TowerSkill>()->GetData(debuff);
+        const auto skillRow = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(skill);
+        if (!debuffRow || !skillRow)
+            Fail("there is no debuff {} or no boss skill {}", debuff, skill);
+        const Kestovan::TowerSkillData debuffData = *debuffRow;
+        const Kestovan::TowerMonsterSkillData skillData = *skillRow;
+        Screens().OpenUI<PopupTowerDebuffCut>(&Screens(), [=](const Ref<PopupTowerDebuffCut>& banner) {
+            banner->Init(debuffData, skillData, {}, all, !all);
+        });
+        session.Step();
+    });
 
 DRIVE_VALUE("tower-boss-skill", "the type of the boss's skill that runs, 0 while none does", [] {
     const Ref<MiniGameBossSkillBase> skill = Running();
