@@ -155,7 +155,7 @@ void MiniGameBoss::OnSkill(int idx) {
     hud->ShowBossSkillInfo(Tr(row->info_text));
 }
 
-void MiniGameBoss::StartSkill([[maybe_unused]] int idx, int type) {
+void MiniGameBoss::StartSkill(int idx, int type) {
     const Ref<MiniGameTower> tower = Tower();
     if (!tower || tower->State().Get() != MiniGameTower::TowerState::Playing)
         return;
@@ -167,11 +167,8 @@ void MiniGameBoss::StartSkill([[maybe_unused]] int idx, int type) {
     // TODO(tower): case TowerBossSkillType::Skull: InitSkill<SkillSkull>(idx); break;
     // TODO(tower): case TowerBossSkillType::Ice: InitSkill<SkillIce>(idx); break;
     // TODO(tower): case TowerBossSkillType::Jail: InitSkill<SkillJail>(idx); break;
-    case TowerBossSkillType::Shield:
-        // TODO(tower): InitSkill<SkillShield>(idx);
-        // The shield is up from the cut-in's end, before its object has loaded.
-        isShield = true;
-        break;
+    // The shield is up from the cut-in's end, before its object has loaded.
+    // TODO(tower): case TowerBossSkillType::Shield: InitSkill<SkillShield>(idx); isShield = true; break;
     default: break;
     }
 }
