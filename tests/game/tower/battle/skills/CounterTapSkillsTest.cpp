@@ -1,6 +1,5 @@
 #include "game/tower/battle/skills/CounterTapSkill.h"
 
-#include "drive/Finger.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
 #include "engine/base/Ref.h"
@@ -26,6 +25,8 @@
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ protected:
         for (const LumpetBasicData& lumpet : Tables::GetTable<LumpetBasic>()->DataList())
             if (const auto skill = Tables::GetTable<TowerSkill>()->GetData(lumpet.tower_skill))
                 const_cast<TowerSkillData&>(*skill).cooltime = 100000;
-        Play("tower-tickets 5\n tower-battle 7\n until tower-state == \"playing\" within 8");
+        Play("tower-tickets 5\n tower-battle 7\n until tower-state == \"playing\" within 8\n gone PopupTowerCountDown "
+             "within 3");
     }
 
     static Ref<MiniGameTower> Battle() { return TowerBattle(); }
@@ -84,9 +86,6 @@ protected:
         return row;
     }
 
-    /// A tap of the finger on the middle of the node, through the input as a player's.
-    void TapOn(const Node& node) { Drive::Finger(session).Press(Input::CenterOf(node), 0); }
-
     static bool Shown(const Node& node) { return node.IsActive(); }
 };
 
@@ -100,17 +99,20 @@ TEST_F(CounterTapSkillsTest, EachStarBreaksAtOneTapThatAlsoStrikesTheBossAndTheL
         EXPECT_EQ(star->GetMaxTime(), 4.0f);
     }
 
+    // Two stars may share a place: a tap breaks the one on top.
     const BigInt tap = Battle()->GetDamage();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 1; i <= 2; ++i) {
         const BigInt before = Boss().Hp().Get();
-        TapOn(stars[i]->GetNode());
-        EXPECT_FALSE(Shown(stars[i]->GetNode())) << "star " << i;
+        Play("tap-skill-object");
+        EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return !Shown(star->GetNode()); }), i);
         EXPECT_EQ(Boss().Hp().Get(), before - tap) << "the tap counts once, on the boss too";
     }
     EXPECT_FALSE(skill->IsChecked());
 
     // The last star reports from inside its own tap: the skill is decided there, but goes only in its own next step.
-    stars[2]->OnClick(Input::CenterOf(stars[2]->GetNode()));
+    const auto last = std::ranges::find_if(stars, [](const auto& star) { return Shown(star->GetNode()); });
+    ASSERT_NE(last, stars.end());
+    (*last)->OnClick(Input::CenterOf((*last)->GetNode()));
     EXPECT_TRUE(skill->IsChecked());
     EXPECT_TRUE(skill && !skill->GetNode().IsCondemned());
     session.Step();
@@ -183,7 +185,9 @@ TEST_F(CounterTapSkillsTest, CarsDriveAtTheirOwnUnitsTheRestAtTheFirstAndWithNob
         tower->Resume();
         ASSERT_TRUE(session.WaitUntil([tower] { return tower->State().Get() == State::Playing; }, 5));
         session.Wait(1.9);
-        EXPECT_NEAR((car->GetNode().Position() - to).Length(), 0, 0.01f);
+        EXPECT_GT(mover->DeltaTime(), 3.8f);
+        EXPECT_NEAR((car->GetNode().Position() - (from + (to - from) * (mover->DeltaTime() / 4))).Length(), 0, 0.01f);
+        EXPECT_FALSE(car->GetNode().Find("arrow")->IsActiveSelf()) << "the arrow shows the way for 2 s";
         ASSERT_TRUE(session.WaitUntil([skill] { return !skill; }, 1));
         session.Wait(3);
     }

@@ -31,7 +31,8 @@ class SkillBalanceTest : public GameTest {
 protected:
     void SetUp() override {
         Play("include setup/tower.play\n skip-tutorials");
-        Play("tower-tickets 5\n tower-battle 7\n until tower-state == \"playing\" within 8");
+        Play("tower-tickets 5\n tower-battle 7\n until tower-state == \"playing\" within 8\n gone PopupTowerCountDown "
+             "within 3");
         Battle()->Boss()->InitSkill<SkillBalance>(Balance);
         ASSERT_TRUE(session.WaitUntil([] { return !Battle()->Boss()->RunningSkills().empty(); }, 2));
         skill = Battle()->Boss()->RunningSkills().front().As<SkillBalance>();
