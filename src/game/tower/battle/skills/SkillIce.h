@@ -28,6 +28,7 @@ public:
     void OnFail() override {}
     /// What each block runs once it is broken.
     void Check();
+    using MiniGameBossSkillBase::Check;
 
     const std::vector<Ref<MiniGameSkillClickerIce>>& ClickObjList() const { return clickObjList; }
 

@@ -24,6 +24,7 @@ public:
     void OnFail() override;
     /// What each cage runs once it is broken.
     void Check();
+    using MiniGameBossSkillBase::Check;
 
     /// Cage i covers unit i of the threatened units.
     const std::vector<Ref<MiniGameSkillClicker>>& ClickObjList() const { return clickObjList; }
