@@ -20,6 +20,10 @@
 #include "game/tower/battle/skills/SkillBalance.h"
 #include "game/tower/battle/skills/SkillBlink.h"
 #include "game/tower/battle/skills/SkillDrop.h"
+#include "game/tower/battle/skills/SkillIce.h"
+#include "game/tower/battle/skills/SkillJail.h"
+#include "game/tower/battle/skills/SkillShield.h"
+#include "game/tower/battle/skills/SkillSkull.h"
 #include "game/tower/battle/skills/SkillStroke.h"
 #include "game/ui/UISystem.h"
 
@@ -164,11 +168,14 @@ void MiniGameBoss::StartSkill(int idx, int type) {
     case TowerBossSkillType::Stroke: InitSkill<SkillStroke>(idx); break;
     case TowerBossSkillType::Balance: InitSkill<SkillBalance>(idx); break;
     case TowerBossSkillType::Drop: InitSkill<SkillDrop>(idx); break;
-    // TODO(tower): case TowerBossSkillType::Skull: InitSkill<SkillSkull>(idx); break;
-    // TODO(tower): case TowerBossSkillType::Ice: InitSkill<SkillIce>(idx); break;
-    // TODO(tower): case TowerBossSkillType::Jail: InitSkill<SkillJail>(idx); break;
-    // The shield is up from the cut-in's end, before its object has loaded.
-    // TODO(tower): case TowerBossSkillType::Shield: InitSkill<SkillShield>(idx); isShield = true; break;
+    case TowerBossSkillType::Skull: InitSkill<SkillSkull>(idx); break;
+    case TowerBossSkillType::Ice: InitSkill<SkillIce>(idx); break;
+    case TowerBossSkillType::Jail: InitSkill<SkillJail>(idx); break;
+    case TowerBossSkillType::Shield:
+        InitSkill<SkillShield>(idx);
+        // The shield is up from the cut-in's end, before its object has loaded.
+        isShield = true;
+        break;
     default: break;
     }
 }
