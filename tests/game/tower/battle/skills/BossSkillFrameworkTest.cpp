@@ -16,6 +16,7 @@
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/TowerSkillCut.h"
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
 
@@ -272,6 +273,37 @@ TEST_F(BossSkillFrameworkTest, ANewBattleClosesTheBannerWithoutItsDebuff) {
     ASSERT_TRUE(session.WaitUntil([] { return Battle()->State().Get() == State::Playing; }, 6));
     session.Wait(2);
     EXPECT_EQ(Struck(AllFortyPercent), 0);
+}
+
+TEST_F(BossSkillFrameworkTest, TheAnnouncementStartsTheSkillOnlyInPlay) {
+    constexpr int Blink = 101;
+    const Ref<TowerSkillCut> cut = Screens().GetUI<HudTowerGameTop>()->SkillCut();
+    Boss().OnSkill(Blink);
+    EXPECT_TRUE(cut->IsShow());
+    EXPECT_TRUE(SkillInfoShown());
+
+    // A pause holds the cut-in, and the skill after it.
+    Battle()->Pause();
+    session.Wait(3);
+    EXPECT_TRUE(cut->IsShow());
+    EXPECT_TRUE(Boss().RunningSkills().empty());
+    Battle()->Resume();
+    ASSERT_TRUE(session.WaitUntil([] { return !Boss().RunningSkills().empty(); }, 2));
+    EXPECT_FALSE(cut->IsShow());
+    EXPECT_EQ(Boss().RunningSkills().front()->SkillData().idx, Blink);
+
+    // A row that is not there announces nothing.
+    Boss().OnSkill(NoSuchDebuff);
+    EXPECT_FALSE(cut->IsShow());
+}
+
+TEST_F(BossSkillFrameworkTest, ASkillAnnouncedByADyingBossNeverStarts) {
+    Boss().OnSkill(101);
+    Boss().Hit(Boss().Hp().Get());
+    EXPECT_EQ(Battle()->State().Get(), State::End);
+    session.Wait(2);
+    EXPECT_TRUE(Boss().RunningSkills().empty());
+    EXPECT_TRUE(Battle()->IsPerfect());
 }
 
 TEST(BossSkillHp, IsTheWeightsShareOfTheFullHitPointsTruncated) {
