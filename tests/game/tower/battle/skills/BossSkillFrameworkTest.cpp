@@ -62,8 +62,8 @@ using namespace Kestovan;
 using State = MiniGameTower::TowerState;
 
 /// A unit skill of each target kind among the table's rows, borrowed as the boss's debuffs.
-constexpr int AllFortyPercent = 5; // LumpetPower +40 on all, for 5 s
-constexpr int OneUnit = 3;         // LumpetPower +120 on one at random, for 4 s
+constexpr int AllFortyPercent = 5; // LumpetPower +40 on all
+constexpr int OneUnit = 3;         // LumpetPower +120 on one at random
 constexpr int NoSuchDebuff = 987654;
 
 class BossSkillFrameworkTest : public GameTest {
@@ -75,6 +75,9 @@ protected:
         for (const LumpetBasicData& lumpet : Tables::GetTable<LumpetBasic>()->DataList())
             if (const auto skill = Tables::GetTable<TowerSkill>()->GetData(lumpet.tower_skill))
                 const_cast<TowerSkillData&>(*skill).cooltime = 100000;
+        // Debuffs that outlast every wait here, so that one which landed too soon is still there to be seen.
+        for (const int debuff : {AllFortyPercent, OneUnit})
+            const_cast<TowerSkillData&>(*Tables::GetTable<TowerSkill>()->GetData(debuff)).duration = 60;
 
         const TowerStageData& stage = Tables::GetTable<TowerStage>()->DataList().front();
         Assets::LoadScene("MiniGame", Owner::Forever(), [stage](const Ref<Node>&) {
@@ -89,24 +92,20 @@ protected:
     static MiniGameBoss& Boss() { return *Battle()->Boss(); }
     static const std::vector<Ref<MiniGameLumpet>>& Units() { return Battle()->GetTowerLumpetList(); }
 
-    static TowerMonsterSkillData Row(int debuff, int seconds = 3, int immediately = 0) {
-        TowerMonsterSkillData row;
-        row.idx = 1;
-        row.type = 1;
+    /// The boss's first skill row, made over into a skill of `seconds` that lands `debuff` when it fails.
+    static const TowerMonsterSkillData& Row(int debuff, int seconds = 3, int immediately = 0) {
+        auto& row = const_cast<TowerMonsterSkillData&>(Tables::GetTable<TowerMonsterSkill>()->DataList().front());
         row.time = seconds;
         row.debuff = debuff;
         row.immediately = immediately;
         return row;
     }
 
-    /// A skill made by the boss from its template, once it has loaded.
+    /// The test skill of that row, made by the boss as it makes any skill, once it has loaded.
     Ref<TestBossSkill> Start(const TowerMonsterSkillData& row) {
-        Ref<TestBossSkill> made;
-        Assets::Instantiate<TestBossSkill>("Test/BossSkill", Boss().SkillHolder(), Owner::Forever(),
-                                           [&made](const Ref<TestBossSkill>& skill) { made = skill; });
-        EXPECT_TRUE(session.WaitUntil([&made] { return bool(made); }, 2));
-        made->Init(row, Battle()->Boss());
-        return made;
+        Boss().InitSkill<TestBossSkill>(row.idx);
+        EXPECT_TRUE(session.WaitUntil([] { return !Boss().RunningSkills().empty(); }, 2));
+        return Boss().RunningSkills().front().As<TestBossSkill>();
     }
 
     static int EffectsOf(const MiniGameLumpet& unit, int debuff) {
@@ -129,7 +128,7 @@ TEST_F(BossSkillFrameworkTest, ACounteredSkillKeepsTheStarAndEndsOnce) {
     Screens().GetUI<HudTowerGameTop>()->ShowBossSkillInfo("on its way");
     const Ref<TestBossSkill> skill = Start(Row(AllFortyPercent));
     skill->countered = true;
-    EXPECT_EQ(skill->Timer(), 3.0f);
+    EXPECT_NEAR(skill->Timer(), 3.0f, 0.05f) << "a frame or so after it began";
     EXPECT_EQ(skill->TargetList().size(), 4u);
 
     session.Wait(3.2);
@@ -195,9 +194,10 @@ TEST_F(BossSkillFrameworkTest, ThePauseHoldsTheSkillAndTheBanner) {
     session.Wait(5);
     ASSERT_TRUE(skill) << "its timer runs on the battle's clock";
     Battle()->Resume();
-    session.Wait(1.2);
-    ASSERT_TRUE(Banner() && Banner()->IsShow());
+    ASSERT_TRUE(session.WaitUntil([] { return Banner() && Banner()->IsShow(); }, 2));
 
+    // Past the warning, while the line shows.
+    session.Wait(0.8);
     Battle()->Pause();
     session.Wait(5);
     EXPECT_TRUE(Banner()->IsShow());
@@ -242,7 +242,7 @@ TEST_F(BossSkillFrameworkTest, ImmediateSkillsWarnTheirTargetsAtTheStart) {
 }
 
 TEST_F(BossSkillFrameworkTest, ANewSkillEndsTheOldAsClearedAndTheListKeepsNoDeadEntry) {
-    const TowerMonsterSkillData& row = *Tables::GetTable<TowerMonsterSkill>()->DataList().begin();
+    const TowerMonsterSkillData& row = Row(AllFortyPercent, 30);
     Boss().InitSkill<TestBossSkill>(row.idx);
     ASSERT_TRUE(session.WaitUntil([] { return Boss().RunningSkills().size() == 1; }, 2));
     const Ref<MiniGameBossSkillBase> first = Boss().RunningSkills().front();
@@ -261,7 +261,8 @@ TEST_F(BossSkillFrameworkTest, ANewSkillEndsTheOldAsClearedAndTheListKeepsNoDead
     session.Wait(0.5);
     EXPECT_TRUE(Boss().SkillObjList().empty());
     EXPECT_TRUE(Battle()->IsPerfect());
-    EXPECT_EQ(Struck(row.debuff), 0);
+    session.Wait(3);
+    EXPECT_EQ(Struck(AllFortyPercent), 0);
 }
 
 TEST_F(BossSkillFrameworkTest, ANewBattleClosesTheBannerWithoutItsDebuff) {
@@ -270,9 +271,11 @@ TEST_F(BossSkillFrameworkTest, ANewBattleClosesTheBannerWithoutItsDebuff) {
     ASSERT_TRUE(Banner() && Banner()->IsShow());
     Battle()->Replay();
     EXPECT_FALSE(Banner()->IsShow());
+    session.Wait(0.1);
+    EXPECT_EQ(Struck(AllFortyPercent), 0);
     ASSERT_TRUE(session.WaitUntil([] { return Battle()->State().Get() == State::Playing; }, 6));
     session.Wait(2);
-    EXPECT_EQ(Struck(AllFortyPercent), 0);
+    EXPECT_EQ(Struck(AllFortyPercent), 0) << "nor once the new battle plays";
 }
 
 TEST_F(BossSkillFrameworkTest, TheAnnouncementStartsTheSkillOnlyInPlay) {
