@@ -40,6 +40,8 @@ void MiniGameSkillClickerJail::Update() {
     if (!isInit || !Playing() || IsBroken())
         return;
     timer -= BattleDeltaTime();
+    // The cage shows no number, but its ring empties with the jail's time.
+    ShowTimeLeft();
     const int broken = ((maxHp - hp) / BigInt(interval)).ToInt();
     if (broken == count)
         return;

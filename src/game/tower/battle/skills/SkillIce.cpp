@@ -11,15 +11,19 @@
 #include "game/core/TimeSystem.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillEffect.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClickerIce.h"
 #include "game/ui/UISystem.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_COMPONENT(SkillIce)
 
@@ -85,8 +89,14 @@ void SkillIce::Check() {
         clickObjList, [](const Ref<MiniGameSkillClickerIce>& block) { return !block || block->IsBroken(); });
     if (!allBroken)
         return;
+    // Decided inside the last block's own tap; the skill and its blocks go in the skill's next step, not from under it.
     CheckSkill(true);
-    EndSkill();
+    settled = true;
+}
+
+void SkillIce::Update() {
+    if (std::exchange(settled, false))
+        EndSkill();
 }
 
 void SkillIce::Clear() {

@@ -33,11 +33,14 @@ public:
     const std::vector<Ref<MiniGameSkillClickerIce>>& ClickObjList() const { return clickObjList; }
 
 private:
+    void Update() override;
     /// The second's wait, then the banner, the freeze and the blocks.
     Routine coInit();
 
     std::vector<Ref<MiniGameSkillClickerIce>> clickObjList;
     Prototype<MiniGameSkillClickerIce> prefabObj;
     Maybe<const Kestovan::TowerSkillData> debuff;
+    /// Cleared by the last block: the skill ends in its next step, leaving the boss's list as it goes.
+    bool settled = false;
     TEMPLATE_FIELDS(prefabObj)
 };

@@ -12,6 +12,9 @@
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
+#include "game/tower/battle/skills/MiniGameSkillClickerJail.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +46,10 @@ void SkillJail::Init(const Kestovan::TowerMonsterSkillData& row, const Ref<MiniG
 }
 
 void SkillJail::Update() {
+    if (std::exchange(settled, false)) {
+        EndSkill();
+        return;
+    }
     if (!isInit || isChecked || !Playing(TowerBattle()))
         return;
     timer -= BattleDeltaTime();
@@ -55,9 +62,9 @@ void SkillJail::Update() {
 void SkillJail::Check() {
     if (!isInit || isChecked || !Playing(TowerBattle()) || !AllBroken())
         return;
+    // Decided inside the last cage's own tap; the skill and its cages go in the skill's next step, not from under it.
     CheckSkill(true);
-    // The skill leaves the boss's list as it goes, so that the boss never walks a cage skill that is gone.
-    EndSkill();
+    settled = true;
 }
 
 bool SkillJail::AllBroken() const {

@@ -4,7 +4,9 @@
 // runs out; the debuff then falls only on the units whose cages still stand.
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Fields.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/MiniGameSkillClickerJail.h"
@@ -36,5 +38,7 @@ private:
 
     std::vector<Ref<MiniGameSkillClicker>> clickObjList;
     Prototype<MiniGameSkillClickerJail> prefabObj;
+    /// Cleared by the last cage: the skill ends in its next step, leaving the boss's list as it goes.
+    bool settled = false;
     TEMPLATE_FIELDS(prefabObj)
 };

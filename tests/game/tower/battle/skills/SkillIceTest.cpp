@@ -61,6 +61,8 @@ TEST_F(SkillIceTest, ASecondInEveryTargetIsFrozenUnderABlockThatBreaksAtItsOwnCo
 
     Break(ice->ClickObjList()[1], 4);
     EXPECT_TRUE(ice->IsChecked());
+    EXPECT_FALSE(ice->GetNode().IsCondemned()) << "it goes in its own step, not from under its last block";
+    session.Step();
     EXPECT_TRUE(Boss().SkillObjList().empty());
     EXPECT_FALSE(Feedback()) << "the boss says nothing when its ice is broken";
     EXPECT_TRUE(Battle()->IsPerfect());
@@ -89,6 +91,14 @@ TEST_F(SkillIceTest, ABlockWhoseFreezeHasRunOutTakesNothingElseOffItsLumpet) {
 }
 
 TEST_F(SkillIceTest, ANewSkillEndsTheIceAndLeavesItsFreezesToRunOut) {
+    // Ended in its first second, the ice never comes: its wait goes with it.
+    Boss().InitSkill<SkillIce>(Ice);
+    session.Wait(0.5);
+    Boss().InitSkill<SkillSkull>(Skulls);
+    session.Wait(1);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_TRUE(Struck(Frozen).empty());
+
     const Ref<SkillIce> ice = Start<SkillIce>(Ice);
     ASSERT_TRUE(ice);
     ASSERT_TRUE(session.WaitUntil([&] { return ice->IsInit(); }, 2));

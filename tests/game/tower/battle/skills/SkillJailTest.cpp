@@ -44,11 +44,14 @@ TEST_F(SkillJailTest, CagesCoverTheTargetsAndTheLastOneBrokenClearsTheSkill) {
 
     Break(jail->ClickObjList()[0]);
     EXPECT_FALSE(jail->IsChecked());
+    // The last cage reports from inside its own tap: the jail is decided there, and goes in its own next step.
     Break(jail->ClickObjList()[1]);
     EXPECT_TRUE(jail->IsChecked());
-    EXPECT_TRUE(Boss().SkillObjList().empty()) << "the boss keeps no entry of a jail that has gone";
+    EXPECT_FALSE(jail->GetNode().IsCondemned());
     EXPECT_FALSE(Feedback());
     EXPECT_TRUE(Battle()->IsPerfect());
+    session.Step();
+    EXPECT_TRUE(Boss().SkillObjList().empty()) << "the boss keeps no entry of a jail that has gone";
     session.Step();
     EXPECT_FALSE(jail);
     session.Wait(4);
