@@ -33,7 +33,7 @@ lumpet 18
 open-tower
 skip-tutorials
 tower-tickets 5
-tower-battle 50
+tower-battle 50 11 8 17 18
 until tower-state == "playing" within 10
 )";
 

@@ -48,14 +48,19 @@ std::vector<int> FirstTeam() {
     return team;
 }
 
-/// Enters the battle of the stage `idx` with the player's first four Lumpets, as the team popup does, and waits for the
-/// battle to stand. A ticket is spent as the battle begins.
-void EnterBattle(Session& session, int idx) {
+/// Enters the battle of the stage `idx` with the Lumpets of `lumpets`, or the player's first four, as the team popup
+/// does, and waits for the battle to stand. A ticket is spent as the battle begins.
+void EnterBattle(Session& session, int idx, const std::vector<int>& lumpets) {
     const auto stage = Kestovan::Tables::GetTable<Kestovan::TowerStage>()->Find(
         [idx](const Kestovan::TowerStageData& row) { return row.idx == idx; });
     if (!stage)
         Fail("there is no tower stage {}", idx);
-    const std::vector<int> team = FirstTeam();
+    if (!lumpets.empty() && lumpets.size() != 4)
+        Fail("a team is four Lumpets, not {}", lumpets.size());
+    for (const int lumpet : lumpets)
+        if (!MainData().FindLumpet(lumpet))
+            Fail("Lumpet {} is not the player's", lumpet);
+    const std::vector<int> team = lumpets.empty() ? FirstTeam() : lumpets;
     const Kestovan::TowerStageData row = *stage;
     GameRoot& root = GameRoot::Instance();
     if (root.CurGameType() == GameType::MiniGame) {
@@ -90,7 +95,8 @@ std::string StateName(MiniGameTower::TowerState state) {
 
 } // namespace
 
-DRIVE_COMMAND("tower-battle IDX", "enters the battle of that tower stage with the first four Lumpets, for a ticket",
+DRIVE_COMMAND("tower-battle IDX [LUMPETS...]",
+              "enters the battle of that tower stage with those four Lumpets, or the first four, for a ticket",
               EnterBattle);
 DRIVE_COMMAND("tower-boss-hp HP", "leaves the boss of the battle that many hit points",
               [](Session& session, const BigInt& hp) {

@@ -20,6 +20,7 @@
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerRps.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/TowerSkillEffect.h"
 #include "game/tower/battle/TowerSlotFloating.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UISystem.h"
@@ -270,6 +271,9 @@ void MiniGameLumpet::OnSkill() {
         const auto value = static_cast<float>(skill.args.at(i));
         for (const Ref<MiniGameLumpet>& unit :
              tower->GetTargetList(Ref<MiniGameLumpet>(this), target, type == Type::LumpetPower)) {
+            // A strike that has won the battle is the skill's last: the units have been cleared for the result.
+            if (tower->State().Get() == MiniGameTower::TowerState::End)
+                return;
             unit->ApplySkillEffect(TowerSkillEffect(skill.idx, type, value, endTime));
             // The skills of the tower's own kinds speak from every unit that they reach.
             if (skill.idx > 300 && unit->floatingUi)

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/core/TimeSystem.h"
+#include "game/shop/screens/PopupPackage.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
@@ -192,6 +193,32 @@ TEST_F(TowerBattleTest, ConditionsMetInAnyClearAddUpAndARepeatPaysTheRepeatRewar
     EXPECT_EQ(Tower().clearStage[0].conditions, both);
     EXPECT_EQ(Tower().towerCoin.Get(), coins + BigInt(stage.reward_value[0]));
     EXPECT_EQ(Tower().ticketCount.Get(), 3);
+}
+
+TEST_F(TowerBattleTest, ADefeatOffersPackagesFarFromTheLastOfferAndShowsThemOnceButAfterTheFirstStage) {
+    Play("tower-tickets 9");
+    struct Case {
+        int idx;
+        std::vector<int> offeredAt;
+        bool shown;
+    };
+    // Stage 13 lies within four stages of the offer made at 10; 15 lies five away.
+    for (const Case& c :
+         {Case{1, {1}, false}, Case{10, {1, 10}, true}, Case{13, {1, 10}, false}, Case{15, {1, 10, 15}, true}}) {
+        const Ref<MiniGameTower> tower = Fight(c.idx);
+        // Lost on time, and the offer of more time closed.
+        Play("tower-time 0.001");
+        tower->TowerEnd(false, false);
+        EXPECT_EQ(Tower().packageAssignStage, c.offeredAt) << "stage " << c.idx;
+        EXPECT_EQ(tower->ShowAssignPackage(), c.shown) << "stage " << c.idx;
+        tower->CheckAssignPackage();
+        EXPECT_FALSE(tower->ShowAssignPackage()) << "an offer is shown once";
+        session.Wait(0.5);
+        const Ref<PopupPackageStarter> offer = Screens().GetUI<PopupPackageStarter>();
+        EXPECT_EQ(offer && offer->IsShown(), c.shown) << "stage " << c.idx;
+        Screens().ClosePopupAll();
+        session.Wait(1);
+    }
 }
 
 TEST_F(TowerBattleTest, TheTicketClockStartsWhenAFullStockIsBrokenIntoWhateverTheStock) {

@@ -15,6 +15,7 @@
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/MiniGameLumpetMannequin.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
@@ -149,17 +150,25 @@ TEST_F(TowerUnitsTest, MarkersShowTheStrongestStopAndBothPowerSigns) {
     EXPECT_FALSE(Shown(unit, "valueAdditiveBuffObj"));
 }
 
-TEST_F(TowerUnitsTest, UnitsFaceEachOtherAtTheSizeOfTheirSlots) {
+TEST_F(TowerUnitsTest, UnitsFaceEachOtherAtTheSizeOfTheirSlotsWithOneFigureEach) {
     Quiet();
     Fight(1);
     const Ref<Node> slot = Assets::InstantiateNow("MiniGame/TowerSlot", &Unit(0).GetNode());
     const Vec2 authored = slot->Find("CharacterRoot")->Scale();
     slot->Destroy();
+    const std::vector team{Scissors, Rock, Paper, Paper2};
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 4; ++i) {
             const Vec2 scale = Unit(i).GetNode().Find("CharacterRoot")->Scale();
             EXPECT_EQ(scale.x, i % 2 == 0 ? authored.x : -authored.x) << "slot " << i << ", battle " << round;
             EXPECT_EQ(scale.y, authored.y);
+            // A replay brings new figures in place of the last battle's, for the unit and for its skill pose.
+            EXPECT_EQ(Unit(i).GetNode().Find("CharacterRoot")->Children().size(), 1u)
+                << "slot " << i << ", battle " << round;
+            const Ref<MiniGameLumpetMannequin> pose = TowerBattle()->GetMannequin(team[static_cast<size_t>(i)]);
+            ASSERT_TRUE(pose);
+            EXPECT_EQ(pose->GetNode().Find("CharacterRoot")->Children().size(), 1u)
+                << "pose " << i << ", battle " << round;
         }
         TowerBattle()->EndGame(false, true);
         TowerBattle()->Replay();
@@ -259,6 +268,25 @@ TEST_F(TowerUnitsTest, InstantEffectsActOnceForEachTargetAndSkillsPlayOneAtATime
     EXPECT_NEAR(TowerBattle()->GameTime().Get(), before - 0.5f + 3, 0.1f) << "one skill at once";
     session.Wait(2);
     EXPECT_NEAR(TowerBattle()->GameTime().Get(), before - 2.5f + 6, 0.1f) << "the next 2 s later";
+}
+
+TEST_F(TowerUnitsTest, ASkillThatWinsTheBattleEndsWithTheStrikeThatWonIt) {
+    Quiet();
+    Fight(1);
+    // Each strike at the team's three others would take the boss's full hit points; then the whole team is to be
+    // powered up.
+    TowerSkillData& skill = SkillOf(Scissors);
+    skill.skill_effect_type = {static_cast<int>(Type::Monster), static_cast<int>(Type::LumpetPower)};
+    skill.target_type = {static_cast<int>(TowerSkillTarget::All), static_cast<int>(TowerSkillTarget::All)};
+    skill.args = {100, 20};
+    Lay(0, Type::CoolTime, 100, 0);
+    ASSERT_TRUE(session.WaitUntil([] { return TowerBattle()->State().Get() == State::End; }, 1));
+
+    EXPECT_EQ(TowerBattle()->ActiveTextCount(), 1) << "a number rises for the one strike that landed, and no more";
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_TRUE(Unit(slot).SkillEffectList().empty()) << "slot " << slot;
+        EXPECT_FALSE(Shown(Unit(slot), "valueAdditiveBuffObj")) << "slot " << slot;
+    }
 }
 
 TEST_F(TowerUnitsTest, TheTopBarShowsTimeBossHitPointsAndPausesOnlyInPlay) {
