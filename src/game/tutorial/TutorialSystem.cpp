@@ -59,9 +59,11 @@ void TutorialSystem::StartTutorial(const std::string& key) {
     });
 }
 
-void TutorialSystem::StartFirstMap() const {
+void TutorialSystem::StartFirstMap() {
     if (const auto map = Active_ScenarioMap.front()->GetComponent<TutorialMap>())
-        map->StartMap();
+        return map->StartMap();
+    // A map with no steps to run ends at once, or it would hold back every prompt, and a battle's countdown, for good.
+    EndTuto();
 }
 
 void TutorialSystem::EndTuto() {

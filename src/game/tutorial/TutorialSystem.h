@@ -74,7 +74,7 @@ public:
     OrderedMap<std::string, std::string> LoadMapData;
 
 private:
-    void StartFirstMap() const;
+    void StartFirstMap();
 
     OrderedMap<TutorialIdent, Ref<TutorialRegister>> registerDic;
 };

@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, TowerBackKeyTest,
     testing::Values(
         BackKeyCase{"LobbyOverTheIsland", "tap towerObj/tap\nuntil PopupTowerMain\nwait 0.6",
-                    "gone PopupTowerMain\nexpect shown towerObj"},
+                    "gone PopupTowerMain\nexpect shown towerObj\nexpect music == \"bgm_island\""},
+        BackKeyCase{"StagesOverTheIsland",
+                    "tap towerObj/tap\nuntil PopupTowerMain\nwait 0.6\ntap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n"
+                    "until PopupTowerStageSelect\nwait 0.6",
+                    "gone PopupTowerStageSelect\nexpect shown towerObj\nexpect music == \"bgm_island\""},
         BackKeyCase{"CountDown", "tower-battle 2\nuntil PopupTowerCountDown\nwait 0.3",
                     "expect shown PopupTowerCountDown\ngone PopupTowerCountDown within 6\n"
                     "expect tower-state == \"playing\""},

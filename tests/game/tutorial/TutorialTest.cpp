@@ -62,6 +62,13 @@ TEST_F(TutorialTest, TheCallerGoesOnWhenAMapEndsAtOnceIsMissingOrHasRunBefore) {
     Tutorials().StartTutorial("99");
     Play("wait 0.1\n expect money == 7");
     EXPECT_EQ(ends, 4);
+
+    // A map that holds no steps to run ends as it loads, and holds back nothing after it.
+    Tutorials().LoadMapData["98"] = "Tutorial_98";
+    Assets::AddTemplate("Tutorial_98", "<Canvas/>");
+    Restart("98");
+    EXPECT_FALSE(Tutorials().IsActive());
+    EXPECT_EQ(ends, 5);
 }
 
 TEST_F(TutorialTest, ASecondMapWaitsForTheFirstAndTheCallerForBoth) {

@@ -1,4 +1,4 @@
-// The taps that answer a boss's stars, cars, bombs and plank, each a real pointer event as a player's finger makes it.
+// The taps that answer a boss's counter-tap objects and its plank, each a real pointer event as a finger makes it.
 
 #include "drive/Command.h"
 #include "drive/Failure.h"
@@ -10,14 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "game/tower/battle/MiniGameBoss.h"
-#include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
-#include "game/tower/battle/skills/CounterTapSkill.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/SkillBalance.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace Drive {
@@ -35,24 +33,15 @@ Ref<T> Running() {
     return {};
 }
 
-/// The first of the running skill's objects that still stands, or nothing.
+/// The first of the running skill's counter-tap objects (stars, cars, bombs, ice blocks, cages) that still stands.
 Ref<MiniGameSkillClicker> Standing() {
-    const Ref<CounterTapSkill> skill = Running<CounterTapSkill>();
+    const Ref<MiniGameBossSkillBase> skill = Running<MiniGameBossSkillBase>();
     if (!skill)
         return {};
-    for (const Ref<MiniGameSkillClicker>& clicker : skill->ClickObjList())
-        if (clicker && !clicker->IsBroken() && clicker->GetNode().IsActive())
+    for (const Ref<MiniGameSkillClicker>& clicker : skill->GetNode().GetComponentsInChildren<MiniGameSkillClicker>())
+        if (clicker->IsInit() && !clicker->IsBroken() && clicker->GetNode().IsActive())
             return clicker;
     return {};
-}
-
-int StandingCount() {
-    const Ref<CounterTapSkill> skill = Running<CounterTapSkill>();
-    int standing = 0;
-    if (skill)
-        for (const Ref<MiniGameSkillClicker>& clicker : skill->ClickObjList())
-            standing += clicker && !clicker->IsBroken();
-    return standing;
 }
 
 } // namespace
@@ -81,21 +70,6 @@ DRIVE_COMMAND("tap-balance",
                   Finger(session).Press(half, 0);
                   session.Wait(0.12);
               });
-DRIVE_VALUE("tower-skill-objects", "how many of the boss skill's counter-tap objects still stand",
-            [] { return StandingCount(); });
-DRIVE_VALUE("tower-units-with-debuff IDX", "how many of the battle's units carry an effect of that TowerSkill row",
-            [](int idx) {
-                const Ref<MiniGameTower> tower = TowerBattle();
-                if (!tower)
-                    Fail("no tower battle is on");
-                int units = 0;
-                for (const Ref<MiniGameLumpet>& unit : tower->GetTowerLumpetList())
-                    units +=
-                        unit && std::ranges::any_of(unit->SkillEffectList(), [idx](const TowerSkillEffect& effect) {
-                            return effect.skillIdx == idx;
-                        });
-                return units;
-            });
 DRIVE_VALUE("tower-balance-angle", "the boss's plank's angle in degrees, counter-clockwise, 0 while none is up", [] {
     const Ref<SkillBalance> balance = Running<SkillBalance>();
     return balance ? balance->EulerAngle() : 0.0f;

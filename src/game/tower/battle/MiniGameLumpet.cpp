@@ -20,6 +20,7 @@
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerRps.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/TowerSkillEffect.h"
 #include "game/tower/battle/TowerSlotFloating.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UISystem.h"

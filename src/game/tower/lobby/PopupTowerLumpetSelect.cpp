@@ -326,8 +326,10 @@ void PopupTowerLumpetSelect::OnBackKey() {
     // On its way into the battle the popup takes no input.
     if (!GetNode().interactive)
         return;
-    if (!TowerLobby::InMiniGame())
-        return UIBase::OnBackKey();
+    if (!TowerLobby::InMiniGame()) {
+        UIBase::OnBackKey();
+        return TowerLobby::PlayIslandMusic();
+    }
     OnClickBack();
 }
 

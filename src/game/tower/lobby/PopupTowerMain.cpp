@@ -73,8 +73,10 @@ Ref<Node> PopupTowerMain::GetFirstStageBtn() const {
 }
 
 void PopupTowerMain::OnBackKey() {
-    if (!TowerLobby::InMiniGame())
-        return UIBase::OnBackKey();
+    if (!TowerLobby::InMiniGame()) {
+        UIBase::OnBackKey();
+        return TowerLobby::PlayIslandMusic();
+    }
     OnClickBackBtn();
 }
 

@@ -182,8 +182,10 @@ Ref<ItemTowerStageSelect> PopupTowerStageSelect::GetStageItem(int stageIdx) cons
 }
 
 void PopupTowerStageSelect::OnBackKey() {
-    if (!TowerLobby::InMiniGame())
-        return UIBase::OnBackKey();
+    if (!TowerLobby::InMiniGame()) {
+        UIBase::OnBackKey();
+        return TowerLobby::PlayIslandMusic();
+    }
     OnClickBack();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
+#include "game/core/SoundPlayer.h"
 #include "game/core/Utility.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
@@ -61,6 +62,10 @@ void ShowTimedReward(Image& icon, Text& amount, int type, int idx, int value) {
 
 bool InMiniGame() {
     return GameRoot::Instance().CurGameType() == GameType::MiniGame;
+}
+
+void PlayIslandMusic() {
+    SoundPlayer::Instance()->PlayBGM("bgm_island");
 }
 
 std::string WholePercent(float value) {

@@ -36,6 +36,8 @@ void ShowTimedReward(Image& icon, Text& amount, int type, int idx, int value);
 
 /// Over the battle's scene a lobby screen cannot simply go: the back key takes its back button's way instead.
 bool InMiniGame();
+/// Over the island the back key only puts a lobby screen away, and the island's music comes back with the island.
+void PlayIslandMusic();
 
 /// 1.5 reads "150%".
 std::string WholePercent(float value);

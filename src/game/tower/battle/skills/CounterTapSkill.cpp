@@ -7,9 +7,12 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/TowerSkillParticles.h"
 #include "game/ui/EffectSystem.h"
 

@@ -2,6 +2,7 @@
 
 // The plain counter-tap object with a timer, which dents as its hit points go.
 
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Fields.h"

@@ -4,6 +4,7 @@
 // for 1.8 s once broken before it reports to its skill; it still takes taps while it fades.
 
 #include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Fields.h"

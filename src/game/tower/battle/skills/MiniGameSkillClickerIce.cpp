@@ -7,7 +7,9 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/TowerSkillEffect.h"
 #include "game/tower/battle/TowerSlotFloating.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/TowerSkillParticles.h"
 #include "game/ui/EffectSystem.h"
 

@@ -4,6 +4,7 @@
 // with; once broken it thaws the unit by taking its freezing effect off it. The block keeps a copy of that effect and
 // the unit's handle, so an effect that has run out or a unit that has gone is simply not found.
 
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Fields.h"

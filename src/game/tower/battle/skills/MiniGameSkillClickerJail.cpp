@@ -1,15 +1,18 @@
 #include "game/tower/battle/skills/MiniGameSkillClickerJail.h"
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/TowerSlotFloating.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/TowerSkillParticles.h"
 
 #include <algorithm>

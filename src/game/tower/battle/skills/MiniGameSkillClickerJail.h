@@ -3,6 +3,9 @@
 // A cage over a unit. It loses one of its pillars for each ninth of its hit points that the taps take off, and tells
 // the unit it is free once broken.
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Fields.h"

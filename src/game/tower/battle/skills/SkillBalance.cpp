@@ -12,6 +12,7 @@
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/SoundPlayer.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 REGISTER_COMPONENT(SkillDrop)
 

@@ -4,6 +4,7 @@
 // the threatened units.
 
 #include "game/tower/battle/skills/CounterTapSkill.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 class SkillDrop : public CounterTapSkill {
 public:

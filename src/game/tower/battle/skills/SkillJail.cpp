@@ -12,6 +12,9 @@
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
+#include "game/tower/battle/skills/MiniGameSkillClickerJail.h"
 
 #include <algorithm>
 #include <string>

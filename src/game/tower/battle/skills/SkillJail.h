@@ -4,7 +4,9 @@
 // runs out; the debuff then falls only on the units whose cages still stand.
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Fields.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/MiniGameSkillClickerJail.h"

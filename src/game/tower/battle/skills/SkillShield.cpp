@@ -9,9 +9,11 @@
 #include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/TowerSkillParticles.h"
 #include "game/ui/widgets/ClickCallback.h"
 

@@ -10,6 +10,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Box.h"
 #include "engine/scene/Fields.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 class SkillShield : public MiniGameBossSkillBase {

@@ -5,12 +5,15 @@
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 #include <algorithm>
 #include <cmath>

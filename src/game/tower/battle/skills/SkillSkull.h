@@ -11,6 +11,7 @@
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Fields.h"
+#include "game/tables/TowerTables.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 #include <utility>

@@ -2,12 +2,15 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/CounterTapSkill.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/MoveClicker.h"
 
 REGISTER_COMPONENT(SkillStroke)

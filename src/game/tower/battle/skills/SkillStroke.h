@@ -5,6 +5,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/tower/battle/skills/CounterTapSkill.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 
 class SkillStroke : public CounterTapSkill {
 public:

@@ -5,6 +5,7 @@
 // templates and their table rows.
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"

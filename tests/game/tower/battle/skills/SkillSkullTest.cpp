@@ -1,9 +1,9 @@
 #include "game/tower/battle/skills/SkillSkull.h"
-
 #include "engine/base/BigInt.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
+#include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/skills/SkillBattle.h"
 
 #include <algorithm>
