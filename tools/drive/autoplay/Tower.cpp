@@ -203,8 +203,9 @@ private:
 
     void Report(const TowerStageData& row, double seconds) {
         const bool won = TowerLobby::IsCleared(row.idx);
-        fmt::print("tower floor {} stage {:2}: {}, {:.0f} s, {} stars, {} tickets left\n", row.stage, row.stage_order,
-                   won ? "won" : "lost", seconds, StarsOf(row.idx), UserData().towerData->ticketCount.Get());
+        fmt::print("tower floor {} stage {:2}: {}, {:.0f} s, {} stars, {} tickets left, a team of {:.0f}%\n", row.stage,
+                   row.stage_order, won ? "won" : "lost", seconds, StarsOf(row.idx),
+                   UserData().towerData->ticketCount.Get(), TeamPower(row) * 100);
         std::fflush(stdout);
         player.timesheet.Achieve(
             fmt::format("{} floor {} stage {}", won ? "wins" : "loses", row.stage, row.stage_order));

@@ -16,6 +16,11 @@
 #include "engine/input/Box.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
+#include "game/core/Config.h"
+#include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
+#include "game/lumpets/LumpetBasicExtention.h"
+#include "game/tables/LumpetTables.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/economy/TowerUtility.h"
@@ -24,6 +29,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/TowerData.h"
 #include "platform/local/ServiceFaults.h"
 
@@ -42,8 +48,11 @@ constexpr float IdleSeconds = 7;
 constexpr float LongestServiceDelay = 8;
 constexpr std::array Absences{0.0, 5.0, 200.0, 4000.0, 90000.0};
 constexpr std::array WayOn{"NextBtn", "Reward_btn", "nextStageBtn", "quest0", "quest1", "quest2", "worldMapBtn"};
-/// In the tower half the moves are the tower's own, so that it gets from the lobby into battles now and then.
-constexpr int TowerMovesPerMille = 500;
+/// In the tower most moves are the tower's own, so that it gets from the lobby into battles and stays there; the rest
+/// are anyone's, and now and then they take it out.
+constexpr int TowerMovesPerMille = 800;
+/// Out of the tower, a monkey that started there heads back in this often.
+constexpr int HomingPerMille = 750;
 /// Those that lead further in, which it favours.
 constexpr std::array TowerWayIn{"enterBtn", "nextBtn", "replayBtn", "resumeBtn"};
 /// What leads on, or back, on the tower's screens.
@@ -59,15 +68,31 @@ constexpr size_t TrailLength = 16;
 constexpr int MovesBetweenReturns = 150;
 constexpr int MovesToReturn = 600;
 
+/// Where the last monkey that started in the tower made its moves.
+struct TowerShare {
+    int moves = 0;
+    int inTower = 0;
+    int inBattle = 0;
+    /// How often it went from the tower to somewhere else.
+    int departures = 0;
+    bool wasInTower = false;
+
+    int Percent(int part) const { return moves == 0 ? 0 : part * 100 / moves; }
+};
+
+TowerShare lastTowerShare;
+
 class Monkey {
 public:
     Monkey(Session& played, uint64_t seed) : session(played), finger(played), random(seed) {}
 
     void Play(int moves) {
         isTowerMonkey = IsInTower();
+        share = {};
         int made = 0;
         try {
             while (made < moves) {
+                CountWhere();
                 MakeMove();
                 Rest();
                 ++made;
@@ -79,6 +104,12 @@ public:
             for (const std::string& move : trail)
                 message += "\n    " + move;
             throw Failure(message);
+        }
+        if (isTowerMonkey) {
+            lastTowerShare = share;
+            fmt::print("monkey: {} moves, {}% in the tower, {}% in its battles; it left the tower {} times\n",
+                       share.moves, share.Percent(share.inTower), share.Percent(share.inBattle), share.departures);
+            std::fflush(stdout);
         }
     }
 
@@ -104,7 +135,7 @@ private:
         // Only for a monkey that started in the tower, so that a run elsewhere makes the same moves as ever.
         if (isTowerMonkey && IsInTower() && random.Exclusive(0, 1000) < TowerMovesPerMille)
             return PlayTower();
-        if (isTowerMonkey && OneIn(4) && GoUpTower())
+        if (isTowerMonkey && !IsInTower() && random.Exclusive(0, 1000) < HomingPerMille && HeadForTower())
             return;
         int roll = random.Exclusive(0, 1000);
         for (const Move& move : Moves) {
@@ -207,9 +238,56 @@ private:
 
     // The tower.
 
+    /// In the tower's scene, whatever is open over it, or on one of the tower's screens over the island.
     static bool IsInTower() {
         const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
-        return TowerBattle() || (popup && popup->GetNode().Name().starts_with("PopupTower"));
+        return TowerBattle() || GameRoot::Instance().CurGameType() == GameType::MiniGame ||
+               (popup && popup->GetNode().Name().starts_with("PopupTower"));
+    }
+
+    void CountWhere() {
+        const bool isInTower = IsInTower();
+        ++share.moves;
+        share.inTower += isInTower ? 1 : 0;
+        share.departures += share.wasInTower && !isInTower ? 1 : 0;
+        share.wasInTower = isInTower;
+        if (const Ref<MiniGameTower> battle = TowerBattle();
+            battle && battle->State().Get() != MiniGameTower::TowerState::End)
+            ++share.inBattle;
+    }
+
+    /// One step back towards the tower, as a player who wandered off would take it: the lesson first, then the
+    /// popup closed, then the stage left for the island, then the tower tapped.
+    bool HeadForTower() {
+        if (Tutorials().IsActive()) {
+            FollowTutorial();
+            return true;
+        }
+        if (Screens().GetOpenPopupCount() > 0) {
+            Back();
+            return true;
+        }
+        if (const Ref<Node> island = FindInReach("OutGameBtn")) {
+            Note("tap " + island->Path());
+            finger.Press(Input::CenterOf(*island), 0);
+            return true;
+        }
+        if (IsFreeToPlay() && Count(MainData().LumpetData) < PopupTowerLumpetSelect::LumpetSelectMax)
+            return HireForTeam();
+        return GoUpTower();
+    }
+
+    /// A monkey that has let a Lumpet go finds the tower shut to a team short of four: it is given one, as it is given
+    /// its quests, so that it can go back up.
+    bool HireForTeam() {
+        for (const Kestovan::LumpetBasicData& lumpet : Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->DataList())
+            if (!MainData().FindLumpet(lumpet.idx)) {
+                Note(fmt::format("is given Lumpet {} for a team of four", lumpet.idx));
+                UserData().SetReward(Config::RewardType::Lumpet, lumpet.idx, 1);
+                Kestovan::LumpetBasicExtention::CalculateLumpetStat();
+                return true;
+            }
+        return false;
     }
 
     /// Back up the tower from the island, once it is open.
@@ -347,6 +425,7 @@ private:
     std::deque<std::string> trail;
     /// It started in the tower, and goes back up it when it can.
     bool isTowerMonkey = false;
+    TowerShare share;
 };
 
 } // namespace
@@ -358,5 +437,8 @@ DRIVE_COMMAND(
     [](Session& session, int moves, std::optional<int> seed) {
         Monkey(session, seed ? *seed : session.Seed()).Play(moves);
     });
+DRIVE_VALUE("monkey-tower-share",
+            "the share of its moves that the last monkey to start in the tower made there, in percent",
+            [] { return lastTowerShare.Percent(lastTowerShare.inTower); });
 
 } // namespace Drive

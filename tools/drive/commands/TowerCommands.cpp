@@ -116,6 +116,13 @@ DRIVE_VALUE("tower-floor-cleared FLOOR", "every stage of the floor has been won"
         return row.idx == 0 || row.stage != floor || TowerLobby::IsCleared(row.idx);
     });
 });
+DRIVE_VALUE("tower-floor-stars FLOOR", "the stars earned on its stages", [](int floor) {
+    int stars = 0;
+    for (const Kestovan::TowerStageData& row : Kestovan::Tables::GetTable<Kestovan::TowerStage>()->DataList())
+        if (const auto entry = row.stage == floor ? TowerLobby::ClearEntry(row.idx) : nullptr)
+            stars += Count(entry->conditions);
+    return stars;
+});
 DRIVE_VALUE("tower-open", "the tower's sector is open and the player has Lumpets enough",
             [] { return ProjectUtility::CheckTowerEnable(); });
 

@@ -38,6 +38,8 @@ constexpr size_t RewardCells = 3;
 /// The stars of a stage, each a condition of its own.
 constexpr size_t Stars = 3;
 constexpr int BossGrade = 3;
+/// The Lumpets of a team, as the team popup seats them.
+constexpr int TeamSize = 4;
 
 /// The background pieces of a battle: a boss's three, or one of four by the stage's place in its floor.
 std::vector<std::string> BackgroundsOf(const TowerStageData& stage, const TowerMonsterData& monster) {
@@ -75,6 +77,23 @@ std::vector<int> KindsOf(const ContentCheck& check, const TowerMonsterData& mons
         if (const auto row = check.Get<TowerMonsterSkill>().GetData(skill))
             kinds.push_back(row->type);
     return kinds;
+}
+
+/// A star that no clear can earn leaves the floor's reward out of reach.
+void CheckStar(ContentCheck& check, const TowerStageData& stage, const TowerConditionData& condition, int value) {
+    switch (static_cast<TowerConditionType>(condition.condition_type)) {
+    case TowerConditionType::RemainTime:
+        check.Expect(stage, value >= 0 && value < stage.stage_clear_time,
+                     "the time that a star asks to have left is less than the battle's clock");
+        break;
+    case TowerConditionType::SissorCount:
+    case TowerConditionType::RockCount:
+    case TowerConditionType::PaperCount:
+        check.Expect(stage, value >= 1 && value <= TeamSize,
+                     "a star asks for 1 to 4 Lumpets of a type, as a team has four");
+        break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -117,8 +136,11 @@ CONTENT_RULE(TowerStagesAreComplete) {
         const std::set<int> conditions(stage.stage_clear_condition.begin(), stage.stage_clear_condition.end());
         check.Expect(stage, stage.stage_clear_condition.size() == Stars && conditions.size() == Stars,
                      "a stage has three different conditions, one for each star");
-        for (const int condition : stage.stage_clear_condition)
-            check.Refers<TowerCondition>(stage, condition);
+        for (size_t i = 0; i < stage.stage_clear_condition.size(); ++i) {
+            const auto condition = check.Refers<TowerCondition>(stage, stage.stage_clear_condition[i]);
+            if (condition && i < stage.condition_value.size())
+                CheckStar(check, stage, *condition, stage.condition_value[i]);
+        }
         check.Expect(stage, stage.first_reward_type.size() <= RewardCells && stage.reward_type.size() <= RewardCells,
                      "a stage's rewards fit the three cells that show them");
         check.Rewards(stage, stage.first_reward_type, stage.first_reward_idx, stage.first_reward_value,

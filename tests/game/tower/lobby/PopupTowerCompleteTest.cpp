@@ -37,8 +37,8 @@ TEST_F(PopupTowerCompleteTest, AFirstClearShowsItsOwnRewardsAndARepeatTheRepeatO
         return Kestovan::Utility::CalculateMoneyToString(
             ProjectUtility::CheckGetTimerReward(type[0], idx[0], value[0]));
     };
-    const std::string win =
-        "repeat 60 tap 540 800\n until enabled PopupTowerComplete/goStageSelectBtn within 15\n wait 1";
+    const std::string win = "repeat-until PopupTowerEndGame 200 tap 540 800\n until enabled "
+                            "PopupTowerComplete/goStageSelectBtn within 15\n wait 1";
     Play("include setup/tower.play\n tap towerObj/tap\n tap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n"
          "tap PopupTowerStageSelect/ItemTowerStageSelect[0]/enterBtn\n include setup/tower-team.play\n" +
          win);
