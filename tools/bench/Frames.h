@@ -28,7 +28,8 @@ inline double ProcessSeconds() {
 }
 
 /// Frames of a game that `step` plays, once `session` has been watched for `WatchedSteps`. `cores` is the processor
-/// time that a second of play at 60 frames takes, in seconds: how many cores the game keeps busy. Without `playing`
+/// time that a second of play at 60 frames takes, in seconds: how many cores the game keeps busy; `batches` is how many
+/// runs of quads the last frame was handed over in. Without `playing`
 /// only the last frame's quads are handed over again. The session is left open.
 template <class Stepping>
 void Frames(benchmark::State& state, Drive::Session& session, Stepping step, bool playing = true) {
@@ -53,6 +54,7 @@ void Frames(benchmark::State& state, Drive::Session& session, Stepping step, boo
     display.Finish();
     state.counters["cores"] =
         (ProcessSeconds() - startSeconds) * FramesPerSecond / static_cast<double>(state.iterations());
+    state.counters["batches"] = static_cast<double>(engine.GetRenderer().LastFrame().batches.size());
 }
 
 } // namespace Bench

@@ -4,7 +4,9 @@
 #include "engine/draw/Filters.h"
 #include "engine/draw/Graphic.h"
 #include "engine/machine/Bitmap.h"
+#include "engine/machine/Display.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -18,6 +20,8 @@ constexpr float PageSidePerFrameWidth = 2048 / ScreenSize.x;
 /// A picture larger than this share of a page gets a page of its own, which can go without taking others along.
 constexpr int LargestSharedShare = 8;
 constexpr int ShelfStep = 8;
+/// A flat colour samples the middle texel of this much white, which filtering cannot take beyond.
+constexpr int WhiteSide = 3;
 constexpr long FramesPerSweep = 120;
 /// A page is dropped when less than this share of what it holds is in use; that share is then packed anew.
 constexpr float LeastUsefulShare = 0.2f;
@@ -85,8 +89,20 @@ std::pair<Atlas::Page*, PixelRect> Atlas::Reserve(int width, int height) {
     for (Page& page : pages)
         if (const std::optional<PixelRect> place = page.Reserve(width, height))
             return {&page, *place};
-    pages.push_back({display.MakeTexture(side, side), side, side});
-    return {&pages.back(), *pages.back().Reserve(width, height)};
+    Page& page = pages.emplace_back(Page{display.MakeTexture(side, side), side, side});
+    const PixelRect white = *page.Reserve(WhiteSide, WhiteSide);
+    Bitmap whiteBitmap(WhiteSide, WhiteSide);
+    std::ranges::fill(whiteBitmap.pixels, Pixel{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
+    page.texture->Write(white.x, white.y, whiteBitmap);
+    page.white = (Vec2(white.x, white.y) + Vec2(WhiteSide, WhiteSide) * 0.5f) / static_cast<float>(side);
+    return {&page, *page.Reserve(width, height)};
+}
+
+std::optional<Vec2> Atlas::WhiteOn(const Texture* texture) const {
+    for (const Page& page : pages)
+        if (page.texture.get() == texture)
+            return page.white;
+    return std::nullopt;
 }
 
 std::optional<PixelRect> Atlas::Page::Reserve(int patchWidth, int patchHeight) {

@@ -57,6 +57,9 @@ public:
     uint64_t Generation() const { return generation; }
     /// Counts a kept entry as drawn in this frame, as finding it again would.
     const Patch& Use(AtlasEntry& entry);
+    /// Where the shared page that holds `texture` is plain white, so that a flat colour among its patches can be drawn
+    /// from it in the same batch. None for any other texture.
+    std::optional<Vec2> WhiteOn(const Texture* texture) const;
 
     /// Frees the pages that are no longer worth their memory.
     void BeginFrame();
@@ -79,6 +82,8 @@ private:
         int height;
         std::vector<Shelf> shelves;
         long lastDrawn = 0;
+        /// The middle of a white patch, on a shared page.
+        std::optional<Vec2> white;
 
         std::optional<PixelRect> Reserve(int patchWidth, int patchHeight);
     };

@@ -270,17 +270,41 @@ void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad,
     }
 
     const bool large = partOfLargeArea || seen.Size().x * seen.Size().y >= LargeArea;
-    const bool blended = !opaque || !large;
+    bool blended = !opaque || !large;
+    DrawList::Batch* const last = list.batches.empty() ? nullptr : &list.batches.back();
+    std::array<Vertex, 4> placed = quad;
+    // Each change of texture or blending starts a batch, which a software renderer pays for far beyond its pixels. A
+    // flat colour needs no texture: drawn from the white of the page beside it, it stays in that page's run, and the
+    // flat colours before a page's first patch take that page too. White is white however it is sampled, and an
+    // opaque colour that is blended covers what lies beneath all the same.
+    bool anySampling = false;
+    if (!texture && last && last->clip == scissor && (!blended || last->blended)) {
+        const std::optional<Vec2> white = last->texture ? atlas.WhiteOn(last->texture) : std::nullopt;
+        if (!last->texture || white) {
+            texture = last->texture;
+            if (white)
+                for (Vertex& vertex : placed)
+                    vertex.uv = *white;
+            blended = last->blended;
+            anySampling = true;
+        }
+    } else if (texture && last && !last->texture && last->clip == scissor && last->blended == blended) {
+        if (const std::optional<Vec2> white = atlas.WhiteOn(texture)) {
+            for (int vertex = last->firstVertex; vertex < last->firstVertex + last->vertexCount; ++vertex)
+                list.vertices[vertex].uv = *white;
+            last->texture = texture;
+            last->exact = exact && large;
+        }
+    }
+
     // A large picture drawn texel for pixel starts a batch of its own that samples the nearest texels, which small
     // ones of that kind may join; any other quad needs a batch that blends four texels. Small pictures look the same
     // either way, so they keep the batches together.
-    exact = exact || !texture;
-    const DrawList::Batch* const last = list.batches.empty() ? nullptr : &list.batches.back();
-    const bool fits = last && (last->exact ? exact : !(exact && large));
-    if (!last || !fits || last->texture != texture || last->blended != blended || last->clip != scissor)
-        list.batches.push_back({texture, scissor, blended, exact && large, Count(list.vertices)});
+    const bool fits = last && (anySampling || (last->exact ? exact : !(exact && large)));
+    if (!fits || last->texture != texture || last->blended != blended || last->clip != scissor)
+        list.batches.push_back({texture, scissor, blended, (exact || !texture) && large, Count(list.vertices)});
     // One by one: a general insertion of four costs several times their copy.
-    for (const Vertex& vertex : quad)
+    for (const Vertex& vertex : placed)
         list.vertices.push_back(vertex);
-    list.batches.back().vertexCount += Count(quad);
+    list.batches.back().vertexCount += Count(placed);
 }

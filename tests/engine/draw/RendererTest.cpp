@@ -231,6 +231,21 @@ TEST_F(RendererTest, SpritesAndRunningNumbersShareOneBatch) {
     EXPECT_EQ(engine.GetRenderer().LastFrame().batches.size(), 1u);
 }
 
+/// A change of texture costs a software renderer a batch, so flat colours are drawn from the white of the page whose
+/// pictures lie around them, however they blend, and look as they did alone.
+TEST_F(RendererTest, FlatColoursJoinThePicturesAroundThem) {
+    AddSolid(screen, {200, 300}, {100, 100}, Red);
+    AddImage("Icon/Coin", {400, 500}, {80, 80});
+    AddSolid(screen, {540, 1200}, {600, 400}, Green);
+    AddSolid(screen, {700, 1300}, {100, 100}, {0, 0, 1, 0.5f});
+    AddImage("Kit/ButtonLeaf", {500, 700}, {300, 100});
+    Draw();
+    EXPECT_EQ(engine.GetRenderer().LastFrame().batches.size(), 1u);
+    EXPECT_EQ(frame.At(100, frame.height - 1 - 150), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(200, frame.height - 1 - 600), (Pixel{0, 255, 0, 255}));
+    EXPECT_THAT(At(700, 1300), Shows(Color{0, 0.5f, 0.5f}));
+}
+
 /// A software renderer's time goes into filling pixels, so a large opaque picture is written without reading what
 /// lies beneath, the tiles of a wall together, and one drawn upright with a pixel for each texel samples the nearest
 /// texel.
