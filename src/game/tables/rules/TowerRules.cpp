@@ -3,10 +3,15 @@
 #include "game/tables/SharedTables.h"
 #include "game/tables/TowerTables.h"
 #include "game/tables/rules/ContentCheck.h"
+#include "game/tower/battle/MiniGameBoss.h"
+#include "game/tower/battle/TowerSkillCut.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
+#include <set>
 
 namespace Kestovan {
 
@@ -44,6 +49,34 @@ std::vector<std::string> BackgroundsOf(const TowerStageData& stage, const TowerM
     if (monster.monster_grade == BossGrade)
         return {key(1), key(2), key(3)};
     return {key((stage.stage_order - 1) / 3 + 1)};
+}
+
+/// A boss's hit points at a level, as the battle works them out but without overflowing.
+int64_t HpAt(const TowerMonsterData& monster, int level) {
+    return int64_t{monster.hp} + int64_t{monster.hp_inc} * (level - 1);
+}
+
+using SkillKind = TowerBossSkillType;
+
+constexpr int Kinds = static_cast<int>(SkillKind::Jail);
+
+/// The attacks that count down to a failure; the shield and the ice wait for the player.
+bool IsTimed(SkillKind kind) {
+    return kind != SkillKind::Shield && kind != SkillKind::Ice;
+}
+
+/// The attacks that place `number` counters of their own.
+bool PlacesCounters(SkillKind kind) {
+    return kind == SkillKind::Blink || kind == SkillKind::Stroke || kind == SkillKind::Drop;
+}
+
+/// The kinds of a monster's attacks, in the order it uses them; an attack without a row counts as none.
+std::vector<int> KindsOf(const ContentCheck& check, const TowerMonsterData& monster) {
+    std::vector<int> kinds;
+    for (const int skill : monster.skill_idx)
+        if (const auto row = check.Get<TowerMonsterSkill>().GetData(skill))
+            kinds.push_back(row->type);
+    return kinds;
 }
 
 /// A star that no clear can earn leaves the floor's reward out of reach.
@@ -166,6 +199,110 @@ CONTENT_RULE(BossesAndTowerSkillsAreComplete) {
         check.Expect(skill, std::ranges::all_of(skill.skill_effect_type, IsEffect),
                      "each effect is one the tower knows");
         check.Expect(skill, std::ranges::all_of(skill.target_type, IsTarget), "each target is one the tower knows");
+    }
+}
+
+CONTENT_RULE(BossesAnswerWithTheirAttacks) {
+    const auto weight = check.Get<Define>().GetData("lumpet_tower_monster_skill_weight");
+    for (const TowerMonsterData& monster : check.Rows<TowerMonster>()) {
+        // A skill starts when the hit points fall below its threshold, one at a time, so the thresholds must come
+        // down in order, and none so high that it goes off at the first tap or so low that the boss falls first.
+        const bool descends =
+            std::ranges::adjacent_find(monster.condition, std::less_equal{}) == monster.condition.end();
+        check.Expect(monster,
+                     descends && std::ranges::all_of(monster.condition,
+                                                     [](int percent) { return percent >= 10 && percent <= 90; }),
+                     "a monster's hit-point thresholds descend within 10 to 90 percent");
+        const bool boss = monster.monster_grade == BossGrade;
+        const bool filmed = std::ranges::any_of(
+            TowerSkillCut::BossCuts, [&](const TowerSkillCut::BossCut& cut) { return cut.bossIdx == monster.idx; });
+        check.Expect(monster, boss == filmed, "grade 3 belongs to the five bosses that have a cut-scene of their own");
+    }
+    if (!check.Rows<TowerMonster>().empty())
+        for (const TowerSkillCut::BossCut& cut : TowerSkillCut::BossCuts)
+            check.Refers<TowerMonster>(check.Rows<TowerMonster>().front(), cut.bossIdx);
+
+    // Each counter of an attack holds a share of the boss's hit points: at least ten, so that it takes a few taps
+    // and a cage has a pillar to lose for each ninth of them.
+    const auto expectCounters = [&](Place place, const TowerMonsterData& monster, int level) {
+        if (!weight || monster.skill_idx.empty())
+            return;
+        check.Expect(place, HpAt(monster, level) * weight->value / 100 >= 10,
+                     "an attack's counters hold at least 10 hit points: the monster's hit points times "
+                     "lumpet_tower_monster_skill_weight over 100");
+    };
+    std::set<int> fought;
+    for (const TowerStageData& stage : check.Rows<TowerStage>())
+        if (const auto monster = check.Get<TowerMonster>().GetData(stage.monster_idx)) {
+            expectCounters(stage, *monster, std::max(stage.monster_lv, 1));
+            fought.insert(monster->idx);
+        }
+    for (const TowerMonsterData& monster : check.Rows<TowerMonster>())
+        if (!fought.contains(monster.idx))
+            expectCounters(monster, monster, 1);
+
+    for (const TowerMonsterSkillData& skill : check.Rows<TowerMonsterSkill>()) {
+        check.Text(skill, skill.name);
+        const auto kind = static_cast<SkillKind>(skill.type);
+        if (!check.Expect(skill, skill.type >= 1 && skill.type <= Kinds, "an attack is of a kind from 1 to 8"))
+            continue;
+        if (IsTimed(kind))
+            check.Expect(skill, skill.time >= 1, "a timed attack lasts at least a second");
+        if (PlacesCounters(kind))
+            check.Expect(skill, skill.number >= 1, "an attack places at least one counter");
+        if (kind == SkillKind::Balance)
+            check.Refers<TowerMonsterBallanceSkill>(skill, skill.type_value);
+        if (kind == SkillKind::Ice)
+            check.Expect(skill, skill.type_value >= 1, "an ice block takes at least one tap");
+        const auto debuff = check.Get<TowerSkill>().GetData(skill.debuff);
+        if (!debuff)
+            continue;
+        // Only the first effect of a debuff lands, on the units that its first target names.
+        if (!check.Expect(*debuff, !debuff->skill_effect_type.empty() && !debuff->target_type.empty(),
+                          "a boss's debuff has an effect and a target"))
+            continue;
+        check.Expect(*debuff, debuff->idx > 300,
+                     "a boss's debuff is above 300, so that the Lumpets it lands on say so");
+        const auto target = static_cast<TowerSkillTarget>(debuff->target_type.front());
+        check.Expect(*debuff, target != TowerSkillTarget::MySelf,
+                     "a boss's debuff has nobody to fall on as MySelf (4): a boss casts it, not a Lumpet");
+        if (target == TowerSkillTarget::SkillResult)
+            check.Expect(skill, kind == SkillKind::Skull,
+                         "only a Skull attack tells whom its debuff falls on (target 7, SkillResult)");
+    }
+    for (const TowerMonsterBallanceSkillData& plank : check.Rows<TowerMonsterBallanceSkill>())
+        check.Expect(plank,
+                     plank.successAngle > 0 && plank.successAngle < plank.maxAngle &&
+                         plank.firstAngle <= plank.maxAngle && plank.maxAngularSpeed > 0 && plank.maxAngularAccel > 0,
+                     "a plank swings within its bounds, and its level band is narrower than its swing");
+
+    // The first two floors show every kind of attack; each later one brings a boss with a mix of its own.
+    const auto floors = check.Groups<TowerStage>(&TowerStageData::stage);
+    if (const auto second = floors.find(2); second != floors.end()) {
+        std::set<int> shown;
+        for (const int floor : {1, 2})
+            if (const auto stages = floors.find(floor); stages != floors.end())
+                for (const TowerStageData* stage : stages->second)
+                    if (const auto monster = check.Get<TowerMonster>().GetData(stage->monster_idx))
+                        for (const int kind : KindsOf(check, *monster))
+                            shown.insert(kind);
+        std::string missing;
+        for (int kind = 1; kind <= Kinds; ++kind)
+            if (!shown.contains(kind))
+                missing += fmt::format(" {}", kind);
+        check.Expect(*second->second.back(), missing.empty(),
+                     fmt::format("floors 1 and 2 together show all eight kinds of attack; not shown:{}", missing));
+    }
+    std::vector<std::vector<int>> mixes;
+    for (const auto& [number, stages] : floors) {
+        const auto boss = check.Get<TowerMonster>().GetData(stages.back()->monster_idx);
+        if (!boss)
+            continue;
+        std::vector<int> mix = KindsOf(check, *boss);
+        if (number >= 3)
+            check.Expect(*stages.back(), std::ranges::find(mixes, mix) == mixes.end(),
+                         "the boss of a floor past the second mixes its attacks anew, unlike any boss before it");
+        mixes.push_back(std::move(mix));
     }
 }
 

@@ -9,13 +9,26 @@
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/core/SoundPlayer.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/skills/SkillBalance.h"
+#include "game/tower/battle/skills/SkillBlink.h"
+#include "game/tower/battle/skills/SkillDrop.h"
+#include "game/tower/battle/skills/SkillIce.h"
+#include "game/tower/battle/skills/SkillJail.h"
+#include "game/tower/battle/skills/SkillShield.h"
+#include "game/tower/battle/skills/SkillSkull.h"
+#include "game/tower/battle/skills/SkillStroke.h"
+#include "game/ui/UISystem.h"
 
 #include <cmath>
+#include <utility>
 
 REGISTER_COMPONENT(MiniGameBoss)
 
@@ -136,10 +149,70 @@ void MiniGameBoss::OnSkill(int idx) {
     const auto row = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(idx);
     if (!row)
         return;
-    // TODO(tower): SoundPlayer::Instance()->PlaySound("effect_tower_warning"), then when HudTowerGameTop is loaded:
-    // hud->SkillCut()->Init(*row, *monsterData, start) and hud->ShowBossSkillInfo(Tr(row->info_text)), whose start
-    // runs, while the battle is Playing, InitSkill<SkillBlink>(idx) … InitSkill<SkillJail>(idx) by the row's type, and
-    // for Shield InitSkill<SkillShield>(idx) with isShield = true at once
+    PlaySound("effect_tower_warning");
+    // Without the top bar there is no cut-in to end, and the skill never starts.
+    const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
+    if (!hud)
+        return;
+    const int type = row->type;
+    hud->SkillCut()->Init(*row, *monsterData, {this, [this, idx, type] { StartSkill(idx, type); }});
+    hud->ShowBossSkillInfo(Tr(row->info_text));
+}
+
+void MiniGameBoss::StartSkill(int idx, int type) {
+    const Ref<MiniGameTower> tower = Tower();
+    if (!tower || tower->State().Get() != MiniGameTower::TowerState::Playing)
+        return;
+    switch (static_cast<TowerBossSkillType>(type)) {
+    case TowerBossSkillType::Blink: InitSkill<SkillBlink>(idx); break;
+    case TowerBossSkillType::Stroke: InitSkill<SkillStroke>(idx); break;
+    case TowerBossSkillType::Balance: InitSkill<SkillBalance>(idx); break;
+    case TowerBossSkillType::Drop: InitSkill<SkillDrop>(idx); break;
+    case TowerBossSkillType::Skull: InitSkill<SkillSkull>(idx); break;
+    case TowerBossSkillType::Ice: InitSkill<SkillIce>(idx); break;
+    case TowerBossSkillType::Jail: InitSkill<SkillJail>(idx); break;
+    case TowerBossSkillType::Shield:
+        InitSkill<SkillShield>(idx);
+        // The shield is up from the cut-in's end, before its object has loaded.
+        isShield = true;
+        break;
+    default: break;
+    }
+}
+
+void MiniGameBoss::InitSkillFrom(std::string_view path, int skillIdx) {
+    // A new skill never runs beside an older one: the older ends as the player's success, and one still on its way
+    // is dropped.
+    skillLoads.Renew();
+    for (const Ref<MiniGameBossSkillBase>& skill : RunningSkills())
+        skill->ForceOnSuccess();
+    skillObjList.clear();
+    if (path.empty())
+        return;
+
+    const auto row = Kestovan::Tables::GetTable<Kestovan::TowerMonsterSkill>()->GetData(skillIdx);
+    if (!row)
+        return;
+    const Kestovan::TowerMonsterSkillData skillData = *row;
+    Assets::Instantiate(path, skillHolder, skillLoads, {this, [this, skillData](const Ref<Node>& node) {
+                                                            const auto skill =
+                                                                node->GetComponent<MiniGameBossSkillBase>();
+                                                            if (!skill) {
+                                                                node->Destroy();
+                                                                return;
+                                                            }
+                                                            skillObjList.push_back(node);
+                                                            skill->Init(skillData, this);
+                                                        }});
+}
+
+std::vector<Ref<MiniGameBossSkillBase>> MiniGameBoss::RunningSkills() const {
+    std::vector<Ref<MiniGameBossSkillBase>> running;
+    for (const Ref<Node>& node : skillObjList)
+        if (node && !node->IsCondemned())
+            if (const auto skill = node->GetComponent<MiniGameBossSkillBase>())
+                running.push_back(skill);
+    return running;
 }
 
 void MiniGameBoss::ShowFeedbackText(bool isWin, const std::string& feedbackDebuffStr) {
@@ -152,6 +225,7 @@ void MiniGameBoss::ShowFeedbackText(bool isWin, const std::string& feedbackDebuf
 }
 
 void MiniGameBoss::Clear() {
+    skillLoads.Renew();
     for (const Ref<Node>& skill : std::exchange(skillObjList, {}))
         if (skill)
             skill->Destroy();
@@ -160,5 +234,5 @@ void MiniGameBoss::Clear() {
 }
 
 void MiniGameBoss::RemoveSkill(const Ref<Node>& skillBase) {
-    std::erase(skillObjList, skillBase);
+    std::erase_if(skillObjList, [&skillBase](const Ref<Node>& node) { return !node || node == skillBase; });
 }

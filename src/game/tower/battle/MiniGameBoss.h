@@ -16,9 +16,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "game/tables/Table.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kestovan {
@@ -48,12 +50,23 @@ public:
     void Hit(const BigInt& damage);
     /// Removes the live skills and the rest of the schedule.
     void Clear();
-    /// Starts the boss skill `idx`.
+    /// Announces the boss skill `idx`: its warning, its line on the top bar and its cut-in, at whose end it starts.
     void OnSkill(int idx);
+    /// Ends every running skill as cleared, then makes a skill of class `T` from its template with the row
+    /// `skillIdx`. A class that names no template makes nothing.
+    template <class T>
+    void InitSkill(int skillIdx) {
+        if constexpr (HasTowerBossSkill<T>)
+            InitSkillFrom(T::TowerBossSkill.Path, skillIdx);
+        else
+            InitSkillFrom({}, skillIdx);
+    }
     /// A skill has been resolved; `isWin` when the player countered it.
     void ShowFeedbackText(bool isWin, const std::string& feedbackDebuffStr);
-    /// A skill's object that goes away by itself.
+    /// A skill's object that goes away by itself. Entries whose object is gone are dropped too.
     void RemoveSkill(const Ref<Node>& skillBase);
+    /// The running skills, those that are still loading left out.
+    std::vector<Ref<MiniGameBossSkillBase>> RunningSkills() const;
 
     /// The hit points at a level, as the tables give them in whole 32-bit numbers and widened after.
     static BigInt HpAtLevel(const Kestovan::TowerMonsterData& row, int level);
@@ -76,6 +89,9 @@ private:
     void OnDestroy() override;
     void Shake();
     void SetPicture(const std::string& resource) const;
+    /// The skill start of the cut-in's end, by the row's type.
+    void StartSkill(int idx, int type);
+    void InitSkillFrom(std::string_view path, int skillIdx);
 
     Ref<SpriteRenderer> img;
     Ref<SpriteRenderer> rpsBG;
@@ -101,6 +117,8 @@ private:
     bool checkHalf = false;
     Lifetime shakeSeq;
     Lifetime coHide;
+    /// The skills' loads: `Clear` drops those still on their way.
+    Lifetime skillLoads;
     TEMPLATE_FIELDS(img, rpsBG, rpsType, bossName, feedbackObj, feedbackText, feedbackDebuffObj, feedbackDebuffText,
                     skillHolder, plate, plateGap)
 };

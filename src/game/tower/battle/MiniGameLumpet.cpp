@@ -16,9 +16,11 @@
 #include "game/tower/battle/HudTowerGameTop.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupToastTowerLumpetSkill.h"
+#include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerRps.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/TowerSkillEffect.h"
 #include "game/tower/battle/TowerSlotFloating.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UISystem.h"
@@ -231,9 +233,9 @@ void MiniGameLumpet::StartWorking() {
 void MiniGameLumpet::SkillAction() {
     const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>();
     const bool bossCut = hud && hud->SkillCut()->IsShow();
-    // TODO(tower): const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>(); no toast while
-    // banner && banner->IsShow()
-    if (!bossCut) {
+    const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>();
+    const bool debuffCut = banner && banner->IsShow();
+    if (!bossCut && !debuffCut) {
         const int idx = pickLumpetIdx;
         Screens().OpenUI<PopupToastTowerLumpetSkill>(
             this, [idx](const Ref<PopupToastTowerLumpetSkill>& toast) { toast->Init(idx); });
@@ -299,8 +301,9 @@ void MiniGameLumpet::ApplySkillEffect(const TowerSkillEffect& effect) {
     }
 }
 
-void MiniGameLumpet::RemoveSkillEffect(const TowerSkillEffect* effect) {
-    std::erase_if(skillEffectList, [effect](const TowerSkillEffect& entry) { return &entry == effect; });
+void MiniGameLumpet::RemoveSkillEffect(const TowerSkillEffect& effect) {
+    if (const auto found = std::ranges::find(skillEffectList, effect); found != skillEffectList.end())
+        skillEffectList.erase(found);
     CalcSkillEffect();
     UpdateSkillVisualEffect();
 }

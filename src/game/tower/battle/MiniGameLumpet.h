@@ -50,8 +50,9 @@ public:
     void OnSkill();
 
     void ApplySkillEffect(const TowerSkillEffect& effect);
-    /// Removes that very entry, as a boss's tap object does.
-    void RemoveSkillEffect(const TowerSkillEffect* effect);
+    /// Removes the first entry equal to `effect`, as a broken ice block does; one that has run out already is not
+    /// found.
+    void RemoveSkillEffect(const TowerSkillEffect& effect);
     void CalcSkillEffect();
     void UpdateSkillVisualEffect();
 

@@ -33,6 +33,7 @@
 #include "game/tower/battle/MiniGameLumpetMannequin.h"
 #include "game/tower/battle/PopupToastTowerLumpetSkill.h"
 #include "game/tower/battle/PopupTowerCountDown.h"
+#include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/PopupTowerPause.h"
 #include "game/tower/battle/TowerDamage.h"
 #include "game/tower/battle/TowerSkillCut.h"
@@ -173,7 +174,9 @@ void MiniGameTower::Init(const Kestovan::TowerStageData& stage, const std::vecto
     Track("m_tower_lv_enter", {{"floor", stage.stage}, {"level", stage.stage_order}});
     GameRoot::Instance().AchievementSystem->AddProgress(EAchievementType::TowerChallenge, 1);
 
-    // TODO(tower): Screens().GetUI<PopupTowerDebuffCut>()->ForceHide() when it is loaded
+    // A banner left up by the last battle closes without landing its debuff on this one.
+    if (const Ref<PopupTowerDebuffCut> banner = Screens().GetUI<PopupTowerDebuffCut>())
+        banner->ForceHide();
 }
 
 void MiniGameTower::ConsumeTicket() {

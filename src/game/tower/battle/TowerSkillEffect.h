@@ -15,4 +15,6 @@ struct TowerSkillEffect {
     Kestovan::TowerSkillType skillType = Kestovan::TowerSkillType::None;
     DateTime endTime;
     float value = 0;
+
+    bool operator==(const TowerSkillEffect&) const = default;
 };

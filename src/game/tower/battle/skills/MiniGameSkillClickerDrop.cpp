@@ -1,0 +1,87 @@
+#include "game/tower/battle/skills/MiniGameSkillClickerDrop.h"
+
+#include "engine/base/BigInt.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "game/core/ConfigAsset.h"
+#include "game/core/SoundPlayer.h"
+#include "game/tower/battle/skills/TowerSkillParticles.h"
+#include "game/ui/EffectSystem.h"
+
+#include <algorithm>
+#include <string>
+
+REGISTER_COMPONENT(MiniGameSkillClickerDrop)
+
+namespace {
+
+template <class T>
+void PlayFollowing(const Ref<Node>& node) {
+    Effects().MultiPlay<T>(
+        node->Position(),
+        [](const Ref<T>& effect) {
+            if (effect)
+                effect->SetAutoRemove(true, 1);
+        },
+        node);
+}
+
+} // namespace
+
+void MiniGameSkillClickerDrop::Update() {
+    if (!isInit || !Playing() || IsBroken())
+        return;
+    const float dt = BattleDeltaTime();
+    timer -= dt;
+    SetTimerText();
+    ShowTimeLeft();
+    SetPosition(GetNode().Position() - Vec2{0, dt * dropSpeed});
+
+    const float ratio = HpRatio();
+    if (halfCheck && ratio < 0.5f) {
+        halfCheck = false;
+        dropImg->sprite = Config::GetTowerImg("BossSkillBoom_02");
+    }
+    if (tenPercentCheck && ratio < 0.1f) {
+        tenPercentCheck = false;
+        dropImg->sprite = Config::GetTowerImg("BossSkillBoom_03");
+    }
+}
+
+void MiniGameSkillClickerDrop::SetTimerText() {
+    // A bomb counts down its hit points, not its time.
+    if (timerText)
+        timerText->SetText(std::to_string(std::max(0, hp.ToInt())));
+}
+
+void MiniGameSkillClickerDrop::OnClick(Vec2 touchPosition) {
+    if (!isInit || !Playing())
+        return;
+    // A bomb that is fading is broken already: its taps still go to the boss, and it fades and reports once.
+    TakeTapDamage();
+    SetTimerText();
+    PassTapOn(touchPosition);
+    PlaySound("effect_tower_bomb_touch");
+    const Ref<Node> self = &GetNode();
+    PlayFollowing<BombParticle>(self);
+    switch (ColorStage(halfCheck, tenPercentCheck)) {
+    case 1: PlayFollowing<BombColorParticle1>(self); break;
+    case 2: PlayFollowing<BombColorParticle2>(self); break;
+    default: PlayFollowing<BombColorParticle3>(self); break;
+    }
+}
+
+void MiniGameSkillClickerDrop::ClickerDisable() {
+    if (std::exchange(fading, true))
+        return;
+    Tween& fade = Tween::Start(seq).Append(Tweens::Fade(&dropImg->GetNode(), 0, FadeSeconds));
+    if (timerText)
+        fade.Join(Tweens::Fade(&timerText->GetNode(), 0, FadeSeconds));
+    fade.OnComplete({this, [this] {
+                         SetActive(false);
+                         endAction.RunOnce();
+                     }});
+}

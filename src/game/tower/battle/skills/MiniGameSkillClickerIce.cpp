@@ -1,0 +1,83 @@
+#include "game/tower/battle/skills/MiniGameSkillClickerIce.h"
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "game/core/ConfigAsset.h"
+#include "game/core/SoundPlayer.h"
+#include "game/tower/battle/MiniGameLumpet.h"
+#include "game/tower/battle/TowerSkillEffect.h"
+#include "game/tower/battle/TowerSlotFloating.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
+#include "game/tower/battle/skills/TowerSkillParticles.h"
+#include "game/ui/EffectSystem.h"
+
+REGISTER_COMPONENT(MiniGameSkillClickerIce)
+
+namespace {
+
+template <class T>
+void PlayFollowing(const Ref<Node>& node) {
+    Effects().MultiPlay<T>(
+        node->Position(),
+        [](const Ref<T>& effect) {
+            if (effect)
+                effect->SetAutoRemove(true, 1);
+        },
+        node);
+}
+
+} // namespace
+
+void MiniGameSkillClickerIce::InitEffect(const Ref<MiniGameLumpet>& unit, const TowerSkillEffect& freeze) {
+    target = unit;
+    effect = freeze;
+}
+
+void MiniGameSkillClickerIce::Update() {
+    // A block keeps the time it started with: only its cracks follow the taps.
+    if (!isInit || !Playing() || IsBroken())
+        return;
+    const float ratio = HpRatio();
+    if (halfCheck && ratio < 0.5f) {
+        halfCheck = false;
+        iceImg->sprite = Config::GetTowerImg("BossSkillIce_02");
+    }
+    if (tenPercentCheck && ratio < 0.1f) {
+        tenPercentCheck = false;
+        iceImg->sprite = Config::GetTowerImg("BossSkillIce_03");
+    }
+}
+
+void MiniGameSkillClickerIce::OnClick(Vec2 touchPosition) {
+    if (!isInit || !Playing())
+        return;
+    const Ref<Node> self = &GetNode();
+    const Vec2 at = self->Position();
+    const int stage = ColorStage(halfCheck, tenPercentCheck);
+    // Ice breaks one piece a tap, however strong the tap.
+    hp -= 1;
+    if (IsBroken())
+        ClickerDisable();
+    switch (stage) {
+    case 1: PlayFollowing<IceColorParticle1>(self); break;
+    case 2: PlayFollowing<IceColorParticle2>(self); break;
+    default: PlayFollowing<IceColorParticle3>(self); break;
+    }
+    PlaySkillParticle<IceParticle>(at);
+    PlaySound("effect_tower_ice_touch");
+    PassTapOn(touchPosition);
+}
+
+void MiniGameSkillClickerIce::ClickerDisable() {
+    MiniGameSkillClicker::ClickerDisable();
+    if (!target)
+        return;
+    if (effect)
+        target->RemoveSkillEffect(*std::exchange(effect, std::nullopt));
+    target->CalcSkillEffect();
+    target->UpdateSkillVisualEffect();
+    if (const Ref<TowerSlotFloating> floating = target->FloatingUi())
+        floating->ShowSuccess();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// An ice block over a frozen unit. It takes one hit point a tap, whatever the damage, and keeps the number it started
+// with; once broken it thaws the unit by taking its freezing effect off it. The block keeps a copy of that effect and
+// the unit's handle, so an effect that has run out or a unit that has gone is simply not found.
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "game/tower/battle/TowerSkillEffect.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
+
+#include <optional>
+
+class MiniGameLumpet;
+
+class MiniGameSkillClickerIce : public MiniGameSkillClicker {
+public:
+    void OnClick(Vec2 touchPosition) override;
+    void ClickerDisable() override;
+
+    /// The unit that the block holds and the effect that freezes it.
+    void InitEffect(const Ref<MiniGameLumpet>& unit, const TowerSkillEffect& freeze);
+
+    bool HalfCheck() const { return halfCheck; }
+    bool TenPercentCheck() const { return tenPercentCheck; }
+    const Ref<MiniGameLumpet>& Target() const { return target; }
+
+private:
+    void Update() override;
+
+    bool halfCheck = true;
+    bool tenPercentCheck = true;
+    Ref<SpriteRenderer> iceImg;
+    Ref<MiniGameLumpet> target;
+    std::optional<TowerSkillEffect> effect;
+    TEMPLATE_FIELDS(iceImg)
+};

@@ -1,0 +1,24 @@
+#include "game/tower/battle/skills/TowerSkillParticles.h"
+
+#include "engine/scene/Component.h"
+
+REGISTER_COMPONENT(BombColorParticle1)
+REGISTER_COMPONENT(BombColorParticle2)
+REGISTER_COMPONENT(BombColorParticle3)
+REGISTER_COMPONENT(BombParticle)
+REGISTER_COMPONENT(DamasColorParticle1)
+REGISTER_COMPONENT(DamasColorParticle2)
+REGISTER_COMPONENT(DamasColorParticle3)
+REGISTER_COMPONENT(DamasParticle)
+REGISTER_COMPONENT(IceColorParticle1)
+REGISTER_COMPONENT(IceColorParticle2)
+REGISTER_COMPONENT(IceColorParticle3)
+REGISTER_COMPONENT(IceParticle)
+REGISTER_COMPONENT(JailColorParticle1)
+REGISTER_COMPONENT(JailColorParticle2)
+REGISTER_COMPONENT(JailColorParticle3)
+REGISTER_COMPONENT(JailParticle)
+REGISTER_COMPONENT(ShieldColorParticle1)
+REGISTER_COMPONENT(ShieldColorParticle2)
+REGISTER_COMPONENT(ShieldColorParticle3)
+REGISTER_COMPONENT(ShieldParticle)
