@@ -24,6 +24,8 @@ constexpr float ResultDelay = 2;
 void PopupTowerEndGame::Init(bool _isWin, bool isRetry) {
     wait.Renew();
     isWin = _isWin;
+    winObj->SetActive(isWin);
+    failObj->SetActive(!isWin);
     if (isWin) {
         img->SetSprite(Config::GetTowerImg("Tower_Txt_Success"));
         outcomeText->SetText(Tr("str_tower_result_success"));

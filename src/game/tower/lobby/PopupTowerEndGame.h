@@ -25,11 +25,14 @@ private:
     void StartRetryWait();
 
     Ref<Node> outcome;
+    /// What stands behind the caption: a bright burst for a win, a grey drizzle for a loss.
+    Ref<Node> winObj;
+    Ref<Node> failObj;
     Ref<Image> img;
     /// The caption's words, which the picture leaves to each language.
     Ref<Text> outcomeText;
     bool isWin = false;
     /// Each showing waits anew; what the last one was waiting for is dropped.
     Lifetime wait;
-    TEMPLATE_FIELDS(outcome, img, outcomeText)
+    TEMPLATE_FIELDS(outcome, winObj, failObj, img, outcomeText)
 };
