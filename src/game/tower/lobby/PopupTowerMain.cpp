@@ -160,6 +160,7 @@ void ItemTowerSelect::ShowLock(bool open) const {
     lockObj2->SetActive(!open);
     textWarning->SetActive(!open);
     rewardDim->SetActive(!open);
+    namePlate->SetEnabled(open);
     SetFontMaterial(*bossName, open ? "fontBlack" : "fontDefault");
     bossName->color = Config::GetTextColor(open ? "Default_White" : "Default_Black");
     bgImage->color = open ? Color{0, 0, 0, 1} : Config::GetImageColor("TowerGray");

@@ -30,6 +30,8 @@ private:
 
     Ref<Image> bossImage;
     Ref<Image> bgImage;
+    /// The band behind an open floor's name; a locked floor's name stands on the cell itself.
+    Ref<Image> namePlate;
     Ref<Text> bossName;
     Ref<Text> curChallenge;
     Ref<Text> conditionChallenge;
@@ -50,8 +52,8 @@ private:
     Ref<Button> enterBtn;
     /// The floor's top row.
     Maybe<const Kestovan::TowerStageData> stageData;
-    TEMPLATE_FIELDS(bossImage, bgImage, bossName, curChallenge, conditionChallenge, textWarning, lockObj, lockObj2,
-                    clearObj, rewardObj, rewardIcon, rewardText, checkFloorReward, rewardDim, curStarSlider,
+    TEMPLATE_FIELDS(bossImage, bgImage, namePlate, bossName, curChallenge, conditionChallenge, textWarning, lockObj,
+                    lockObj2, clearObj, rewardObj, rewardIcon, rewardText, checkFloorReward, rewardDim, curStarSlider,
                     starTextHolder, curStarText, maxStarText, completeText, enterBtn)
 };
 
