@@ -1,3 +1,4 @@
+#include "engine/base/DateTime.h"
 #include "game/core/Config.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/SharedTables.h"
@@ -322,10 +323,25 @@ CONTENT_RULE(TheTowerShopIsComplete) {
     for (const TowerShopData& product : check.Rows<TowerShop>()) {
         check.Reward(product, product.reward_type, product.reward_idx, CardRewards::Opened);
         check.Cost(product, product.cost_type, product.cost_idx);
+        check.Expect(product, product.reward_value > 0 && product.cost_value > 0, "a product and its price are not 0");
+        check.Expect(product, product.limit != 0, "a limit is above 0, or -1 for none: a limit of 0 sells nothing");
     }
+
+    // Players are in the first period that has not ended, so the periods follow each other.
+    const TowerShopDateData* previous = nullptr;
     for (const TowerShopDateData& period : check.Rows<TowerShopDate>()) {
-        check.RefersToGroup<TowerShop>(period, &TowerShopData::group_id, period.group_id);
+        const auto products = check.RefersToGroup<TowerShop>(period, &TowerShopData::group_id, period.group_id);
+        check.Expect(period,
+                     std::ranges::any_of(products, [](const TowerShopData* product) { return product->limit > 0; }),
+                     "each group on sale has a limited product, for the lesson target that points at one");
         check.Period(period, period.start_time, period.end_time);
+        if (previous) {
+            const auto start = DateTime::Parse(period.start_time);
+            const auto before = DateTime::Parse(previous->end_time);
+            if (start && before)
+                check.Expect(period, *start >= *before, "a period starts once the one above it has ended");
+        }
+        previous = &period;
     }
     for (const TowerGachaData& entry : check.Rows<TowerGacha>()) {
         check.Text(entry, entry.name);
