@@ -15,6 +15,7 @@
 #include "game/stage/StageLookups.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/stage/screens/InGameFacilityUI.h"
+#include "game/tower/economy/PopupTowerShop.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tower/lobby/PopupTowerMain.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
@@ -175,7 +176,10 @@ Ref<Node> TutorialSystem::GetTarget(TutorialIdent id, int targetIdx, int /*targe
     case Ident::TowerStageSelect01:
     case Ident::TowerLumpetSelect01: return InTowerLobby(id);
     case Ident::TowerStageCompleteCondition: return FirstStageWithEveryStar();
-    // TODO(tower): TowerShopLimitItem is PopupTowerShop's TutoGetLimitItem()
+    case Ident::TowerShopLimitItem: {
+        const auto shop = Screens().GetUI<PopupTowerShop>();
+        return shop ? shop->TutoGetLimitItem() : nullptr;
+    }
     default: return nullptr;
     }
 }

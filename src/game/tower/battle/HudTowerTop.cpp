@@ -12,6 +12,7 @@
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/economy/PopupTowerShop.h"
 #include "game/tower/economy/PopupTowerTicket.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/Counters.h"
@@ -129,5 +130,5 @@ void HudTowerTop::OnClickCash() {
 }
 
 void HudTowerTop::OnClickShopBtn() {
-    // TODO(tower): Screens().OpenUI<PopupTowerShop>(this, [](const Ref<PopupTowerShop>& popup) { popup->Init(); });
+    Screens().OpenUI<PopupTowerShop>(this, [](const Ref<PopupTowerShop>& popup) { popup->Init(); });
 }

@@ -2,9 +2,12 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/economy/PopupTowerShop.h"
+#include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/TowerData.h"
 
@@ -60,7 +63,9 @@ void TimerSystem::UpdateTowerShopDate() {
             UserData().Save(false);
             towerShopRefresh.Set(true);
         }
-        // TODO(tower): Init() a PopupTowerShop that has been loaded
+        // A loaded shop shows the new period at once, hidden or not.
+        if (const Ref<PopupTowerShop> shop = Screens().GetUI<PopupTowerShop>())
+            shop->Init();
         return;
     }
 }

@@ -32,6 +32,7 @@
 #include "game/skills/screens/PopupFever.h"
 #include "game/stage/screens/PopupBottomFacility.h"
 #include "game/tower/battle/PopupTowerHelpRps.h"
+#include "game/tower/economy/PopupTowerShop.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tower/lobby/PopupTowerMain.h"
 #include "game/tower/lobby/PopupTowerReward.h"
@@ -121,7 +122,7 @@ private:
         case UIBaseType::PopupTowerLumpetSelect: return WaitFor<PopupTowerLumpetSelect>();
         case UIBaseType::PopupTowerWinCondition: return WaitFor<PopupTowerWinCondition>();
         case UIBaseType::PopupTowerHelpRps: return WaitFor<PopupTowerHelpRps>();
-        // TODO(tower): case UIBaseType::PopupTowerShop: return WaitFor<PopupTowerShop>();
+        case UIBaseType::PopupTowerShop: return WaitFor<PopupTowerShop>();
         case UIBaseType::PopupTowerInstantClear: return WaitFor<PopupTowerReward>();
         default: return Done();
         }

@@ -75,10 +75,11 @@ TEST_F(TimerSystemTest, OnlyANewGroupOfGoodsClearsThePurchasesAndLightsTheDot) {
                                                                "1,6,2027-01-01 00:00\n"
                                                                "2,7,2027-01-04 13:00\n"
                                                                "3,8,2027-01-04 14:00");
-    const TimerSystem& timer = *GameRoot::Instance().TimerSystem;
+    TimerSystem& timer = *GameRoot::Instance().TimerSystem;
+    timer.TowerReddotOff();
     Tower().curShopGroup = 7;
     Tower().buyData.Add(1, 3);
-    PassTime(0);
+    timer.UpdateTowerShopDate();
     EXPECT_FALSE(timer.towerShopRefresh.Get());
     EXPECT_EQ(Tower().buyData.ValueOr(1), 3);
 
