@@ -63,8 +63,9 @@ void TimerSystem::UpdateTowerShopDate() {
             UserData().Save(false);
             towerShopRefresh.Set(true);
         }
-        // A loaded shop shows the new period at once, hidden or not.
-        if (const Ref<PopupTowerShop> shop = Screens().GetUI<PopupTowerShop>())
+        // An open shop shows the new period at once. A hidden one is filled again as it next opens: filling it now
+        // would put out the red dot that tells of the new goods before anyone has seen them.
+        if (const Ref<PopupTowerShop> shop = Screens().GetUI<PopupTowerShop>(); shop && shop->IsShown())
             shop->Init();
         return;
     }

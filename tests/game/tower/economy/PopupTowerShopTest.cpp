@@ -84,6 +84,16 @@ TEST_F(PopupTowerShopTest, ALimitedProductSellsOutAndComesBackWithItsGroup) {
     EXPECT_TRUE(CanBuy(0));
 }
 
+TEST_F(PopupTowerShopTest, AClosedShopLeavesTheRedDotOfTheNextPeriodLit) {
+    OpenShop(0);
+    Play("tap PopupTowerShop/closeBtn\n gone PopupTowerShop");
+    PassTime(3600);
+    EXPECT_TRUE(Timers().towerShopRefresh.Get());
+    Play("shop-popup\n until PopupTowerShop/ItemTowerShop");
+    EXPECT_FALSE(Timers().towerShopRefresh.Get());
+    EXPECT_EQ(Find<PopupTowerShop>("PopupTowerShop")->Items().size(), 1) << "it opens on the new period's goods";
+}
+
 TEST_F(PopupTowerShopTest, EachKindOfProductShowsItsAmountCounterAndOdds) {
     OpenShop(1000);
     const struct {
