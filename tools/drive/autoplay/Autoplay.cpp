@@ -200,7 +200,8 @@ private:
 DRIVE_COMMAND("autoplay STAGE|tower N [ALOUD]",
               "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints "
               "each stage's seconds and keeps them as $played1, $away1, $wait1 and so on. `tower N` wins the tower's "
-              "next N stages and prints each battle. 1 also prints all that it does",
+              "next N stages and prints each battle with the bosses' skills that it met and how each went, and keeps "
+              "$tower_skill_kinds, $tower_skills_countered and $tower_skills_failed. 1 also prints all that it does",
               [](Script& script, const std::string& what, std::optional<int> first, std::optional<int> second) {
                   if (what == "tower") {
                       if (!first || *first < 1)

@@ -1,6 +1,11 @@
 // The tower, climbed by a player who never pays and never watches an advert: up through the lobby, four Lumpets
 // picked for their power and their type against the boss, a ticket, and the boss drummed on until it falls or the
 // time runs out. An empty stock of tickets is waited out with the game put away.
+//
+// A boss's skill is answered as a person with a mouse answers it, from what shows: after a moment to take it in, the
+// objects that it puts up are tapped where they stand, the most pressing first, the plank is tipped back against its
+// tilt, a shield is tapped until it breaks, and skulls are drummed down with the boss. Now and then, by the session's
+// dice, a tap lands beside its mark or the player looks up late.
 
 #include "drive/Failure.h"
 #include "drive/Finger.h"
@@ -25,9 +30,14 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerRps.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
+#include "game/tower/battle/skills/SkillBalance.h"
+#include "game/tower/battle/skills/SkillShield.h"
 #include "game/tower/economy/TowerUtility.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
@@ -38,7 +48,13 @@
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/TowerData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <set>
 
 namespace Drive {
 
@@ -55,6 +71,17 @@ constexpr double GlanceSeconds = 0.4;
 /// For a lesson or a story to start.
 constexpr double SettleSeconds = 3;
 constexpr double LookRoundSeconds = 12;
+/// The time it takes to see that a skill has begun and to reach for it, and a glance from one object to the next.
+constexpr double ReactionSeconds[] = {0.45, 0.9};
+constexpr double RetargetSeconds[] = {0.15, 0.3};
+/// Now and then the player is looking elsewhere and takes this long.
+constexpr double LateChance = 0.06;
+constexpr double LateSeconds[] = {2.5, 4.5};
+/// A tap that lands beside its mark, by about a fingertip, or on the wrong half for the plank.
+constexpr double MissChance = 0.06;
+constexpr float MissPixels[] = {90, 150};
+/// How far ahead the eye reads the plank's swing.
+constexpr float PlankLookAheadSeconds = 0.4f;
 /// After so many losses on one stage it gives up.
 constexpr int MostLosses = 12;
 /// No way through the lobby, a battle and its result takes a willing player longer.
@@ -114,9 +141,38 @@ std::vector<Ref<T>> OnTop() {
     return found;
 }
 
+constexpr std::string_view SkillNames[] = {"Blink", "Stroke", "Balance", "Drop", "Skull", "Shield", "Ice", "Jail"};
+enum SkillKind { Blink = 1, Stroke, Balance, Drop, Skull, Shield, Ice, Jail };
+
+std::string_view SkillName(int type) {
+    return type >= 1 && type <= static_cast<int>(std::size(SkillNames)) ? SkillNames[type - 1] : "an unknown skill";
+}
+
+/// One skill of the boss as the player met it.
+struct SkillMet {
+    enum class Outcome { Open, Countered, Failed, Unfinished };
+
+    Ref<MiniGameBossSkillBase> skill;
+    int type = 0;
+    /// On the battle's clock: when the player has taken it in and starts to answer.
+    double answersFrom = 0;
+    Outcome outcome = Outcome::Open;
+};
+
+std::string_view OutcomeName(SkillMet::Outcome outcome) {
+    switch (outcome) {
+    case SkillMet::Outcome::Countered: return "countered";
+    case SkillMet::Outcome::Failed: return "failed";
+    case SkillMet::Outcome::Unfinished: return "cut short";
+    case SkillMet::Outcome::Open: break;
+    }
+    return "still open";
+}
+
 class Climber {
 public:
-    Climber(Script& played, bool isAloud) : script(played), player(played.GetSession()) {
+    Climber(Script& played, bool isAloud)
+        : script(played), player(played.GetSession()), dice(played.GetSession().Seed() * 7919 + 23) {
         player.timesheet.isAloud = isAloud;
     }
 
@@ -134,6 +190,15 @@ public:
                 ClearStage(*row);
             }
             LeaveBattle();
+            std::vector<std::string> kinds;
+            for (const int type : kindsMet)
+                kinds.emplace_back(SkillName(type));
+            fmt::print("tower skills met: {} of {} kinds ({})\n", kindsMet.size(), std::size(SkillNames),
+                       fmt::join(kinds, ", "));
+            std::fflush(stdout);
+            script.Remember("tower_skill_kinds", std::to_string(kindsMet.size()));
+            script.Remember("tower_skills_countered", std::to_string(countered));
+            script.Remember("tower_skills_failed", std::to_string(failed));
         } catch (const Failure& failure) {
             Fail("{}\nlast tap missed: {}\n{}", failure.what(), player.hand.lastMiss, player.timesheet.LastNotes());
         }
@@ -185,6 +250,8 @@ private:
                 Fail("floor {} stage {} took too long; {}", row.stage, row.stage_order, Describe());
             const Ref<MiniGameTower> battle = TowerBattle();
             const State state = battle ? battle->State().Get() : State::Idle;
+            if (battle)
+                WatchSkills(*battle);
             if (battle && state == State::Playing) {
                 if (playingSince < 0)
                     playingSince = Time::Game();
@@ -206,6 +273,19 @@ private:
         fmt::print("tower floor {} stage {:2}: {}, {:.0f} s, {} stars, {} tickets left, a team of {:.0f}%\n", row.stage,
                    row.stage_order, won ? "won" : "lost", seconds, StarsOf(row.idx),
                    UserData().towerData->ticketCount.Get(), TeamPower(row) * 100);
+        for (SkillMet& met : skillsMet) {
+            if (met.outcome == SkillMet::Outcome::Open)
+                met.outcome = SkillMet::Outcome::Unfinished;
+            countered += met.outcome == SkillMet::Outcome::Countered;
+            failed += met.outcome == SkillMet::Outcome::Failed;
+        }
+        if (!skillsMet.empty()) {
+            std::vector<std::string> skills;
+            for (const SkillMet& met : skillsMet)
+                skills.push_back(fmt::format("{} {}", SkillName(met.type), OutcomeName(met.outcome)));
+            fmt::print("  skills: {}\n", fmt::join(skills, ", "));
+        }
+        skillsMet.clear();
         std::fflush(stdout);
         player.timesheet.Achieve(
             fmt::format("{} floor {} stage {}", won ? "wins" : "loses", row.stage, row.stage_order));
@@ -239,6 +319,10 @@ private:
             return OnResult(row);
         if (top == "PopupTowerRewardRetry")
             return Decline("PopupTowerRewardRetry/closeBtn");
+        const Ref<MiniGameTower> battle = TowerBattle();
+        // The debuff's banner takes no taps, and the battle goes on under it.
+        if (top == "PopupTowerDebuffCut" && battle && battle->State().Get() == State::Playing)
+            return Answer();
         if (top == "PopupTowerEndGame" || top == "PopupTowerCountDown")
             return hand.Rest(GlanceSeconds);
         if (top == "PopupTowerTicket")
@@ -248,9 +332,8 @@ private:
                 hand.Rest(GlanceSeconds);
             return;
         }
-        const Ref<MiniGameTower> battle = TowerBattle();
         if (battle && battle->State().Get() == State::Playing)
-            return Drum();
+            return Answer();
         if (battle && battle->State().Get() != State::Idle)
             return hand.Rest(GlanceSeconds);
         if (Target("HudOutGameBottom").Find()) {
@@ -371,12 +454,119 @@ private:
         hand.Tap(Target("PopupTowerComplete/goStageSelectBtn"));
     }
 
+    double Between(const double (&range)[2]) {
+        return std::uniform_real_distribution<double>(range[0], range[1])(dice);
+    }
+    bool Chance(double chance) { return std::bernoulli_distribution(chance)(dice); }
+
+    /// Notes each skill of the boss as it shows, and how it went once the boss's bubble says so.
+    void WatchSkills(const MiniGameTower& battle) {
+        const Ref<MiniGameBoss>& boss = battle.Boss();
+        if (!boss)
+            return;
+        for (const Ref<MiniGameBossSkillBase>& skill : boss->RunningSkills())
+            if (skill && std::ranges::none_of(skillsMet, [&](const SkillMet& met) { return met.skill == skill; })) {
+                const double reaction = Chance(LateChance) ? Between(LateSeconds) : Between(ReactionSeconds);
+                skillsMet.push_back({skill, skill->SkillData().type, Time::Game() + reaction});
+                kindsMet.insert(skill->SkillData().type);
+                player.timesheet.Note(fmt::format("sees the boss cast {}", SkillName(skill->SkillData().type)));
+            }
+        for (SkillMet& met : skillsMet)
+            if (met.outcome == SkillMet::Outcome::Open && (!met.skill || met.skill->IsChecked()))
+                met.outcome = OutcomeShown(battle);
+    }
+
+    /// What the boss's bubble says of the skill that has just ended: its taunt over a debuff, or its dismay.
+    static SkillMet::Outcome OutcomeShown(const MiniGameTower& battle) {
+        const Ref<Node> boss = &battle.Boss()->GetNode();
+        if (Below(boss, "feedbackObj"))
+            return Below(boss, "feedbackDebuffObj") ? SkillMet::Outcome::Failed : SkillMet::Outcome::Countered;
+        return battle.State().Get() == State::Playing ? SkillMet::Outcome::Countered : SkillMet::Outcome::Unfinished;
+    }
+
+    /// The skill that the player is answering now, once it has taken it in.
+    const SkillMet* Answering() const {
+        for (const SkillMet& met : skillsMet)
+            if (met.outcome == SkillMet::Outcome::Open && met.skill && !met.skill->IsChecked())
+                return Time::Game() >= met.answersFrom ? &met : nullptr;
+        return nullptr;
+    }
+
+    /// One tap of the battle, on the boss or on what its skill asks for.
+    void Answer() {
+        const SkillMet* const met = Answering();
+        if (!met)
+            return Drum();
+        switch (met->type) {
+        case Balance: return TipPlank(met->skill.As<SkillBalance>());
+        case Shield: return BreakShield(met->skill.As<SkillShield>());
+        case Skull: return Drum();
+        default: return BreakObject(*met->skill);
+        }
+    }
+
     /// As fast as a thumb goes, on the boss.
     void Drum() {
         const Ref<Node> area = Target("tapArea").Find();
-        const Vec2 point = area ? Input::CenterOf(*area) : ScreenSize / 2;
+        Strike(area ? Input::CenterOf(*area) : ScreenSize / 2);
+    }
+
+    void Strike(Vec2 point) {
         Finger(session()).Press(point, DrumPressSeconds);
         player.hand.Rest(DrumSeconds - DrumPressSeconds);
+    }
+
+    /// Where a tap aimed at `point` lands.
+    Vec2 Aim(Vec2 point) {
+        if (!Chance(MissChance))
+            return point;
+        const float turn = std::uniform_real_distribution<float>(0, 2 * std::numbers::pi_v<float>)(dice);
+        const float by = std::uniform_real_distribution<float>(MissPixels[0], MissPixels[1])(dice);
+        return point + Vec2{std::cos(turn), std::sin(turn)} * by;
+    }
+
+    static bool OnScreen(Vec2 point) { return Rect{{0, 0}, ScreenSize}.Contains(point); }
+
+    /// The star, car, bomb, block or cage to tap: the one in hand until it breaks, then the one with least time left.
+    void BreakObject(const MiniGameBossSkillBase& skill) {
+        const auto stands = [](const Ref<MiniGameSkillClicker>& object) {
+            return object && object->IsInit() && !object->IsBroken() && object->GetNode().IsActive() &&
+                   OnScreen(Input::CenterOf(object->GetNode()));
+        };
+        if (!stands(aimedAt)) {
+            Ref<MiniGameSkillClicker> next;
+            for (const Ref<MiniGameSkillClicker>& object :
+                 skill.GetNode().GetComponentsInChildren<MiniGameSkillClicker>())
+                if (stands(object) && (!next || object->Timer() < next->Timer()))
+                    next = object;
+            // Nothing to break yet (ice forms a second in) or any more: back to the boss.
+            if (!next)
+                return Drum();
+            aimedAt = next;
+            return player.hand.Rest(Between(RetargetSeconds));
+        }
+        Strike(Aim(Input::CenterOf(aimedAt->GetNode())));
+    }
+
+    void BreakShield(const Ref<SkillShield>& shield) {
+        if (!shield || shield->Hp() <= BigInt() || !shield->ClickBlock())
+            return Drum();
+        const Vec2 point = Input::CenterOf(shield->ClickBlock()->GetNode());
+        if (!OnScreen(point))
+            return Drum();
+        Strike(Aim(point));
+    }
+
+    /// A tap on the half of the screen that tips the plank back towards level, by how it leans and swings.
+    void TipPlank(const Ref<SkillBalance>& plank) {
+        if (!plank)
+            return Drum();
+        const float ahead = plank->EulerAngle() + PlankLookAheadSeconds * plank->AngularSpeed();
+        // A tap on the left half turns it counter-clockwise, one on the right clockwise.
+        const bool right = (ahead > 0) != Chance(MissChance);
+        const Ref<Node> area = Target("tapArea").Find();
+        const float y = area ? Input::CenterOf(*area).y : ScreenSize.y / 2;
+        Strike({ScreenSize.x * (right ? 0.75f : 0.25f), y});
     }
 
     /// Ends a run standing in the lobby, with no battle going on.
@@ -393,6 +583,13 @@ private:
 
     Script& script;
     Player player;
+    std::mt19937_64 dice;
+    /// The skills of this battle, in the order that they came.
+    std::vector<SkillMet> skillsMet;
+    std::set<int> kindsMet;
+    int countered = 0;
+    int failed = 0;
+    Ref<MiniGameSkillClicker> aimedAt;
     int losses = 0;
     bool wantsRice = false;
     double onStageSince = -1;
