@@ -41,7 +41,7 @@ using namespace Kestovan;
 using State = MiniGameTower::TowerState;
 
 constexpr int Blink = 101;     // 3 stars, 4 s
-constexpr int Stroke = 201;    // 2 cars, 6 s
+constexpr int Stroke = 201;    // 2 cars, 7 s
 constexpr int Drop = 401;      // 2 bombs, 6 s
 constexpr int OnEveryUnit = 5; // a unit skill borrowed as a debuff that falls on all four
 constexpr int NoSuchDebuff = 987654;
@@ -131,18 +131,17 @@ TEST_F(CounterTapSkillsTest, ASkillLeftStandingAtItsTimeOutFailsAndTheBossKeepsN
     struct Case {
         const char* name;
         std::function<Ref<CounterTapSkill>()> cast;
-        float seconds;
     };
     const std::vector<Case> cases = {
-        {"Blink", [this] { return Ref<CounterTapSkill>(Cast<SkillBlink>(Blink)); }, 4},
-        {"Stroke", [this] { return Ref<CounterTapSkill>(Cast<SkillStroke>(Stroke)); }, 6},
-        {"Drop", [this] { return Ref<CounterTapSkill>(Cast<SkillDrop>(Drop)); }, 6},
+        {"Blink", [this] { return Ref<CounterTapSkill>(Cast<SkillBlink>(Blink)); }},
+        {"Stroke", [this] { return Ref<CounterTapSkill>(Cast<SkillStroke>(Stroke)); }},
+        {"Drop", [this] { return Ref<CounterTapSkill>(Cast<SkillDrop>(Drop)); }},
     };
     for (const Case& test : cases) {
         Battle()->SetPerfect(true);
         const Ref<CounterTapSkill> skill = test.cast();
         ASSERT_TRUE(skill) << test.name;
-        session.Wait(test.seconds - 0.3);
+        session.Wait(skill->SkillData().time - 0.3);
         EXPECT_FALSE(skill->IsChecked()) << test.name;
         session.Wait(0.5);
         EXPECT_FALSE(skill) << test.name;
