@@ -466,10 +466,13 @@ private:
             return;
         for (const Ref<MiniGameBossSkillBase>& skill : boss->RunningSkills())
             if (skill && std::ranges::none_of(skillsMet, [&](const SkillMet& met) { return met.skill == skill; })) {
-                const double reaction = Chance(LateChance) ? Between(LateSeconds) : Between(ReactionSeconds);
+                const bool late = Chance(LateChance);
+                const double reaction = late ? Between(LateSeconds) : Between(ReactionSeconds);
                 skillsMet.push_back({skill, skill->SkillData().type, Time::Game() + reaction});
                 kindsMet.insert(skill->SkillData().type);
-                player.timesheet.Note(fmt::format("sees the boss cast {}", SkillName(skill->SkillData().type)));
+                player.timesheet.Note(fmt::format("sees the boss cast {} and answers {:.1f} s later{}",
+                                                  SkillName(skill->SkillData().type), reaction,
+                                                  late ? ", having looked away" : ""));
             }
         for (SkillMet& met : skillsMet)
             if (met.outcome == SkillMet::Outcome::Open && (!met.skill || met.skill->IsChecked()))
@@ -520,6 +523,7 @@ private:
     Vec2 Aim(Vec2 point) {
         if (!Chance(MissChance))
             return point;
+        player.timesheet.Note("taps beside its mark");
         const float turn = std::uniform_real_distribution<float>(0, 2 * std::numbers::pi_v<float>)(dice);
         const float by = std::uniform_real_distribution<float>(MissPixels[0], MissPixels[1])(dice);
         return point + Vec2{std::cos(turn), std::sin(turn)} * by;
