@@ -26,9 +26,6 @@ public:
     void OnClickClose();
     void OnClickInstantClear();
 
-    /// The back key closes as the button does, so the totals still fly.
-    void OnBackKey() override { OnClickClose(); }
-
 private:
     void OnCreate() override;
     void SetText();
