@@ -12,8 +12,10 @@
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
@@ -39,6 +41,20 @@ constexpr double StuckClockSeconds = 2;
 /// The countdown takes four seconds, and what may come before it (a story, the first battle's lesson) waits for the
 /// player while it is on the screen; with neither, a battle that has not started by then never will.
 constexpr double StuckReadySeconds = 15;
+/// A boss's skill that counts down does so on the battle's clock; one whose timer stands this long while that clock
+/// runs will never be decided.
+constexpr double StuckSkillSeconds = 2;
+
+/// The running skill that counts its time down, not yet decided. A shield and an ice wait for the player's taps.
+Ref<MiniGameBossSkillBase> CountingSkill(const MiniGameTower& battle) {
+    for (const Ref<MiniGameBossSkillBase>& skill : battle.Boss()->RunningSkills()) {
+        const auto type = static_cast<TowerBossSkillType>(skill->SkillData().type);
+        if (type != TowerBossSkillType::Shield && type != TowerBossSkillType::Ice && skill->IsInit() &&
+            !skill->IsChecked() && skill->Timer() > 0)
+            return skill;
+    }
+    return {};
+}
 
 void CheckBalance(std::string_view name, const BigInt& balance) {
     if (balance < 0)
@@ -91,6 +107,10 @@ void Watchdog::CheckBattle() {
     const State state = battle ? battle->State().Get() : State::Idle;
     const double now = Time::Game();
 
+    const bool isClockRunning = state == State::Playing && battle->GameTime().Get() != lastClock;
+    lastClock = battle ? battle->GameTime().Get() : 0;
+    CheckSkill(battle, isClockRunning);
+
     if (state != State::Playing) {
         battleClockSince = -1;
     } else if (battleClockSince < 0 || battle->GameTime().Get() != battleClock) {
@@ -111,6 +131,25 @@ void Watchdog::CheckBattle() {
     } else if (now - readySince > StuckReadySeconds) {
         Fail("the tower battle has waited to start for {:.0f} s with nothing on the screen to hold it",
              now - readySince);
+    }
+}
+
+void Watchdog::CheckSkill(const Ref<MiniGameTower>& battle, bool isClockRunning) {
+    const Ref<MiniGameBossSkillBase> counting = isClockRunning ? CountingSkill(*battle) : Ref<MiniGameBossSkillBase>();
+    if (!counting) {
+        // Whatever stands the battle's clock stands the skills' too; their watch starts again once it runs.
+        skill = {};
+        skillTimerSince = -1;
+        return;
+    }
+    const double now = Time::Game();
+    if (counting != skill || counting->Timer() != skillTimer) {
+        skill = counting;
+        skillTimer = counting->Timer();
+        skillTimerSince = now;
+    } else if (now - skillTimerSince > StuckSkillSeconds) {
+        Fail("the boss's skill {} is alive with the battle in play, and its timer has stood at {:.2f} s for {:.1f} s",
+             counting->SkillData().idx, skillTimer, now - skillTimerSince);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 class InGameLumpet;
+class MiniGameBossSkillBase;
+class MiniGameTower;
 class Node;
 
 namespace Drive {
@@ -14,8 +16,9 @@ namespace Drive {
 /// Watches a running game for what must never happen, whatever the player does.
 class Watchdog {
 public:
-    /// Fails on a negative balance, on a walker that has stood for too long with nothing to wait for, and on a tower
-    /// battle that has stopped: in play with its clock standing, or still waiting to start long after its countdown.
+    /// Fails on a negative balance, on a walker that has stood for too long with nothing to wait for, on a tower
+    /// battle that has stopped (in play with its clock standing, or still waiting to start long after its countdown)
+    /// and on a boss's skill that has stopped: its countdown standing while the battle's clock runs.
     void Check();
 
 private:
@@ -28,12 +31,18 @@ private:
 
     void CheckWalkers();
     void CheckBattle();
+    void CheckSkill(const Ref<MiniGameTower>& battle, bool isClockRunning);
 
     std::vector<Sighting> sightings;
     /// The battle's clock when it was last seen to move, in play, and when that was; and since when it has waited.
     float battleClock = 0;
     double battleClockSince = -1;
     double readySince = -1;
+    /// The battle's clock at the last look, and the counting skill that was watched, its timer and since when.
+    float lastClock = 0;
+    Ref<MiniGameBossSkillBase> skill;
+    float skillTimer = 0;
+    double skillTimerSince = -1;
 };
 
 /// The first node of that name that a tap would get to now.
