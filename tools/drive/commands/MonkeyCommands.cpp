@@ -21,8 +21,12 @@
 #include "game/core/GameType.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
+#include "game/tower/battle/skills/SkillShield.h"
 #include "game/tower/economy/TowerUtility.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -300,16 +304,38 @@ private:
         return true;
     }
 
+    /// What stands of the boss's skills to be tapped: their stars, cars, bombs, blocks and cages, and a shield.
+    static std::vector<Ref<Node>> SkillObjects(const MiniGameTower& battle) {
+        std::vector<Ref<Node>> objects;
+        for (const Ref<MiniGameBossSkillBase>& skill : battle.Boss()->RunningSkills()) {
+            for (const Ref<MiniGameSkillClicker>& clicker :
+                 skill->GetNode().GetComponentsInChildren<MiniGameSkillClicker>())
+                if (clicker->IsInit() && !clicker->IsBroken() && clicker->GetNode().IsActive())
+                    objects.emplace_back(&clicker->GetNode());
+            if (const Ref<SkillShield> shield = skill.As<SkillShield>(); shield && shield->ClickBlock())
+                objects.emplace_back(&shield->ClickBlock()->GetNode());
+        }
+        std::erase_if(objects,
+                      [](const Ref<Node>& node) { return !Rect{{0, 0}, ScreenSize}.Contains(Input::CenterOf(*node)); });
+        return objects;
+    }
+
     /// Drums on the boss, pauses, gives up, retries, or takes one of the lobby's ways on or back.
     void PlayTower() {
         const Ref<MiniGameTower> battle = TowerBattle();
         const bool isInPlay =
             battle && battle->State().Get() == MiniGameTower::TowerState::Playing && Screens().GetOpenPopupCount() == 0;
         if (isInPlay && !OneIn(4)) {
+            const std::vector<Ref<Node>> answers = SkillObjects(*battle);
             const Ref<Node> area = FindInReach("tapArea");
-            const Vec2 point = area ? Input::CenterOf(*area) : ScreenSize / 2;
+            Vec2 point = area ? Input::CenterOf(*area) : ScreenSize / 2;
+            // A boss's skill on the battle is answered about half the time, on one of its objects where it stands.
+            const bool isAnswer = !answers.empty() && OneIn(2);
+            if (isAnswer)
+                point = Input::CenterOf(*answers[random.Exclusive(0, static_cast<int>(answers.size()))]);
             const int taps = random.Inclusive(1, LongestDrum);
-            Note(fmt::format("drum {} times", taps));
+            Note(isAnswer ? fmt::format("drum {} times on the boss's skill", taps)
+                          : fmt::format("drum {} times", taps));
             for (int tap = 0; tap < taps; ++tap) {
                 finger.Press(point, 0);
                 session.Wait(DrumSeconds, RestFrameSeconds);
