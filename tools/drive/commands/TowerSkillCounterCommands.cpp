@@ -56,6 +56,16 @@ BigInt TapsLeft(const Ref<MiniGameBossSkillBase>& skill) {
     return BigInt();
 }
 
+Ref<MiniGameLumpet> Unit(int slot) {
+    const Ref<MiniGameTower> tower = TowerBattle();
+    if (!tower)
+        Fail("no tower battle is on");
+    const auto& units = tower->GetTowerLumpetList();
+    if (slot < 0 || slot >= static_cast<int>(units.size()) || !units[slot])
+        Fail("the battle has no unit in slot {}", slot);
+    return units[slot];
+}
+
 int Standing(const Ref<MiniGameBossSkillBase>& skill) {
     if (const Ref<SkillSkull> skull = skill.As<SkillSkull>())
         return static_cast<int>(std::ranges::count_if(skull->HpList(), [](const BigInt& hp) { return hp > BigInt(); }));
@@ -91,6 +101,14 @@ DRIVE_VALUE(
         const Ref<MiniGameBossSkillBase> skill = Running();
         return skill ? TapsLeft(skill) : BigInt();
     });
+DRIVE_VALUE("tower-unit-warned SLOT", "that unit's warning marker shows: a boss's skill names it", [](int slot) {
+    const Ref<Node> marker = Unit(slot)->GetNode().Find("warningObj");
+    return marker && marker->IsActive();
+});
+DRIVE_VALUE("tower-unit-debuffed SLOT IDX", "that unit carries an effect of that TowerSkill row",
+            [](int slot, int idx) {
+                return std::ranges::count(Unit(slot)->SkillEffectList(), idx, &TowerSkillEffect::skillIdx) > 0;
+            });
 DRIVE_VALUE("tower-debuffed IDX", "how many of the battle's units carry an effect of that TowerSkill row", [](int idx) {
     const Ref<MiniGameTower> tower = TowerBattle();
     if (!tower)
