@@ -1,5 +1,6 @@
 // The cost of the busiest tower battle: a floor's boss with its three background pieces, four units whose skills go
-// off one after another, and a player tapping fast enough to keep a stream of damage numbers and tap effects rising.
+// off one after another, the boss's bombs dropping on them, and a player tapping fast enough to keep a stream of
+// damage numbers and tap effects rising, and fragments bursting from the bombs.
 
 #include "bench/Frames.h"
 #include "drive/Script.h"
@@ -8,7 +9,9 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/Graphic.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
@@ -16,6 +19,8 @@
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillEffect.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
+#include "game/tower/battle/skills/MiniGameSkillClicker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +52,11 @@ constexpr int FramesPerRound = 480;
 constexpr float LowSeconds = 10;
 constexpr float TopUpSeconds = 30;
 constexpr int HealBelowParts = 4;
+/// The boss always has a skill up: its three bombs, each a counter with hit points that bursts into fragments at a
+/// tap. Every other tap goes to one of them while they stand; once they are gone the boss drops its next three, the
+/// cut-in that announces them having had its time.
+constexpr int BombsSkill = 402;
+constexpr int FramesBetweenCasts = 180;
 
 class BusyBattle {
 public:
@@ -58,13 +68,25 @@ public:
     void Step() {
         if (frame % FramesPerRound == 0)
             ChargeAllSkills();
-        if (frame % FramesPerTap == 0)
-            Input::Post({.kind = InputEvent::Kind::Down, .position = TapPoints[tap % TapPoints.size()]});
-        else if (frame % FramesPerTap == 1)
-            Input::Post({.kind = InputEvent::Kind::Up, .position = TapPoints[tap++ % TapPoints.size()]});
+        const Ref<MiniGameBoss>& boss = tower->Boss();
+        if (frame - castFrame >= FramesBetweenCasts && boss->RunningSkills().empty()) {
+            boss->OnSkill(BombsSkill);
+            castFrame = frame;
+        }
+        if (frame % FramesPerTap == 0) {
+            tapPoint = TapPoints[tap % TapPoints.size()];
+            if (tap % 2 == 1)
+                if (const Ref<MiniGameSkillClicker> bomb = StandingBomb()) {
+                    tapPoint = Input::CenterOf(bomb->GetNode());
+                    ++bombTaps;
+                }
+            Input::Post({.kind = InputEvent::Kind::Down, .position = tapPoint});
+        } else if (frame % FramesPerTap == 1) {
+            Input::Post({.kind = InputEvent::Kind::Up, .position = tapPoint});
+            ++tap;
+        }
         if (tower->GameTime().Get() < LowSeconds)
             tower->AddGameTime(TopUpSeconds);
-        const Ref<MiniGameBoss>& boss = tower->Boss();
         if (boss->Hp().Get() * BigInt(HealBelowParts) < boss->MaxHp())
             boss->Hit(boss->Hp().Get() - boss->MaxHp());
         ++frame;
@@ -73,6 +95,8 @@ public:
 
     /// Whether the fight is still on; a benchmark that ends in a won or a lost battle measured something else.
     bool Fighting() const { return tower->State().Get() == MiniGameTower::TowerState::Playing; }
+    /// How many taps went to the boss's bombs; with none, the busiest moment was not measured.
+    int BombTaps() const { return bombTaps; }
 
     Drive::Session session;
 
@@ -84,14 +108,30 @@ private:
             unit->ApplySkillEffect(TowerSkillEffect(0, Kestovan::TowerSkillType::CoolTime, 100, now));
     }
 
+    /// One of the boss's bombs that still stands on the screen, or none.
+    Ref<MiniGameSkillClicker> StandingBomb() const {
+        for (const Ref<MiniGameBossSkillBase>& skill : tower->Boss()->RunningSkills())
+            for (const Ref<MiniGameSkillClicker>& bomb :
+                 skill->GetNode().GetComponentsInChildren<MiniGameSkillClicker>())
+                if (bomb->IsInit() && !bomb->IsBroken() && bomb->GetNode().IsActive() &&
+                    Rect{{0, 0}, ScreenSize}.Contains(Input::CenterOf(bomb->GetNode())))
+                    return bomb;
+        return {};
+    }
+
     Ref<MiniGameTower> tower;
     int frame = 0;
+    int castFrame = -FramesBetweenCasts;
     size_t tap = 0;
+    Vec2 tapPoint;
+    int bombTaps = 0;
 };
 
 void Finish(benchmark::State& state, BusyBattle& battle) {
     if (!battle.Fighting())
         state.SkipWithError("the battle ended while it was measured");
+    else if (battle.BombTaps() == 0)
+        state.SkipWithError("the boss's bombs were never up to be tapped");
     battle.session.Finish();
 }
 
