@@ -11,6 +11,7 @@
 #include "engine/machine/Display.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -26,6 +27,13 @@ constexpr float EnlargementOctaves = 0.22f;
 constexpr float CoarsestOctave = -3;
 /// How far a rim may reach beyond its sprite, in pixels of the screen.
 constexpr float RimAllowance = 16;
+/// How many batches back a quad may join one of its kind, past those that lie clear of it.
+constexpr int BatchesLookedBack = 32;
+/// How many quads of a batch that a quad comes near are looked at one by one.
+constexpr size_t QuadsLookedAt = 64;
+/// In pixels of the frame: how far apart two quads must lie for their order not to matter, whatever edge pixels the
+/// renderer fills.
+constexpr float OverlapMargin = 1;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -267,44 +275,99 @@ void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad,
         // Nothing under a full-screen backdrop needs drawing.
         list.vertices.clear();
         list.batches.clear();
+        runs.clear();
+        placed.clear();
     }
 
     const bool large = partOfLargeArea || seen.Size().x * seen.Size().y >= LargeArea;
-    bool blended = !opaque || !large;
-    DrawList::Batch* const last = list.batches.empty() ? nullptr : &list.batches.back();
-    std::array<Vertex, 4> placed = quad;
-    // Each change of texture or blending starts a batch, which a software renderer pays for far beyond its pixels. A
-    // flat colour needs no texture: drawn from the white of the page beside it, it stays in that page's run, and the
-    // flat colours before a page's first patch take that page too. White is white however it is sampled, and an
-    // opaque colour that is blended covers what lies beneath all the same.
-    bool anySampling = false;
-    if (!texture && last && last->clip == scissor && (!blended || last->blended)) {
-        const std::optional<Vec2> white = last->texture ? atlas.WhiteOn(last->texture) : std::nullopt;
-        if (!last->texture || white) {
-            texture = last->texture;
-            if (white)
-                for (Vertex& vertex : placed)
-                    vertex.uv = *white;
-            blended = last->blended;
-            anySampling = true;
+    const bool blended = !opaque || !large;
+    const bool flat = !texture;
+    // A large picture drawn texel for pixel needs a batch of its own that samples the nearest texels, which small ones
+    // of that kind may join; any other picture needs a batch that blends four texels. Small pictures look the same
+    // either way, so they keep the batches together. A flat colour needs no texture: drawn from the white of a page,
+    // it joins that page's batch however it samples, and an opaque colour that is blended covers what lies beneath all
+    // the same. The flat colours before a page's first picture take that page too.
+    const auto joins = [&](DrawList::Batch& batch) {
+        if (batch.clip != scissor)
+            return false;
+        if (flat)
+            return (!blended || batch.blended) && (!batch.texture || atlas.WhiteOn(batch.texture));
+        if (batch.blended != blended)
+            return false;
+        if (batch.texture == texture)
+            return batch.exact ? exact : !(exact && large);
+        if (batch.texture || !atlas.WhiteOn(texture))
+            return false;
+        batch.texture = texture;
+        batch.exact = exact && large;
+        return true;
+    };
+
+    // Each batch costs a software renderer far beyond its pixels, so a quad joins the latest batch of its kind that
+    // nothing drawn since comes near: drawn earlier, it changes no pixel. The damage numbers, effects and pictures of
+    // a busy screen take turns between pages, yet seldom cover each other.
+    const Rect reach = Grown(seen, {OverlapMargin, OverlapMargin});
+    const int count = Count(list.batches);
+    int joined = -1;
+    for (int index = count - 1; index >= std::max(0, count - BatchesLookedBack); --index) {
+        if (joins(list.batches[index])) {
+            joined = index;
+            break;
         }
-    } else if (texture && last && !last->texture && last->clip == scissor && last->blended == blended) {
-        if (const std::optional<Vec2> white = atlas.WhiteOn(texture)) {
-            for (int vertex = last->firstVertex; vertex < last->firstVertex + last->vertexCount; ++vertex)
-                list.vertices[vertex].uv = *white;
-            last->texture = texture;
-            last->exact = exact && large;
-        }
+        if (runs[index].Overlaps(reach))
+            break;
+    }
+    if (joined < 0) {
+        joined = count;
+        list.batches.push_back({texture, scissor, blended, (exact || !texture) && large, 0, 0});
+        runs.push_back({seen, {}});
     }
 
-    // A large picture drawn texel for pixel starts a batch of its own that samples the nearest texels, which small
-    // ones of that kind may join; any other quad needs a batch that blends four texels. Small pictures look the same
-    // either way, so they keep the batches together.
-    const bool fits = last && (anySampling || (last->exact ? exact : !(exact && large)));
-    if (!fits || last->texture != texture || last->blended != blended || last->clip != scissor)
-        list.batches.push_back({texture, scissor, blended, (exact || !texture) && large, Count(list.vertices)});
     // One by one: a general insertion of four costs several times their copy.
-    for (const Vertex& vertex : placed)
+    for (const Vertex& vertex : quad)
         list.vertices.push_back(vertex);
-    list.batches.back().vertexCount += Count(placed);
+    list.batches[joined].vertexCount += Count(quad);
+    Run& run = runs[joined];
+    run.bounds = {{std::min(run.bounds.min.x, seen.min.x), std::min(run.bounds.min.y, seen.min.y)},
+                  {std::max(run.bounds.max.x, seen.max.x), std::max(run.bounds.max.y, seen.max.y)}};
+    run.quads.push_back(seen);
+    placed.push_back({static_cast<uint32_t>(joined), flat});
+}
+
+bool Painter::Run::Overlaps(const Rect& area) const {
+    if (area.Intersection(bounds).IsEmpty())
+        return false;
+    // A batch of many quads is taken as a whole, which keeps each quad's search short.
+    if (quads.size() > QuadsLookedAt)
+        return true;
+    return std::ranges::any_of(quads, [&](const Rect& quad) { return !area.Intersection(quad).IsEmpty(); });
+}
+
+void Painter::Finish() {
+    // The quads were added in the order painted; each batch's now go together, in that order among themselves.
+    std::vector<int> next(list.batches.size());
+    std::vector<std::optional<Vec2>> white(list.batches.size());
+    int first = 0;
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+        DrawList::Batch& batch = list.batches[index];
+        batch.firstVertex = next[index] = first;
+        first += batch.vertexCount;
+        if (batch.texture)
+            white[index] = atlas.WhiteOn(batch.texture);
+    }
+    std::vector<Vertex> sorted(list.vertices.size());
+    constexpr size_t Corners = 4;
+    for (size_t quad = 0; quad < placed.size(); ++quad) {
+        const auto [batch, flat] = placed[quad];
+        int& at = next[batch];
+        for (size_t corner = 0; corner < Corners; ++corner) {
+            Vertex vertex = list.vertices[quad * Corners + corner];
+            if (flat && white[batch])
+                vertex.uv = *white[batch];
+            sorted[at++] = vertex;
+        }
+    }
+    list.vertices = std::move(sorted);
+    runs.clear();
+    placed.clear();
 }

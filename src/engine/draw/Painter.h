@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <vector>
 
 class Atlas;
 struct Patch;
@@ -57,6 +58,9 @@ public:
     /// `placement` takes the patch's own pixels, from its top left, to the frame's.
     void DrawPatch(const Patch& patch, const Affine& placement, Color color);
 
+    /// Lays each batch's quads side by side in the list, which is only then ready to draw.
+    void Finish();
+
 private:
     using Corners = std::array<Vec2, 4>;
 
@@ -76,8 +80,25 @@ private:
     void AddFlat(const Corners& corners, Pixel top, Pixel bottom);
     void AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad, bool opaque, bool exact = false);
 
+    /// Where a batch's quads lie in the frame, beside each batch of the list.
+    struct Run {
+        Rect bounds;
+        /// Each quad's bounds, in the order painted.
+        std::vector<Rect> quads;
+
+        bool Overlaps(const Rect& area) const;
+    };
+    /// Which batch a quad of the list went to, in the order painted.
+    struct Placed {
+        uint32_t batch;
+        /// A flat colour, which samples the white of its batch's page.
+        bool flat;
+    };
+
     DrawList& list;
     Atlas& atlas;
+    std::vector<Run> runs;
+    std::vector<Placed> placed;
     Rect frame;
     float frameScale;
     State state;

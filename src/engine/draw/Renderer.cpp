@@ -122,6 +122,7 @@ void Renderer::Record(DrawList& list, const Node& root, const Camera* camera, bo
         painter.Begin({item.toFrame, item.onScreen ? &screenView : &worldView, item.tint, item.look, clips[item.clip]});
         Log::Guarded([&] { return item.graphic->GetNode().Path(); }, [&] { item.graphic->Paint(painter); });
     }
+    painter.Finish();
 }
 
 void Renderer::Gather(const Node& node, Inherited state) {
