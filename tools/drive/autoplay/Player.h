@@ -56,5 +56,14 @@ bool LeaveIsland(Player& player);
 class Script;
 /// Wins the tower's next `stages` stages that have never been won, printing each battle.
 void ClimbTower(Script& script, int stages, bool isAloud);
+/// In the tower's lobby: visits the shop when its red dot shows or coins have piled up, buys what helps the climb and
+/// opens the capsules it bought, and is back in the lobby. False when it had no reason to go in.
+bool VisitTowerShop(Player& player, bool wantsRice);
+/// From the tower's lobby or a floor: spends every ticket on quick wins of the three-star stage that pays best, and
+/// ends in the lobby.
+void SpendSpareTickets(Player& player);
+/// Both of those at the end of a climb, and tells the script in `tower_coins_spent`, `tower_purchases`,
+/// `tower_capsules` and `tower_quick_wins` how much of each this run of the drive has come to.
+void SpendTowerEarnings(Script& script, Player& player);
 
 } // namespace Drive

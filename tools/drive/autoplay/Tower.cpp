@@ -199,6 +199,8 @@ public:
             script.Remember("tower_skill_kinds", std::to_string(kindsMet.size()));
             script.Remember("tower_skills_countered", std::to_string(countered));
             script.Remember("tower_skills_failed", std::to_string(failed));
+            // With nothing new to fight, what is left of the tickets and coins is spent.
+            SpendTowerEarnings(script, player);
         } catch (const Failure& failure) {
             Fail("{}\nlast tap missed: {}\n{}", failure.what(), player.hand.lastMiss, player.timesheet.LastNotes());
         }
@@ -366,6 +368,8 @@ private:
     }
 
     void OnLobby(const TowerStageData& row) {
+        if (VisitTowerShop(player, wantsRice))
+            return;
         if (wantsRice)
             return player.hand.Back();
         player.hand.Tap(Target(fmt::format("PopupTowerMain/ItemTowerSelect[{}]/enterBtn", row.stage - 1)));

@@ -21,6 +21,10 @@ public:
     void Set(int _rewardType, int _rewardIdx, const BigInt& _rewardCnt);
     void Hide() override;
 
+    int RewardType() const { return rewardType; }
+    int RewardIdx() const { return rewardIdx; }
+    const BigInt& RewardCount() const { return rewardCnt; }
+
     /// The amount as the popup shows it: money text for a currency, whole digits for anything else.
     static std::string CountText(int type, const BigInt& cnt);
 
