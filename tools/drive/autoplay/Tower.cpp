@@ -368,7 +368,7 @@ private:
     }
 
     void OnLobby(const TowerStageData& row) {
-        if (VisitTowerShop(player, wantsRice))
+        if (VisitTowerShop(player, true, wantsRice))
             return;
         if (wantsRice)
             return player.hand.Back();

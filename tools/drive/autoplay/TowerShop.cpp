@@ -87,9 +87,9 @@ std::vector<const TowerShopData*> OnSale() {
     return Kestovan::Tables::GetTable<Kestovan::TowerShop>()->Where(&TowerShopData::group_id, Tower().curShopGroup);
 }
 
-/// What it buys next, of what is on sale: tickets when it is short, rice when its team is too weak, and otherwise the
-/// dearest capsule that it can pay for. Nothing when none of those is to be had.
-const TowerShopData* Choose(const std::vector<const TowerShopData*>& goods, bool wantsRice) {
+/// What it buys next, of what is on sale: tickets when it is short and has stages to fight, rice when its team is too
+/// weak, and otherwise the dearest capsule that it can pay for. Nothing when none of those is to be had.
+const TowerShopData* Choose(const std::vector<const TowerShopData*>& goods, bool wantsTickets, bool wantsRice) {
     const auto first = [&](auto wanted) -> const TowerShopData* {
         const TowerShopData* best = nullptr;
         for (const TowerShopData* row : goods)
@@ -97,7 +97,7 @@ const TowerShopData* Choose(const std::vector<const TowerShopData*>& goods, bool
                 best = row;
         return best;
     };
-    if (Tower().ticketCount.Get() < FewTickets)
+    if (wantsTickets && Tower().ticketCount.Get() < FewTickets)
         if (const auto tickets =
                 first([](const TowerShopData& row) { return IsReward(row, RewardType::MiniGameTicket); }))
             return tickets;
@@ -157,11 +157,11 @@ const TowerStageData* BestQuickWin() {
 
 } // namespace
 
-bool VisitTowerShop(Player& player, bool wantsRice) {
+bool VisitTowerShop(Player& player, bool wantsTickets, bool wantsRice) {
     if (TopName() != "PopupTowerMain")
         return false;
     const BigInt coins = Tower().towerCoin.Get();
-    const bool hasWants = Choose(OnSale(), wantsRice) != nullptr;
+    const bool hasWants = Choose(OnSale(), wantsTickets, wantsRice) != nullptr;
     if (!IsShopDotShown() && !(hasWants && coins != tally.coinsAtLastVisit))
         return false;
     Hand& hand = player.hand;
@@ -186,7 +186,7 @@ bool VisitTowerShop(Player& player, bool wantsRice) {
         for (const Ref<ItemTowerShop>& cell : cells)
             goods.push_back(cell->ItemData() ? &*cell->ItemData() : nullptr);
         std::erase(goods, nullptr);
-        const TowerShopData* row = Choose(goods, wantsRice);
+        const TowerShopData* row = Choose(goods, wantsTickets, wantsRice);
         if (!row)
             break;
         const auto at = std::ranges::find_if(
@@ -221,7 +221,8 @@ bool VisitTowerShop(Player& player, bool wantsRice) {
 
 void SpendTowerEarnings(Script& script, Player& player) {
     SpendSpareTickets(player);
-    VisitTowerShop(player, false);
+    // Tickets come back by themselves before the next climb: buying them now would only pay for quick wins.
+    VisitTowerShop(player, false, false);
     script.Remember("tower_coins_spent", std::to_string(tally.coinsSpent));
     script.Remember("tower_purchases", std::to_string(tally.purchases));
     script.Remember("tower_capsules", std::to_string(tally.capsules));
