@@ -59,6 +59,9 @@ void ClimbTower(Script& script, int stages, bool isAloud);
 /// In the tower's lobby: visits the shop when its red dot shows or coins have piled up, buys what helps the climb
 /// (tickets only when `wantsTickets`, rice first when `wantsRice`) and opens the capsules it bought, and is back in the
 /// lobby. False when it had no reason to go in.
+/// Makes the tap that the running lesson points at, as `TapTutorial` does, and prints the quick win that the lesson on
+/// them makes.
+bool FollowTowerLesson(Player& player);
 bool VisitTowerShop(Player& player, bool wantsTickets, bool wantsRice);
 /// From the tower's lobby or a floor: spends every ticket on quick wins of the three-star stage that pays best, and
 /// ends in the lobby.

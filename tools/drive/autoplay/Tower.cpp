@@ -306,7 +306,7 @@ private:
         if (GameRoot::Instance().Loading->IsActive())
             return hand.Rest(GlanceSeconds);
         // The tower's lessons go first, by their hand; while one waits for the game, the game goes on.
-        if (Tutorials().IsActive() && TapTutorial(session())) {
+        if (Tutorials().IsActive() && FollowTowerLesson(player)) {
             player.timesheet.Note("follows the tutorial");
             return hand.Rest(GlanceSeconds);
         }

@@ -30,6 +30,7 @@
 #include "game/userdata/records/TowerData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Drive {
 
@@ -157,6 +158,25 @@ const TowerStageData* BestQuickWin() {
 
 } // namespace
 
+bool FollowTowerLesson(Player& player) {
+    const bool showsQuickWins = Tutorials().ActiveTutorialKey == TutorialSystem::Tutorial_Tower_6;
+    const int before = Tower().ticketCount.Get();
+    const auto popup = Screens().GetUI<PopupTowerLumpetSelect>();
+    std::optional<TowerStageData> stage;
+    if (popup && popup->data)
+        stage = *popup->data;
+    if (!TapTutorial(player.session))
+        return false;
+    if (showsQuickWins && stage && Tower().ticketCount.Get() < before) {
+        ++tally.quickWins;
+        fmt::print("tower quick win: floor {} stage {}, as the lesson shows, {} tickets left\n", stage->stage,
+                   stage->stage_order, Tower().ticketCount.Get());
+        std::fflush(stdout);
+        player.timesheet.Achieve("wins a stage again at once");
+    }
+    return true;
+}
+
 bool VisitTowerShop(Player& player, bool wantsTickets, bool wantsRice) {
     if (TopName() != "PopupTowerMain")
         return false;
@@ -176,7 +196,7 @@ bool VisitTowerShop(Player& player, bool wantsTickets, bool wantsRice) {
     for (int bought = 0; bought < MostPurchases; ++bought) {
         // A lesson that the shop starts goes first, by its hand.
         for (int step = 0; step < MostSteps && Tutorials().IsActive(); ++step)
-            if (!TapTutorial(player.session) || Tutorials().IsActive())
+            if (!FollowTowerLesson(player) || Tutorials().IsActive())
                 hand.Rest(GlanceSeconds);
         const auto shop = Screens().GetUI<PopupTowerShop>();
         if (!shop)
@@ -242,17 +262,8 @@ void SpendSpareTickets(Player& player) {
         }
         // The lesson on quick wins goes by its hand, and makes the first.
         if (Tutorials().IsActive()) {
-            const int before = Tower().ticketCount.Get();
-            const bool tapped = TapTutorial(player.session);
-            const auto popup = Screens().GetUI<PopupTowerLumpetSelect>();
-            if (tapped && Tower().ticketCount.Get() < before && popup && popup->data) {
-                ++wins;
-                ++tally.quickWins;
-                fmt::print("tower quick win: floor {} stage {}, as the lesson shows\n", popup->data->stage,
-                           popup->data->stage_order);
-                std::fflush(stdout);
-            }
-            hand.Rest(GlanceSeconds);
+            if (!FollowTowerLesson(player))
+                hand.Rest(GlanceSeconds);
             continue;
         }
         if (top == "PopupTowerMain" && (!stage || !hasTicket))
