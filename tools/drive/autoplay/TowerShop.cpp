@@ -268,6 +268,12 @@ void SpendSpareTickets(Player& player) {
         }
         if (top == "PopupTowerMain" && (!stage || !hasTicket))
             break;
+        // A quick win now and then earns an advert, which is sat out.
+        if (Target("StandInAdvert").Find()) {
+            if (!AnswerScreen(player))
+                hand.Rest(GlanceSeconds);
+            continue;
+        }
         const auto tick = [&](const std::string& button) {
             const int before = Tower().ticketCount.Get();
             if (!hand.Tap(Target(button)))
