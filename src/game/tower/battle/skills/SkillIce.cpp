@@ -72,13 +72,9 @@ Routine SkillIce::coInit() {
             block->InitEffect(unit, freeze);
         }
     }
+    // With nobody frozen there is no block to break: the ice keeps its place, with no time limit, until the boss's
+    // next skill ends it.
     isInit = true;
-
-    // With nobody frozen there is nothing to break: the skill is over rather than waiting for the next one.
-    if (clickObjList.empty()) {
-        CheckSkill(true);
-        EndSkill();
-    }
 }
 
 void SkillIce::Check() {

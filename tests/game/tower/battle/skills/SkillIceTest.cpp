@@ -113,15 +113,25 @@ TEST_F(SkillIceTest, ANewSkillEndsTheIceAndLeavesItsFreezesToRunOut) {
     EXPECT_TRUE(Battle()->IsPerfect());
 }
 
-TEST_F(SkillIceTest, WithNobodyToFreezeTheIceIsOverOnceItsBannerIsUp) {
+TEST_F(SkillIceTest, WithNobodyToFreezeTheIceShowsItsBannerAndStaysUntilTheNextSkill) {
     // A target that the skill cannot give at its start: nobody is threatened.
     DebuffRow(Frozen).target_type = {static_cast<int>(TowerSkillTarget::SkillResult)};
     const Ref<SkillIce> ice = Start<SkillIce>(Ice);
     ASSERT_TRUE(ice);
     EXPECT_TRUE(ice->TargetList().empty());
     ASSERT_TRUE(session.WaitUntil([] { return BannerShown(); }, 2));
-    ASSERT_TRUE(session.WaitUntil([&] { return !ice; }, 1)) << "nothing is left to break, nor to wait for";
-    EXPECT_TRUE(Boss().SkillObjList().empty());
+    EXPECT_TRUE(ice->ClickObjList().empty());
+
+    // No block, no time limit: it waits out the banner and far beyond, undecided.
+    session.Wait(5);
+    ASSERT_TRUE(ice);
+    EXPECT_TRUE(ice->IsInit());
+    EXPECT_FALSE(ice->IsChecked());
+    EXPECT_EQ(Boss().SkillObjList().size(), 1u);
+
+    Boss().InitSkill<SkillSkull>(Skulls);
+    session.Step();
+    EXPECT_FALSE(ice);
     EXPECT_TRUE(Battle()->IsPerfect());
     EXPECT_TRUE(Struck(Frozen).empty());
 }
