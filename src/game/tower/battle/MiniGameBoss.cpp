@@ -156,6 +156,7 @@ void MiniGameBoss::OnSkill(int idx) {
         return;
     const int type = row->type;
     hud->SkillCut()->Init(*row, *monsterData, {this, [this, idx, type] { StartSkill(idx, type); }});
+    ++announcement;
     hud->ShowBossSkillInfo(Tr(row->info_text));
 }
 

@@ -77,6 +77,8 @@ public:
     const BigInt& MaxHp() const { return maxHp; }
     const Maybe<const Kestovan::TowerMonsterData>& MonsterData() const { return monsterData; }
     bool IsShield() const { return isShield; }
+    /// How many skills the boss has announced on the top bar: a skill's line there is its own until the next.
+    int Announcement() const { return announcement; }
     void SetShield(bool value) { isShield = value; }
     const Ref<Node>& SkillHolder() const { return skillHolder; }
     const std::vector<Ref<Node>>& SkillObjList() const { return skillObjList; }
@@ -115,6 +117,7 @@ private:
     Callback<int> bgChanger;
     bool isShield = false;
     bool checkHalf = false;
+    int announcement = 0;
     Lifetime shakeSeq;
     Lifetime coHide;
     /// The skills' loads: `Clear` drops those still on their way.

@@ -34,11 +34,6 @@ Maybe<const TowerSkillData> DebuffRow(int idx) {
     return Tables::GetTable<TowerSkill>()->GetData(idx);
 }
 
-void CloseSkillInfo() {
-    if (const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>(); hud && hud->IsShown())
-        hud->CloseBossSkillInfo();
-}
-
 } // namespace
 
 float MiniGameBossSkillBase::BattleDeltaTime() {
@@ -51,6 +46,7 @@ float MiniGameBossSkillBase::BattleDeltaTime() {
 void MiniGameBossSkillBase::Init(const TowerMonsterSkillData& row, const Ref<MiniGameBoss>& caster) {
     skillData = row;
     boss = caster;
+    announcement = boss ? boss->Announcement() : 0;
     timer = static_cast<float>(row.time);
 
     // A skill whose debuff row is missing, or names no target, threatens nobody.
@@ -75,6 +71,15 @@ void MiniGameBossSkillBase::CheckSkill(bool success) {
     else
         OnFail();
     CloseSkillInfo();
+}
+
+void MiniGameBossSkillBase::CloseSkillInfo() const {
+    // Once the boss has announced its next skill the line is that one's: an older skill that ends under its cut-in,
+    // or that the new skill ends, leaves it up.
+    if (boss && boss->Announcement() != announcement)
+        return;
+    if (const Ref<HudTowerGameTop> hud = Screens().GetUI<HudTowerGameTop>(); hud && hud->IsShown())
+        hud->CloseBossSkillInfo();
 }
 
 void MiniGameBossSkillBase::OnSuccess() {

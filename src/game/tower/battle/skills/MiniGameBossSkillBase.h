@@ -88,6 +88,10 @@ protected:
     bool isChecked = false;
 
 private:
+    /// Closes the top bar's line on the skill, unless the boss has announced another since this one began.
+    void CloseSkillInfo() const;
+    /// The boss's announcement that this skill answers.
+    int announcement = 0;
     /// Lands the debuff: run by the banner as it hides, with what was captured when the skill failed.
     static void ApplyDebuff(const Kestovan::TowerSkillData& debuff, const std::vector<Ref<MiniGameLumpet>>& targets);
 };

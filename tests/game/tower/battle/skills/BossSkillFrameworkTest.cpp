@@ -17,6 +17,7 @@
 #include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/skills/SkillBlink.h"
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
 
@@ -298,6 +299,26 @@ TEST_F(BossSkillFrameworkTest, TheAnnouncementStartsTheSkillOnlyInPlay) {
     // A row that is not there announces nothing.
     Boss().OnSkill(NoSuchDebuff);
     EXPECT_FALSE(cut->IsShow());
+}
+
+TEST_F(BossSkillFrameworkTest, TheLineOnTheTopBarIsTheNewestSkillsUntilThatOneEnds) {
+    constexpr int Blink = 102; // a row of its own: the older skill borrows the first
+    // The older skill ends under the new one's cut-in, or the new one ends it: either way the line is the new one's.
+    for (const int olderSeconds : {3, 30}) {
+        const Ref<TestBossSkill> older = Start(Row(AllFortyPercent, olderSeconds));
+        older->countered = true;
+        session.Wait(2.5);
+        Boss().OnSkill(Blink);
+        ASSERT_TRUE(session.WaitUntil(
+            [] { return !Boss().RunningSkills().empty() && Boss().RunningSkills().front().As<SkillBlink>(); }, 3));
+        session.Step();
+        EXPECT_FALSE(older);
+        EXPECT_TRUE(SkillInfoShown()) << "older skill of " << olderSeconds << " s";
+
+        const Ref<SkillBlink> blink = Boss().RunningSkills().front().As<SkillBlink>();
+        ASSERT_TRUE(session.WaitUntil([blink] { return !blink; }, 6));
+        EXPECT_FALSE(SkillInfoShown()) << "the newest skill closes its own line";
+    }
 }
 
 TEST_F(BossSkillFrameworkTest, ASkillAnnouncedByADyingBossNeverStarts) {
