@@ -12,21 +12,6 @@
 
 REGISTER_COMPONENT(MiniGameSkillClickerDamas)
 
-namespace {
-
-template <class T>
-void PlayFollowing(const Ref<Node>& node) {
-    Effects().MultiPlay<T>(
-        node->Position(),
-        [](const Ref<T>& effect) {
-            if (effect)
-                effect->SetAutoRemove(true, 1);
-        },
-        node);
-}
-
-} // namespace
-
 void MiniGameSkillClickerDamas::Update() {
     if (!isInit || !Playing() || IsBroken())
         return;
@@ -50,10 +35,7 @@ void MiniGameSkillClickerDamas::OnClick(Vec2 touchPosition) {
     const int stage = ColorStage(halfCheck, tenPercentCheck);
     MiniGameSkillClicker::OnClick(touchPosition);
     PlaySound("effect_tower_car_touch");
-    PlayFollowing<DamasParticle>(self);
-    switch (stage) {
-    case 1: PlayFollowing<DamasColorParticle1>(self); break;
-    case 2: PlayFollowing<DamasColorParticle2>(self); break;
-    default: PlayFollowing<DamasColorParticle3>(self); break;
-    }
+    PlaySkillParticle<DamasParticle>(self->Position(), self);
+    PlaySkillStageParticle<DamasColorParticle1, DamasColorParticle2, DamasColorParticle3>(self->Position(), stage,
+                                                                                          self);
 }

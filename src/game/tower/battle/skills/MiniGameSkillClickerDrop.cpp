@@ -16,21 +16,6 @@
 
 REGISTER_COMPONENT(MiniGameSkillClickerDrop)
 
-namespace {
-
-template <class T>
-void PlayFollowing(const Ref<Node>& node) {
-    Effects().MultiPlay<T>(
-        node->Position(),
-        [](const Ref<T>& effect) {
-            if (effect)
-                effect->SetAutoRemove(true, 1);
-        },
-        node);
-}
-
-} // namespace
-
 void MiniGameSkillClickerDrop::Update() {
     if (!isInit || !Playing() || IsBroken())
         return;
@@ -66,12 +51,9 @@ void MiniGameSkillClickerDrop::OnClick(Vec2 touchPosition) {
     PassTapOn(touchPosition);
     PlaySound("effect_tower_bomb_touch");
     const Ref<Node> self = &GetNode();
-    PlayFollowing<BombParticle>(self);
-    switch (ColorStage(halfCheck, tenPercentCheck)) {
-    case 1: PlayFollowing<BombColorParticle1>(self); break;
-    case 2: PlayFollowing<BombColorParticle2>(self); break;
-    default: PlayFollowing<BombColorParticle3>(self); break;
-    }
+    PlaySkillParticle<BombParticle>(self->Position(), self);
+    PlaySkillStageParticle<BombColorParticle1, BombColorParticle2, BombColorParticle3>(
+        self->Position(), ColorStage(halfCheck, tenPercentCheck), self);
 }
 
 void MiniGameSkillClickerDrop::ClickerDisable() {

@@ -15,21 +15,6 @@
 
 REGISTER_COMPONENT(MiniGameSkillClickerIce)
 
-namespace {
-
-template <class T>
-void PlayFollowing(const Ref<Node>& node) {
-    Effects().MultiPlay<T>(
-        node->Position(),
-        [](const Ref<T>& effect) {
-            if (effect)
-                effect->SetAutoRemove(true, 1);
-        },
-        node);
-}
-
-} // namespace
-
 void MiniGameSkillClickerIce::InitEffect(const Ref<MiniGameLumpet>& unit, const TowerSkillEffect& freeze) {
     target = unit;
     effect = freeze;
@@ -60,11 +45,7 @@ void MiniGameSkillClickerIce::OnClick(Vec2 touchPosition) {
     hp -= 1;
     if (IsBroken())
         ClickerDisable();
-    switch (stage) {
-    case 1: PlayFollowing<IceColorParticle1>(self); break;
-    case 2: PlayFollowing<IceColorParticle2>(self); break;
-    default: PlayFollowing<IceColorParticle3>(self); break;
-    }
+    PlaySkillStageParticle<IceColorParticle1, IceColorParticle2, IceColorParticle3>(self->Position(), stage, self);
     PlaySkillParticle<IceParticle>(at);
     PlaySound("effect_tower_ice_touch");
     PassTapOn(touchPosition);

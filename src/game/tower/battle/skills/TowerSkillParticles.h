@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/ui/Effect.h"
 #include "game/ui/EffectSystem.h"
 
@@ -74,23 +75,27 @@ struct ShieldParticle : Effect {
     static constexpr EffectPathAttribute EffectPath{"TowerSkill/Particle/ShieldFrag"};
 };
 
-/// Plays a pooled burst at `worldPos`, which goes back to its pool a second after.
+/// Plays a pooled burst at `worldPos`, which goes back to its pool a second after. Given `follow`, the burst moves
+/// with that node, as on a falling bomb or a moving car.
 template <class T>
-void PlaySkillParticle(Vec2 worldPos) {
-    Effects().MultiPlay<T>(worldPos, [](const Ref<T>& effect) {
-        if (effect)
-            effect->SetAutoRemove(true, 1);
-    });
+void PlaySkillParticle(Vec2 worldPos, const Ref<Node>& follow = {}) {
+    Effects().MultiPlay<T>(
+        worldPos,
+        [](const Ref<T>& effect) {
+            if (effect)
+                effect->SetAutoRemove(true, 1);
+        },
+        follow);
 }
 
 /// The colour burst of damage stage 1, 2 or 3 of a kind: `PlaySkillStageParticle<BombColorParticle1,
 /// BombColorParticle2, BombColorParticle3>(pos, stage)`.
 template <class Stage1, class Stage2, class Stage3>
-void PlaySkillStageParticle(Vec2 worldPos, int stage) {
+void PlaySkillStageParticle(Vec2 worldPos, int stage, const Ref<Node>& follow = {}) {
     if (stage >= 3)
-        PlaySkillParticle<Stage3>(worldPos);
+        PlaySkillParticle<Stage3>(worldPos, follow);
     else if (stage == 2)
-        PlaySkillParticle<Stage2>(worldPos);
+        PlaySkillParticle<Stage2>(worldPos, follow);
     else
-        PlaySkillParticle<Stage1>(worldPos);
+        PlaySkillParticle<Stage1>(worldPos, follow);
 }

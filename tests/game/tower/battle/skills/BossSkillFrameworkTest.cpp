@@ -17,6 +17,8 @@
 #include "game/tower/battle/PopupTowerDebuffCut.h"
 #include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/TowerSkillEffect.h"
+#include "game/tower/battle/skills/SkillBattle.h"
 #include "game/tower/battle/skills/SkillBlink.h"
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
@@ -67,31 +69,17 @@ constexpr int AllFortyPercent = 5; // LumpetPower +40 on all
 constexpr int OneUnit = 3;         // LumpetPower +120 on one at random
 constexpr int NoSuchDebuff = 987654;
 
-class BossSkillFrameworkTest : public GameTest {
+class BossSkillFrameworkTest : public SkillBattle {
 protected:
     void SetUp() override {
-        Play("include setup/tower.play\n skip-tutorials");
+        SkillBattle::SetUp();
+        if (HasFatalFailure())
+            return;
         Assets::AddTemplate("Test/BossSkill", R"(<Node component="TestBossSkill"/>)");
-        // Units that never fire their own skills, so that only the boss's debuffs act.
-        for (const LumpetBasicData& lumpet : Tables::GetTable<LumpetBasic>()->DataList())
-            if (const auto skill = Tables::GetTable<TowerSkill>()->GetData(lumpet.tower_skill))
-                const_cast<TowerSkillData&>(*skill).cooltime = 100000;
         // Debuffs that outlast every wait here, so that one which landed too soon is still there to be seen.
         for (const int debuff : {AllFortyPercent, OneUnit})
-            const_cast<TowerSkillData&>(*Tables::GetTable<TowerSkill>()->GetData(debuff)).duration = 60;
-
-        const TowerStageData& stage = Tables::GetTable<TowerStage>()->DataList().front();
-        Assets::LoadScene("MiniGame", Owner::Forever(), [stage](const Ref<Node>&) {
-            Screens().UnLoadUIAll();
-            GameRoot::Instance().ChangeGameType(GameType::MiniGame, false,
-                                                [stage] { TowerBattle()->Init(stage, {1, 2, 3, 4}); });
-        });
-        ASSERT_TRUE(session.WaitUntil([] { return Battle() && Battle()->State().Get() == State::Playing; }, 10));
+            DebuffRow(debuff).duration = 60;
     }
-
-    static Ref<MiniGameTower> Battle() { return TowerBattle(); }
-    static MiniGameBoss& Boss() { return *Battle()->Boss(); }
-    static const std::vector<Ref<MiniGameLumpet>>& Units() { return Battle()->GetTowerLumpetList(); }
 
     /// The boss's first skill row, made over into a skill of `seconds` that lands `debuff` when it fails.
     static const TowerMonsterSkillData& Row(int debuff, int seconds = 3, int immediately = 0) {
