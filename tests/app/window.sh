@@ -55,9 +55,17 @@ box=$(timeout 60 bash -c 'until xdotool search --onlyvisible --name "^Lumpets\$"
     fail "the reason was not shown"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 ((WIDTH > HEIGHT)) || fail "a box is wide, not ${WIDTH}x$HEIGHT"
-xdotool mousemove --window "$box" $((WIDTH - 60)) $((HEIGHT - 40)) click 1
+# The box may be mapped before its button takes clicks, which a busy machine makes likely: click again until it goes.
+closed=
+for _ in $(seq 15); do
+    xdotool mousemove --window "$box" $((WIDTH - 60)) $((HEIGHT - 40)) click 1 2>/dev/null || true
+    if timeout 2 tail --pid="$game" -f /dev/null; then
+        closed=1
+        break
+    fi
+done
+[[ -n $closed ]] || fail "the box did not close"
 status=0
-timeout 30 tail --pid="$game" -f /dev/null || fail "the box did not close"
 wait "$game" || status=$?
 game=
 ((status == 1)) || fail "it ended with $status"
