@@ -132,7 +132,7 @@ void OutGameSystem::AnnounceEvents() {
     // TODO(events): if (!root.EventSystem->RewardDatas.empty()) Screens().OpenUI<PopupEventReward>();
 
     if (const auto feature = ReachedFeature(Config::ContentsOpenType::event_open);
-        feature && !root.EventSystem->IsWaitEvent) {
+        feature && !root.EventSystem->IsWaitEvent()) {
         root.TutorialSystem->StartTutorial(std::to_string(feature->tuto_number));
     }
     // TODO(events): root.EventSystem->CheckEndEvent();

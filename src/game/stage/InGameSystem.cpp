@@ -121,7 +121,7 @@ void InGameSystem::ChangeInGameMode(GameType type) {
         root.OutGameSystem->Unload();
 
     UserData().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
-    if (type == GameType::Event && CurMode().EventData->EventIdx != root.EventSystem->CurStartedEventIdx)
+    if (type == GameType::Event && CurMode().EventData->EventIdx != root.EventSystem->CurStartedEventIdx.Get())
         NewEventStage();
     root.Loading->InitEventSprite();
     root.ChangeGameType(type);
@@ -199,7 +199,7 @@ void InGameSystem::ResetToStage(int stageIdx) {
 
 void InGameSystem::NewEventStage() {
     IUserDataMode& records = CurMode();
-    const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx;
+    const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx.Get();
 
     const int stageIdx = Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx)->stage_idx;
     CurrentStage().SetStageIdx(stageIdx);

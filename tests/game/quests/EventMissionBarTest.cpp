@@ -17,7 +17,7 @@ TEST_F(EventMissionBarTest, FollowsTheMissionsToTheLast) {
     tables.Replace("EventMission",
                    "stage_idx,order,value,get_lumpet_popup\n10001,1,100,0\n10001,2,2000,1\n10001,3,5000,1");
     const GameRoot& root = GameRoot::Instance();
-    root.EventSystem->CurStartedEventIdx = 1;
+    root.EventSystem->CurStartedEventIdx.Set(1);
     EventData& event = *CurMode().EventData;
 
     Find("QuestProgressObj")->SetActive(false);

@@ -43,7 +43,7 @@ EventData& Progress() {
 }
 
 int StartedStage() {
-    return Tables::GetTable<Kestovan::EventDate>()->GetData(Events().CurStartedEventIdx)->stage_idx;
+    return Tables::GetTable<Kestovan::EventDate>()->GetData(Events().CurStartedEventIdx.Get())->stage_idx;
 }
 
 std::vector<const EventMissionData*> Missions() {

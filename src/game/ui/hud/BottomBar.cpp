@@ -80,7 +80,7 @@ void BottomBar::SetUpEventButton() {
 
 void BottomBar::FollowEventCountdown(bool locksButton) {
     GameRoot::Instance().EventSystem->OnEventCoolTime.Subscribe(this, [this, locksButton](int seconds) {
-        const bool locked = seconds <= 0 || GameRoot::Instance().EventSystem->IsWaitEvent;
+        const bool locked = seconds <= 0 || GameRoot::Instance().EventSystem->IsWaitEvent();
         if (locksButton && locked != eventBtn->LockState())
             eventBtn->Set(locked);
         if (seconds > 0)
