@@ -9,7 +9,7 @@
 #include "game/core/Utility.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/StageLookups.h"
-#include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/facilities/InGameFacilityRoulette.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 
@@ -51,7 +51,7 @@ void PopupEventOfflineReward::Set(int _diffTime) {
     OfflineTimeText->SetText(GetTimeStringFormattingShort(awaySeconds));
 
     const Ref<InGameStage> stage = RunningStage();
-    const Ref<InGameFacilityBase> roulette = stage ? stage->FAcilityRoulette() : nullptr;
+    const auto roulette = stage ? stage->FAcilityRoulette() : nullptr;
     if (roulette)
         earnCoin += Earnings(roulette->ObjectValue, roulette->GetTotalProductTime(), _diffTime);
     else
