@@ -150,8 +150,8 @@ TEST_F(EventSystemTest, TheSettlementPaysTheLevelsLeftOfTheRecordsOwnPass) {
     ASSERT_EQ(Events().CurRewardIdx, 6);
 
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("level {}, claimed {} and {}, pass {}", c.reached, c.claimed, c.premiumClaimed,
-                                 c.pass));
+        SCOPED_TRACE(
+            fmt::format("level {}, claimed {} and {}, pass {}", c.reached, c.claimed, c.premiumClaimed, c.pass));
         Tables().SetDefine("event_material_exchange_rate", c.rate);
         Record().SetEventIdx(7);
         Record().QuestLevel.Set(c.reached);
@@ -216,9 +216,9 @@ TEST_F(EventSystemTest, TheEndPopupWalksItsPagesAndPlaysTheListOutOnce) {
     const BigInt money = MainData().Money.Get();
     Screens().OpenUI<PopupEventStageReward>(&Screens(),
                                             [](const Ref<PopupEventStageReward>& popup) { popup->Set(150, 49); });
-    Play("until PopupEventStageReward/Reward\n expect text textMaterial == \"49\"\n"
-         "expect count PopupEventStageReward/InstRoot/rewardIcon == 3");
-    Play("tap PopupEventStageReward/confirmBtn\n until PopupEventStageReward/Convert");
+    Play("until PopupEventStageReward/Reward\n expect count PopupEventStageReward/InstRoot/rewardIcon == 3");
+    Play("tap PopupEventStageReward/confirmBtn\n until PopupEventStageReward/Convert\n"
+         "expect text textEventMaterial == \"150\"\n expect text textMaterial == \"49\"");
     EXPECT_TRUE(listed.empty());
     Play("wait 1\n tap PopupEventStageReward/confirmBtn\n gone PopupEventStageReward");
     // The rewards were credited when they were listed; the flights only show them.
