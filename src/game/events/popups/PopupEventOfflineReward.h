@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -12,6 +13,9 @@
 class PopupEventOfflineReward : public Kestovan::UIBase {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupEventOfflineReward"};
+
+    /// Shows what `seconds` away earned, or adds them to the absence on show; `onClose` runs as it closes.
+    static void Offer(int seconds, const Callback<>& onClose = {});
 
     /// The seconds away, already capped by the caller. A second absence while it is open adds to the first.
     void Set(int _diffTime);

@@ -167,7 +167,7 @@ void EventMissionBar::OpenEventQuestClearPopup() const {
         return;
     }
 
-    // TODO(events): Progress().ClearEventQuest();
+    Progress().ClearEventQuest();
     const auto claimed =
         Tables::GetTable<Kestovan::EventMission>()->GetData(Events().CurOpendStage, Progress().QuestLevel.Get());
     if (!claimed)
