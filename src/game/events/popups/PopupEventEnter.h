@@ -33,7 +33,7 @@ public:
     void UpdateScrollPosition(bool premium);
 
     /// The row of pass level `level`, while it is shown.
-    Maybe<PassItemReward> GetPassRow(int level) const;
+    Ref<PassItemReward> GetPassRow(int level) const;
     Ref<Node> GetEnterBtn() const { return &enterBtn->GetNode(); }
 
 protected:

@@ -11,6 +11,8 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventEnter.h"
+#include "game/events/popups/PopupEventLumpetShop.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/screens/QuestLook.h"
 #include "game/shop/ShopSystem.h"
@@ -66,13 +68,13 @@ void FinishClaim() {
 }
 
 void ShowPass() {
-    // TODO(events): open PopupEventEnter with SetType(Pass), and call this when it closes.
-    FinishClaim();
+    Screens().OpenUI<PopupEventEnter>(
+        Owner::Forever(), [](const Ref<PopupEventEnter>& popup) { popup->SetType(PopupEventEnter::PopupType::Pass); },
+        FinishClaim);
 }
 
 void ShowLumpetShop() {
-    // TODO(events): open PopupEventLumpetShop, and call this when it closes.
-    ShowPass();
+    Screens().OpenUI<PopupEventLumpetShop>(Owner::Forever(), [](const Ref<PopupEventLumpetShop>&) {}, ShowPass);
 }
 
 } // namespace

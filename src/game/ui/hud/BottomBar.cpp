@@ -7,6 +7,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventEnter.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/managers/screens/PopupManagerInventory.h"
@@ -112,7 +113,9 @@ void BottomBar::OnClickLumpet() {
 }
 
 void BottomBar::OnClickEvent() {
-    // TODO(events): open PopupEventEnter for EventSystem->CurOpendStage, with its type set to Enter
+    Screens().OpenUI<PopupEventEnter>(
+        this, [](const Ref<PopupEventEnter>& popup) { popup->SetType(PopupEventEnter::PopupType::Enter); }, {}, true,
+        GameRoot::Instance().EventSystem->CurOpendStage);
 }
 
 void BottomBar::OpenStageSelect() {
