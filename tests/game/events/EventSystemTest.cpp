@@ -103,7 +103,7 @@ TEST_F(EventSystemTest, WithNothingAheadTheTableIsReadAgainEachSecond) {
 TEST_F(EventSystemTest, AnEventEndsAtTheFirstTickPastItsEnd) {
     Launch();
     SetPasses();
-    SetSchedule(DateRow(1, -Day, Day));
+    SetSchedule(DateRow(1, -Day, Day, 6));
     Events().UpdateOpenedEvent();
     Record().SetEventIdx(1);
     Record().QuestLevel.Set(2);
@@ -116,14 +116,23 @@ TEST_F(EventSystemTest, AnEventEndsAtTheFirstTickPastItsEnd) {
     EXPECT_EQ(Events().OnEventCoolTime.Get(), 0);
 
     // A moment later it is settled, and the next event is found.
-    SetSchedule(DateRow(1, -Day, -1) + DateRow(2, Day, 2 * Day));
-    const BigInt money = MainData().Money.Get();
+    SetSchedule(DateRow(1, -Day, -1, 6) + DateRow(2, Day, 2 * Day, 5));
+    BigInt money = MainData().Money.Get();
     Play("wait 0.1");
     Events().UpdateOneSeconds();
     EXPECT_EQ(Record().EventIdx, 0);
-    EXPECT_EQ(MainData().Money.Get(), money + 1 + 2);
+    EXPECT_EQ(MainData().Money.Get(), money + 1000 + 2000);
     EXPECT_EQ(Events().CurOpenedEventIdx.Get(), 2);
     EXPECT_TRUE(Events().IsWaitEvent());
+
+    // The end of the next event finds a record of the first one, never settled: it is paid by its own pass.
+    Record().SetEventIdx(1);
+    Record().QuestLevel.Set(1);
+    money = MainData().Money.Get();
+    Events().cur_opened_event_end_date = TimeSystem::GetCurTime().AddSeconds(-1);
+    Events().UpdateOneSeconds();
+    EXPECT_EQ(Record().EventIdx, 0);
+    EXPECT_EQ(MainData().Money.Get(), money + 1000);
 }
 
 TEST_F(EventSystemTest, TheSettlementPaysTheLevelsLeftOfTheRecordsOwnPass) {
