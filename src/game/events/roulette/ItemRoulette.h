@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 
-class ItemReward;
+#include "game/ui/widgets/ItemReward.h"
 
 /// A slot of a wheel that shows either its reward or a challenge in its place.
 class ItemRoulette : public Component {

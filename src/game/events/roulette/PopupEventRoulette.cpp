@@ -347,8 +347,8 @@ void PopupEventRoulette::StartMatching() {
     UpdateMileage();
     rewardMatchingBtn->SetActive(false);
 
-    const int slots = Count(Tables::GetTable<EventGachaRandom>()->Where(&Kestovan::EventGachaRandomData::idx,
-                                                                         row->random_idx));
+    const int slots =
+        Count(Tables::GetTable<EventGachaRandom>()->Where(&Kestovan::EventGachaRandomData::idx, row->random_idx));
     const int order =
         InLesson() ? DefineValue("event_gacha_tutorial_fix_reward_order") : Dice().Inclusive(1, std::max(slots, 1));
     const auto second = SlotOf(row->random_idx, order);
@@ -359,8 +359,7 @@ void PopupEventRoulette::StartMatching() {
     StartAction(false, order, [this, second = *second] {
         successMatching = second.order == resultData->order;
         rouletteAnimator->Play(successMatching ? "Success" : "Fail");
-        (successMatching ? rewardSuccess : rewardFail)
-            ->Set(second.reward_type, second.reward_idx, second.reward_value);
+        (successMatching ? rewardSuccess : rewardFail)->Set(second.reward_type, second.reward_idx, second.reward_value);
     });
 }
 
@@ -373,9 +372,8 @@ void PopupEventRoulette::OnClickGetReward() {
         ProjectUtility::PlayGoodsEffect(resultData->reward_type, resultData->reward_idx, resultData->reward_value);
         runGoldRouletteBtn->SetInteractable(true);
     } else if (state == State::Reward && resultData) {
-        const BigInt amount =
-            std::exchange(successMatching, false) ? resultData->reward_value * roulette_bonus_ratio
-                                                  : resultData->reward_value;
+        const BigInt amount = std::exchange(successMatching, false) ? resultData->reward_value * roulette_bonus_ratio
+                                                                    : resultData->reward_value;
         const Slot won = *std::exchange(resultData, std::nullopt);
         ProjectUtility::PlayGoodsEffect(won.reward_type, won.reward_idx, amount);
         if (Roulette().Mileage.Get() < roulette_mileage_max) {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-class ItemReward;
+#include "game/ui/widgets/ItemReward.h"
 
 /// The event's roulette. A spin for coins, whose price rises with each one, or for gems, lands on a slot of the
 /// normal wheel; an advert then buys a second spin that multiplies the reward when it lands on the same slot. Each

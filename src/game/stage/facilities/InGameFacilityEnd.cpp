@@ -16,6 +16,7 @@
 #include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/services/screens/PopupOnelink.h"
 #include "game/stage/InGamePath.h"
@@ -30,7 +31,6 @@
 #include "game/stage/screens/InGameProgress.h"
 #include "game/stage/screens/InGameStoreMoneyRoot.h"
 #include "game/stage/screens/InGameStoreMoneyStatic.h"
-#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/EffectSystem.h"
@@ -122,11 +122,13 @@ void InGameFacilityEnd::Init(int idx, int floor) {
     loadWaitTimeMax = static_cast<float>(DefineValue("facility_exit_crane_loadtime"));
     UpdateGameSpeed();
     UpdateLumpetCashImg();
-    exchangeObj->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::exchange));
     const bool inEvent = GameRoot::Instance().CurGameType() == GameType::Event;
-    // Only an event stage has its coin machine: it reads the event's record from its first activation.
+    // Only an event stage has its coin machine, which reads the event's record from its first activation. It stands
+    // where the exchange would, and the exchange is still in the menu.
     if (EventRoulette)
         EventRoulette->SetActive(inEvent);
+    exchangeObj->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::exchange) &&
+                           !(inEvent && EventRoulette));
     if (!inEvent)
         oneLink->Init();
 }

@@ -286,7 +286,7 @@ void InGameFacilityRoulette::OnChangeLevel() {
         effect->SetAutoRemove(true, UpgradeEffectSeconds);
     });
     if (facilityUI)
-        facilityUI->OnUpdateRouletteLv(Level);
+        facilityUI->OnUpdateLv(Level);
     SetAuto(ProjectUtility::IsAutoRoulette(-1, false));
 }
 
