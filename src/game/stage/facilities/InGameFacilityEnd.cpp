@@ -23,12 +23,14 @@
 #include "game/stage/effects/ExitEffects.h"
 #include "game/stage/facilities/FacilityEndClawTrans.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/facilities/InGameFacilityRoulette.h"
 #include "game/stage/facilities/OneLinkBanner.h"
 #include "game/stage/screens/InGameArrow.h"
 #include "game/stage/screens/InGameFacilityUI.h"
 #include "game/stage/screens/InGameProgress.h"
 #include "game/stage/screens/InGameStoreMoneyRoot.h"
 #include "game/stage/screens/InGameStoreMoneyStatic.h"
+#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/Tables.h"
 #include "game/ui/EffectSystem.h"
@@ -121,7 +123,11 @@ void InGameFacilityEnd::Init(int idx, int floor) {
     UpdateGameSpeed();
     UpdateLumpetCashImg();
     exchangeObj->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::exchange));
-    if (GameRoot::Instance().CurGameType() != GameType::Event)
+    const bool inEvent = GameRoot::Instance().CurGameType() == GameType::Event;
+    // Only an event stage has its coin machine: it reads the event's record from its first activation.
+    if (EventRoulette)
+        EventRoulette->SetActive(inEvent);
+    if (!inEvent)
         oneLink->Init();
 }
 
@@ -152,7 +158,8 @@ void InGameFacilityEnd::UpdatePos() {
     }
     for (const Ref<Node>& part : ReversableObjectList)
         part->SetScale(readable);
-    // TODO(events): in an event, EventRoulette's SetTextScale(Facing())
+    if (EventRoulette && GameRoot::Instance().CurGameType() == GameType::Event)
+        EventRoulette->SetTextScale(Facing());
 }
 
 void InGameFacilityEnd::SetDecoActive(bool value) const {
@@ -171,7 +178,7 @@ void InGameFacilityEnd::OnClickExchange() {
 }
 
 void InGameFacilityEnd::OnClickRoulette() {
-    // TODO(events): Screens().OpenUI<PopupEventRoulette>(), for the `stage_idx` of the event set's EventDate row
+    Screens().OpenUI<PopupEventRoulette>();
 }
 
 void InGameFacilityEnd::OnClickOneLink() {
