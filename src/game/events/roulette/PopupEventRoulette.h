@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-class ItemReward;
+#include "game/ui/widgets/ItemReward.h"
 
 /// The event's roulette. A spin for coins, whose price rises with each one, or for gems, lands on a slot of the
 /// normal wheel; an advert then buys a second spin that multiplies the reward when it lands on the same slot. Each
@@ -44,6 +44,7 @@ public:
     bool IsTurning() const { return turning; }
 
     void OnShowBefore() override;
+    void OnHideBefore() override;
     void OnHideAfter() override;
 
 private:
@@ -66,6 +67,9 @@ private:
     /// Shows the spin buttons that the state offers, each usable when the player can pay for it.
     void ShowControls() const;
     void StartMatching();
+    void ShowResult() const;
+    /// Ends a spin under way without its end.
+    void StopTurning();
     void Grant(const Slot& slot, const BigInt& amount) const;
 
     Ref<Animator> rouletteAnimator;

@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void Update() override;
     void RefreshAuto() override;
     void UpdateManager(int seat, int managerIdx) override;
@@ -46,9 +47,14 @@ protected:
     void CalculateValues() override;
 
 private:
+    /// The stage's own set-up of a facility does not serve it.
+    using InGameFacilityBase::Init;
+
     void EndRun();
     void AddNavigator() const;
     void RemoveNavigator() const;
+    /// The lamps blink while it runs.
+    void ShowLamps() const;
 
     Ref<Node> ArrowTrans;
     Ref<Node> CooltimeTrans;
@@ -57,7 +63,7 @@ private:
     Ref<TextEffect_StoreMoney> textEffect;
     Ref<Node> textEffectTrans;
     Ref<OutlineObject> Outline;
-    TEMPLATE_ACTION(ClickRoulette)
+    OptionalRef<Node> lamps;
 
     State state = State::Idle;
     /// Seconds into the run.
