@@ -246,6 +246,37 @@ const Case Cases[] = {
      {{"TowerGacha", "idx,group,reward_type,reward_idx,reward_value,probability\n1,1,2,5,1,1"},
       {"RandomCard", "random_idx,order,manage_type,grade,ratio\n5,1,0,1,10\n5,2,0,@,10"},
       {"ManagerBasic", "manager_idx,manage_type,manage_grade,show_type\n1,3,1,0\n2,4,2,0\n3,3,3,1"}}},
+    // An event monument of two levels, paying gems.
+    {"MonumentEvent has no level 2",
+     "2",
+     "3",
+     {{"MonumentList", "building_idx,monument_type,reward_type,reward_id,max_level\n101,3,1,3,2"},
+      {"MonumentEvent", "building_idx,level,need_card_count,reward_type,reward_id,reward_value,reward_max_value,"
+                        "produce_time\n101,1,1,1,3,1,2,60\n101,@,0,1,3,1,2,60"}}},
+    {"a level below the top takes a card or more",
+     "1",
+     "0",
+     {{"MonumentList", "building_idx,monument_type,reward_type,reward_id,max_level\n101,3,1,3,2"},
+      {"MonumentEvent", "building_idx,level,need_card_count,reward_type,reward_id,reward_value,reward_max_value,"
+                        "produce_time\n101,1,@,1,3,1,2,60\n101,2,0,1,3,1,2,60"}}},
+    {"production takes a second or more",
+     "1",
+     "0",
+     {{"MonumentList", "building_idx,monument_type,reward_type,reward_id,max_level\n101,3,1,3,1"},
+      {"MonumentEvent", "building_idx,level,need_card_count,reward_type,reward_id,reward_value,reward_max_value,"
+                        "produce_time\n101,1,0,1,3,1,2,@"}}},
+    {"an event monument pays a currency, a card or an item",
+     "1",
+     "3",
+     {{"MonumentList", "building_idx,monument_type,reward_type,reward_id,max_level\n101,3,@,3,1"},
+      {"MonumentEvent", "building_idx,level,need_card_count,reward_type,reward_id,reward_value,reward_max_value,"
+                        "produce_time\n101,1,0,@,3,1,2,60"}}},
+    {"an event monument's idx lies between 0 and 9999",
+     "101",
+     "10001",
+     {{"MonumentList", "building_idx,monument_type,reward_type,reward_id,max_level\n@,3,1,3,1"},
+      {"MonumentEvent", "building_idx,level,need_card_count,reward_type,reward_id,reward_value,reward_max_value,"
+                        "produce_time\n@,1,0,1,3,1,2,60"}}},
     {"an event pays no capsule",
      "1",
      "9",

@@ -10,14 +10,10 @@
 
 class EventMonumentModel : public MonumentModel {
 public:
-    void Init(int monumentId) override;
     /// The current level's row; an unbuilt monument shows level 1's.
     void SetUpgradeData() override;
     /// Below the top level, and enough cards for the level being left.
     bool CheckUpgrade() const override;
-    using MonumentModel::UpgradeLevel;
-    /// One level, with its celebration. The caller takes the cards.
-    void UpgradeLevel() override;
     /// The next level's figures; the current ones at the top level.
     LevelValue GetNextLevelValue() const override;
     /// Pays what has piled up, by the kind of the current level's reward.

@@ -57,7 +57,6 @@ bool AreAllClaimed() {
 }
 
 Color SeasonColor() {
-    // TODO(events): add each season's colour to Config.xml
     return Config::GetImageColor(
         fmt::format("EventSeasonal_Progress_{:02}", StartedStage() % Kestovan::EventStageBase));
 }
