@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/StageTables.h"
@@ -19,6 +20,7 @@ CONTENT_RULE(EventsAreComplete) {
         check.Colour(stage, stage.stage_bg_color);
         check.Sprite(stage, {"PopupBG"}, stage.stage_icon);
         check.Template(stage, stage.loading_icon);
+        check.Template(stage, Format("Event/Component/{0}/FlyAds", stage.idx));
     }
     for (const auto& [stage, missions] : check.Groups<EventMission>(&EventMissionData::stage_idx))
         check.RunsFrom(missions, &EventMissionData::order, 1);
