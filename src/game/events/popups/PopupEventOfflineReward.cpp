@@ -9,7 +9,7 @@
 #include "game/core/Utility.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/StageLookups.h"
-#include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/facilities/InGameFacilityRoulette.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 
