@@ -5,8 +5,8 @@
 #include "game/events/popups/EventPass.h"
 #include "game/events/popups/PopupEventEnter.h"
 #include "game/events/popups/PopupEventLumpetShop.h"
-#include "game/events/popups/PopupEventProgress.h"
 #include "game/events/popups/PopupEventPremiumPass.h"
+#include "game/events/popups/PopupEventProgress.h"
 #include "game/events/popups/PopupRewardEvent.h"
 #include "game/shop/ShopSystem.h"
 #include "game/ui/UISystem.h"
@@ -29,9 +29,8 @@ DRIVE_COMMAND("pass [PAGE]", "opens the event's entry popup on its pass page, or
                   Screens().OpenUI<PopupEventEnter>(
                       Owner::Forever(), [type](const Ref<PopupEventEnter>& popup) { popup->SetType(type); });
               });
-DRIVE_COMMAND("pass-artwork", "opens the pass in the opened event's own artwork", [] {
-    Screens().OpenUI<PopupEventProgress>(GameRoot::Instance().EventSystem->CurOpendStage);
-});
+DRIVE_COMMAND("pass-artwork", "opens the pass in the opened event's own artwork",
+              [] { Screens().OpenUI<PopupEventProgress>(GameRoot::Instance().EventSystem->CurOpendStage); });
 DRIVE_COMMAND("pass-offer", "opens the premium pass's offer", [] { Screens().OpenUI<PopupEventPremiumPass>(); });
 DRIVE_COMMAND("pass-reward TYPE IDX VALUE", "opens the popup of a claimed pass reward, which pays nothing",
               [](int type, int idx, int value) {

@@ -83,6 +83,7 @@ CONTENT_RULE(EventsAreComplete) {
         check.Template(stage, stage.stage_deco);
         check.Sprite(stage, {"PopupBG"}, stage.stage_icon);
         check.Template(stage, stage.loading_icon);
+        check.Template(stage, fmt::format("Event/Component/{}/FlyAds", stage.idx));
     }
 }
 

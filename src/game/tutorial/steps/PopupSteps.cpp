@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/events/popups/PopupEventEnter.h"
 #include "game/events/popups/PopupEventProgress.h"
+#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/island/MonumentModel.h"
 #include "game/island/screens/PopupCeoHouse.h"
 #include "game/island/screens/PopupMonument.h"
@@ -118,7 +119,7 @@ private:
         case UIBaseType::PopupManagerExchangeSelect: return WaitFor<PopupManagerExchangeSelect>();
         case UIBaseType::PopupLumpetInventory: return WaitFor<PopupLumpetInventory>();
         case UIBaseType::PopupEventEnter: return WaitFor<PopupEventEnter>();
-        // TODO(events): WaitFor<PopupEventRoulette>()
+        case UIBaseType::PopupEventRoulette: return WaitFor<PopupEventRoulette>();
         case UIBaseType::PopupTowerMain: return WaitFor<PopupTowerMain>();
         case UIBaseType::PopupTowerStage: return WaitFor<PopupTowerStageSelect>();
         case UIBaseType::PopupTowerFloorReward: return WaitFor<PopupTowerFloorReward>();
