@@ -50,6 +50,7 @@ protected:
                               "random_idx,gacha_mana_cost,gold_random_idx\n"
                               "1,5,100,2,1000,100,1100,1,30,2\n2,8,200,2,1000,150,1100,1,40,2");
         Wheels(2, 3);
+        GameRoot::Instance().EventSystem->CurOpenedEventIdx.Set(7);
         GameRoot::Instance().EventSystem->CurStartedEventIdx.Set(7);
         GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Event);
         Play("until stage-playable");
