@@ -17,6 +17,7 @@
 #include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
 #include "engine/Engine.h"
+#include "engine/base/BigInt.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
@@ -95,6 +96,10 @@ constexpr float PlankLookAheadSeconds = 0.4f;
 constexpr double PlankSeenLateSeconds = 0.08;
 constexpr float PlankLeanError = 1.2f;
 constexpr float PlankSwingError = 0.3f;
+/// A team this much stronger than a stage asks takes its star for time, as the stars are tuned.
+constexpr float StarPowerFactor = 1.6f;
+/// It goes back for stars only with a ticket to spare for the quick win that they open.
+constexpr int StarTickets = 2;
 /// After so many losses on one stage it gives up.
 constexpr int MostLosses = 12;
 /// No way through the lobby, a battle and its result takes a willing player longer.
@@ -203,6 +208,7 @@ public:
                 ClearStage(*row);
             }
             LeaveBattle();
+            ReturnForStars();
             std::vector<std::string> kinds;
             for (const int type : kindsMet)
                 kinds.emplace_back(SkillName(type));
@@ -233,6 +239,30 @@ private:
         }
     }
 
+    /// With tickets to spare, it goes back down to the highest stage won without all its stars that its team now
+    /// outclasses, once each, for a stage with all three is won again at once.
+    void ReturnForStars() {
+        std::set<int> tried;
+        while (UserData().towerData->ticketCount.Get() >= StarTickets) {
+            const TowerStageData* stage = nullptr;
+            for (const TowerStageData& row : Tables::GetTable<Kestovan::TowerStage>()->DataList())
+                if (row.idx != 0 && TowerLobby::IsCleared(row.idx) && !tried.contains(row.idx) &&
+                    StarsOf(row.idx) < std::ssize(row.stage_clear_condition) &&
+                    TeamPower(row) * 100 >= StarPowerFactor * static_cast<float>(row.need_power))
+                    stage = &row;
+            if (!stage)
+                return;
+            tried.insert(stage->idx);
+            fmt::print("tower goes back for the stars of floor {} stage {}, which has {}\n", stage->stage,
+                       stage->stage_order, StarsOf(stage->idx));
+            player.timesheet.Note(
+                fmt::format("goes back for the stars of floor {} stage {}", stage->stage, stage->stage_order));
+            wantsRice = false;
+            Fight(*stage);
+            LeaveBattle();
+        }
+    }
+
     /// The four strongest against this boss.
     std::vector<int> BestTeam(const TowerStageData& row) const {
         std::vector<int> candidates;
@@ -256,6 +286,7 @@ private:
     /// One battle of the stage, from wherever the game stands to its result.
     void Fight(const TowerStageData& row) {
         const double start = player.timesheet.Played();
+        const bool wasCleared = TowerLobby::IsCleared(row.idx);
         double playingSince = -1;
         double played = 0;
         bool fought = false;
@@ -276,15 +307,16 @@ private:
                 playingSince = -1;
             }
             if (fought && (state == State::End || state == State::Idle) && TopName() == "PopupTowerComplete") {
-                Report(row, played);
+                // A stage won before stays cleared: a battle on it again was won if its boss is down.
+                const bool bossDown = battle && battle->Boss() && battle->Boss()->Hp().Get() <= BigInt();
+                Report(row, played, bossDown || (!wasCleared && TowerLobby::IsCleared(row.idx)));
                 return;
             }
             TakeStep(row);
         }
     }
 
-    void Report(const TowerStageData& row, double seconds) {
-        const bool won = TowerLobby::IsCleared(row.idx);
+    void Report(const TowerStageData& row, double seconds, bool won) {
         fmt::print("tower floor {} stage {:2}: {}, {:.0f} s, {} stars, {} tickets left, a team of {:.0f}%\n", row.stage,
                    row.stage_order, won ? "won" : "lost", seconds, StarsOf(row.idx),
                    UserData().towerData->ticketCount.Get(), TeamPower(row) * 100);
