@@ -92,20 +92,32 @@ TEST_F(EventPassTest, AClaimOpenAsTheEventEndsIsPaidOnce) {
          "expect gems == $before + 10\n expect pass-claimed == 0");
 }
 
-/// The bundle of the premium pass is in the event's record as the purchase is saved, not a moment later.
+/// The bundle of the premium pass is in the event's record as the purchase is saved, not a moment later, and the pass
+/// is bought once.
 TEST_F(EventPassTest, ThePremiumBundleArrivesWithThePurchase) {
     OpenEvent();
     Play("pass\n tap PopupEventEnter/premiumBtn\n tap PopupEventPremiumPass/purchaseBtn\n tap StandInStore/confirmBtn");
-    Play("expect pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
+    Play("until pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
          "expect event-manager-level 1003 > 0");
     Play("gone PopupEventPremiumPass\n expect shown PopupEventEnter/premiumObj\n expect hidden "
          "PassItemReward[0]/passReward/lockObj");
-    Play("tap PopupEventEnter/premiumBtn");
+    Play("expect hidden PopupEventEnter/premiumBtn\n pass-offer\n tap PopupEventPremiumPass/purchaseBtn\n wait 1\n"
+         "expect hidden StandInStore");
+}
+
+/// A crash at the moment the purchase has gone through keeps the whole bundle along with the pass.
+TEST_F(EventPassTest, ThePremiumBundleSurvivesACrashRightAfterThePurchase) {
+    OpenEvent();
+    Play("pass-offer\n tap PopupEventPremiumPass/purchaseBtn\n tap StandInStore/confirmBtn\n until pass-owned\n kill");
+    Play("expect pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
+         "expect event-manager-level 1003 > 0");
 }
 
 /// With no event opened the entry popup still finishes its show, so that the screen takes taps, but it leads nowhere.
 TEST_F(EventPassTest, WithNoEventTheEntryLeadsNowhere) {
     Launch();
+    Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,name,start_time,end_time,stage_idx,event_reward_idx");
+    GameRoot::Instance().EventSystem->UpdateOpenedEvent();
     ASSERT_EQ(GameRoot::Instance().EventSystem->CurOpenedEventIdx.Get(), 0);
     Play("pass enter\n until PopupEventEnter\n wait 1\n expect disabled PopupEventEnter/enterBtn\n"
          "expect disabled PopupEventEnter/premiumBtn\n tap PopupEventEnter/closeBtn\n gone PopupEventEnter");
@@ -139,10 +151,9 @@ TEST_F(EventPassTest, TheFreeShopOffersTheMissingStars) {
     EXPECT_EQ(shop->Offer()[2], -1) << "two are left";
     Play("expect count PopupEventLumpetShop/hireBtn == 2");
 
-    for (const int star : stars)
-        if (star != stars.front())
-            Play("grant 7 " + std::to_string(star) + " 1");
+    Play("grant 7 " + std::to_string(stars[stars.size() - 3]) + " 1");
     Play("tap PopupEventLumpetShop/refreshBtn\n expect count PopupEventLumpetShop/hireBtn == 1");
+    EXPECT_EQ(shop->Offer()[0], stars[stars.size() - 2]);
 }
 
 /// From four missing stars up, three different ones of them are offered.
