@@ -105,6 +105,14 @@ TEST_F(EventPassTest, ThePremiumBundleArrivesWithThePurchase) {
          "expect hidden StandInStore");
 }
 
+/// A crash at the moment the purchase has gone through keeps the whole bundle along with the pass.
+TEST_F(EventPassTest, ThePremiumBundleSurvivesACrashRightAfterThePurchase) {
+    OpenEvent();
+    Play("pass-offer\n tap PopupEventPremiumPass/purchaseBtn\n tap StandInStore/confirmBtn\n until pass-owned\n kill");
+    Play("expect pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
+         "expect event-manager-level 1003 > 0");
+}
+
 /// With no event opened the entry popup still finishes its show, so that the screen takes taps, but it leads nowhere.
 TEST_F(EventPassTest, WithNoEventTheEntryLeadsNowhere) {
     Launch();

@@ -55,6 +55,13 @@ DRIVE_VALUE("event-manager-level MANAGER", "its level in the event's set; 0 when
     const Shared<ManagerData> manager = UserData().CurEventData->FindManager(idx);
     return manager ? manager->ManagerLv : 0;
 });
+DRIVE_VALUE("event-lumpet-offer POSITION", "the Lumpet in that cell of the free shop, from 0; -1 for none",
+            [](int place) {
+                const Ref<PopupEventLumpetShop> shop = Screens().GetUI<PopupEventLumpetShop>();
+                if (place < 0 || place > 2)
+                    Fail("the free shop has no cell {}", place);
+                return shop ? shop->Offer().at(place) : -1;
+            });
 DRIVE_VALUE("event-lumpet IDX", "it is owned in the event's set",
             [](int idx) { return static_cast<bool>(UserData().CurEventData->FindLumpet(idx)); });
 
