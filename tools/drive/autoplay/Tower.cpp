@@ -4,8 +4,9 @@
 //
 // A boss's skill is answered as a person with a mouse answers it, from what shows: after a moment to take it in, the
 // objects that it puts up are tapped where they stand, the most pressing first, the plank is tipped back against its
-// tilt, a shield is tapped until it breaks, and skulls are drummed down with the boss. Now and then, by the session's
-// dice, a tap lands beside its mark or the player looks up late.
+// tilt, a shield is tapped until it breaks, and skulls are drummed down with the boss. Its misses are those of a hand
+// and an eye: now and then it looks up late, the pointer takes its time to cross the screen and lands around its mark
+// rather than on it, the further it went the wider, and the plank is read a moment late and by eye.
 
 #include "drive/Failure.h"
 #include "drive/Finger.h"
@@ -16,8 +17,10 @@
 #include "drive/autoplay/Hand.h"
 #include "drive/autoplay/Player.h"
 #include "engine/Engine.h"
+#include "engine/base/BigInt.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -52,7 +55,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <deque>
 #include <random>
 #include <set>
 
@@ -71,17 +74,32 @@ constexpr double GlanceSeconds = 0.4;
 /// For a lesson or a story to start.
 constexpr double SettleSeconds = 3;
 constexpr double LookRoundSeconds = 12;
-/// The time it takes to see that a skill has begun and to reach for it, and a glance from one object to the next.
-constexpr double ReactionSeconds[] = {0.45, 0.9};
-constexpr double RetargetSeconds[] = {0.15, 0.3};
+/// The time it takes to see that a skill has begun and to reach for it: about half a second, now and then twice that.
+constexpr double ReactionMedianSeconds = 0.55;
+constexpr double ReactionSpread = 0.35;
+constexpr double FastestReactionSeconds = 0.25;
 /// Now and then the player is looking elsewhere and takes this long.
 constexpr double LateChance = 0.06;
 constexpr double LateSeconds[] = {2.5, 4.5};
-/// A tap that lands beside its mark, by about a fingertip, or on the wrong half for the plank.
-constexpr double MissChance = 0.06;
-constexpr float MissPixels[] = {90, 150};
-/// How far ahead the eye reads the plank's swing.
+/// A move of the pointer onto an object: a start, and a step for each doubling of the distance over its width.
+constexpr double PointStartSeconds = 0.1;
+constexpr double PointStepSeconds = 0.12;
+/// Where a tap lands around its aim: a steady hand's spread on the spot that it tapped last, and more the further the
+/// pointer has just come (a part of each pixel travelled).
+constexpr float SpreadPixels = 18;
+constexpr float SpreadOfTravel = 0.06f;
+/// A tap further than this from the middle of its mark is noted as beside it.
+constexpr float BesidePixels = 100;
+/// How far ahead the eye reads the plank's swing; it sees the plank as it stood a moment ago, its lean to a degree or
+/// two and its swing to a part of itself.
 constexpr float PlankLookAheadSeconds = 0.4f;
+constexpr double PlankSeenLateSeconds = 0.08;
+constexpr float PlankLeanError = 1.2f;
+constexpr float PlankSwingError = 0.3f;
+/// A team this much stronger than a stage asks takes its star for time, as the stars are tuned.
+constexpr float StarPowerFactor = 1.6f;
+/// It goes back for stars only with a ticket to spare for the quick win that they open.
+constexpr int StarTickets = 2;
 /// After so many losses on one stage it gives up.
 constexpr int MostLosses = 12;
 /// No way through the lobby, a battle and its result takes a willing player longer.
@@ -190,6 +208,7 @@ public:
                 ClearStage(*row);
             }
             LeaveBattle();
+            ReturnForStars();
             std::vector<std::string> kinds;
             for (const int type : kindsMet)
                 kinds.emplace_back(SkillName(type));
@@ -220,6 +239,30 @@ private:
         }
     }
 
+    /// With tickets to spare, it goes back down to the highest stage won without all its stars that its team now
+    /// outclasses, once each, for a stage with all three is won again at once.
+    void ReturnForStars() {
+        std::set<int> tried;
+        while (UserData().towerData->ticketCount.Get() >= StarTickets) {
+            const TowerStageData* stage = nullptr;
+            for (const TowerStageData& row : Tables::GetTable<Kestovan::TowerStage>()->DataList())
+                if (row.idx != 0 && TowerLobby::IsCleared(row.idx) && !tried.contains(row.idx) &&
+                    StarsOf(row.idx) < std::ssize(row.stage_clear_condition) &&
+                    TeamPower(row) * 100 >= StarPowerFactor * static_cast<float>(row.need_power))
+                    stage = &row;
+            if (!stage)
+                return;
+            tried.insert(stage->idx);
+            fmt::print("tower goes back for the stars of floor {} stage {}, which has {}\n", stage->stage,
+                       stage->stage_order, StarsOf(stage->idx));
+            player.timesheet.Note(
+                fmt::format("goes back for the stars of floor {} stage {}", stage->stage, stage->stage_order));
+            wantsRice = false;
+            Fight(*stage);
+            LeaveBattle();
+        }
+    }
+
     /// The four strongest against this boss.
     std::vector<int> BestTeam(const TowerStageData& row) const {
         std::vector<int> candidates;
@@ -243,6 +286,7 @@ private:
     /// One battle of the stage, from wherever the game stands to its result.
     void Fight(const TowerStageData& row) {
         const double start = player.timesheet.Played();
+        const bool wasCleared = TowerLobby::IsCleared(row.idx);
         double playingSince = -1;
         double played = 0;
         bool fought = false;
@@ -263,15 +307,16 @@ private:
                 playingSince = -1;
             }
             if (fought && (state == State::End || state == State::Idle) && TopName() == "PopupTowerComplete") {
-                Report(row, played);
+                // A stage won before stays cleared: a battle on it again was won if its boss is down.
+                const bool bossDown = battle && battle->Boss() && battle->Boss()->Hp().Get() <= BigInt();
+                Report(row, played, bossDown || (!wasCleared && TowerLobby::IsCleared(row.idx)));
                 return;
             }
             TakeStep(row);
         }
     }
 
-    void Report(const TowerStageData& row, double seconds) {
-        const bool won = TowerLobby::IsCleared(row.idx);
+    void Report(const TowerStageData& row, double seconds, bool won) {
         fmt::print("tower floor {} stage {:2}: {}, {:.0f} s, {} stars, {} tickets left, a team of {:.0f}%\n", row.stage,
                    row.stage_order, won ? "won" : "lost", seconds, StarsOf(row.idx),
                    UserData().towerData->ticketCount.Get(), TeamPower(row) * 100);
@@ -471,7 +516,10 @@ private:
         for (const Ref<MiniGameBossSkillBase>& skill : boss->RunningSkills())
             if (skill && std::ranges::none_of(skillsMet, [&](const SkillMet& met) { return met.skill == skill; })) {
                 const bool late = Chance(LateChance);
-                const double reaction = late ? Between(LateSeconds) : Between(ReactionSeconds);
+                const double reaction =
+                    late ? Between(LateSeconds)
+                         : std::max(FastestReactionSeconds, std::lognormal_distribution<double>(
+                                                                std::log(ReactionMedianSeconds), ReactionSpread)(dice));
                 skillsMet.push_back({skill, skill->SkillData().type, Time::Game() + reaction});
                 kindsMet.insert(skill->SkillData().type);
                 player.timesheet.Note(fmt::format("sees the boss cast {} and answers {:.1f} s later{}",
@@ -481,6 +529,42 @@ private:
         for (SkillMet& met : skillsMet)
             if (met.outcome == SkillMet::Outcome::Open && (!met.skill || met.skill->IsChecked()))
                 met.outcome = OutcomeShown(battle);
+        WatchPlank(*boss);
+    }
+
+    /// What the eye has seen of the plank, a moment behind.
+    struct PlankSeen {
+        double at = 0;
+        float angle = 0;
+        float speed = 0;
+    };
+
+    /// The plank as it stood the eye's delay ago, between the two looks around that moment.
+    PlankSeen PlankAsSeen() const {
+        const double at = Time::Game() - PlankSeenLateSeconds;
+        if (plankSeen.size() < 2 || at <= plankSeen[0].at)
+            return plankSeen.front();
+        const PlankSeen& before = plankSeen[0];
+        const PlankSeen& after = plankSeen[1];
+        const float part = after.at > before.at ? static_cast<float>((at - before.at) / (after.at - before.at)) : 1;
+        const float clamped = std::min(part, 1.0f);
+        return {at, before.angle + (after.angle - before.angle) * clamped,
+                before.speed + (after.speed - before.speed) * clamped};
+    }
+
+    void WatchPlank(const MiniGameBoss& boss) {
+        Ref<SkillBalance> plank;
+        for (const Ref<MiniGameBossSkillBase>& skill : boss.RunningSkills())
+            if (const auto balance = skill.As<SkillBalance>())
+                plank = balance;
+        if (!plank) {
+            plankSeen.clear();
+            return;
+        }
+        plankSeen.push_back({Time::Game(), plank->EulerAngle(), plank->AngularSpeed()});
+        // What is older than the eye's delay, but for the newest of it, will never be read.
+        while (plankSeen.size() > 1 && plankSeen[1].at <= Time::Game() - PlankSeenLateSeconds)
+            plankSeen.pop_front();
     }
 
     /// What the boss's bubble says of the skill that has just ended: its taunt over a debuff, or its dismay.
@@ -519,18 +603,31 @@ private:
     }
 
     void Strike(Vec2 point) {
+        pointer = point;
         Finger(session()).Press(point, DrumPressSeconds);
         player.hand.Rest(DrumSeconds - DrumPressSeconds);
     }
 
-    /// Where a tap aimed at `point` lands.
+    /// Where a tap aimed at `point` lands: around it, the wider the further the pointer has just come.
     Vec2 Aim(Vec2 point) {
-        if (!Chance(MissChance))
-            return point;
-        player.timesheet.Note("taps beside its mark");
-        const float turn = std::uniform_real_distribution<float>(0, 2 * std::numbers::pi_v<float>)(dice);
-        const float by = std::uniform_real_distribution<float>(MissPixels[0], MissPixels[1])(dice);
-        return point + Vec2{std::cos(turn), std::sin(turn)} * by;
+        const float spread = SpreadPixels + SpreadOfTravel * (point - pointer).Length();
+        std::normal_distribution<float> off(0, spread);
+        const Vec2 landed = point + Vec2{off(dice), off(dice)};
+        if ((landed - point).Length() > BesidePixels)
+            player.timesheet.Note(fmt::format("taps {:.0f} px beside its mark", (landed - point).Length()));
+        return landed;
+    }
+
+    /// The narrower side of what takes an object's taps, on the screen.
+    static float WidthOf(MiniGameSkillClicker& object) {
+        const Ref<Node> area = Below(&object.GetNode(), "touchArea");
+        const Vec2 size = Canvas::ScreenRect(area ? *area : object.GetNode()).Size();
+        return std::min(std::abs(size.x), std::abs(size.y));
+    }
+
+    /// The time that the pointer takes to reach an object of that width from where it is.
+    double PointingSeconds(Vec2 point, float width) const {
+        return PointStartSeconds + PointStepSeconds * std::log2((point - pointer).Length() / std::max(width, 1.0f) + 1);
     }
 
     static bool OnScreen(Vec2 point) { return Rect{{0, 0}, ScreenSize}.Contains(point); }
@@ -551,7 +648,11 @@ private:
             if (!next)
                 return Drum();
             aimedAt = next;
-            return player.hand.Rest(Between(RetargetSeconds));
+            const Vec2 point = Input::CenterOf(next->GetNode());
+            const double seconds = PointingSeconds(point, WidthOf(*next));
+            player.timesheet.Note(fmt::format("moves {:.0f} px onto an object {:.0f} px wide in {:.2f} s",
+                                              (point - pointer).Length(), WidthOf(*next), seconds));
+            return player.hand.Rest(seconds);
         }
         Strike(Aim(Input::CenterOf(aimedAt->GetNode())));
     }
@@ -567,11 +668,13 @@ private:
 
     /// A tap on the half of the screen that tips the plank back towards level, by how it leans and swings.
     void TipPlank(const Ref<SkillBalance>& plank) {
-        if (!plank)
+        if (!plank || plankSeen.empty())
             return Drum();
-        const float ahead = plank->EulerAngle() + PlankLookAheadSeconds * plank->AngularSpeed();
+        const PlankSeen seen = PlankAsSeen();
+        const float lean = seen.angle + std::normal_distribution<float>(0, PlankLeanError)(dice);
+        const float swing = seen.speed * (1 + std::normal_distribution<float>(0, PlankSwingError)(dice));
         // A tap on the left half turns it counter-clockwise, one on the right clockwise.
-        const bool right = (ahead > 0) != Chance(MissChance);
+        const bool right = lean + PlankLookAheadSeconds * swing > 0;
         const Ref<Node> area = Target("tapArea").Find();
         const float y = area ? Input::CenterOf(*area).y : ScreenSize.y / 2;
         Strike({ScreenSize.x * (right ? 0.75f : 0.25f), y});
@@ -598,6 +701,9 @@ private:
     int countered = 0;
     int failed = 0;
     Ref<MiniGameSkillClicker> aimedAt;
+    /// Where the pointer was last put down.
+    Vec2 pointer = ScreenSize / 2;
+    std::deque<PlankSeen> plankSeen;
     int losses = 0;
     bool wantsRice = false;
     double onStageSince = -1;
