@@ -80,6 +80,20 @@ TEST_F(EventPassTest, ClaimsTheLevelsInOrder) {
          "expect pass-premium-claimed == 0");
 }
 
+/// A level that pays an event monument's cards shows the monument first and the reward after it, and pays as the
+/// second closes.
+TEST_F(EventPassTest, MonumentCardsShowTheMonumentFirst) {
+    OpenEvent();
+    Kestovan::Tables::Instance()->set.Replace(
+        "EventReward", "idx,order,reward_type,reward_idx,reward_value,premium_reward_type,premium_reward_idx,"
+                       "premium_reward_value\n7,1,6,101,2,1,3,100");
+    Record().QuestLevel.Set(1);
+    Play("pass\n tap PassItemReward[0]/normalRewardBtn\n until PopupEventMonumentGet\n expect hidden PopupRewardEvent\n"
+         "tap PopupEventMonumentGet/closeBtn\n until PopupRewardEvent\n expect event-monument-cards 101 == 0\n"
+         "tap PopupRewardEvent/closeBtn\n gone PopupRewardEvent\n expect event-monument-cards 101 == 2\n"
+         "expect pass-claimed == 1");
+}
+
 /// The event that ends while a claim's popup is open pays the level in its settlement; closing the popup afterwards
 /// pays nothing more.
 TEST_F(EventPassTest, AClaimOpenAsTheEventEndsIsPaidOnce) {

@@ -39,6 +39,8 @@ DRIVE_COMMAND("pass-reward TYPE IDX VALUE", "opens the popup of a claimed pass r
               });
 DRIVE_COMMAND("event-lumpet-shop", "opens the event's free Lumpet shop",
               [] { Screens().OpenUI<PopupEventLumpetShop>(); });
+DRIVE_COMMAND("event-select-lumpet", "opens the page of the fair's stars, which the game itself never opens",
+              [] { Screens().OpenUI<PopupEventSelectLumpet>(); });
 DRIVE_COMMAND("event-reach LEVEL", "has the event's missions reached up to that level, whichever set is in play",
               [](int level) {
                   if (level < 0)
