@@ -1,6 +1,7 @@
 #include "game/events/popups/PopupEventProgress.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/Layout.h"
@@ -11,6 +12,7 @@
 #include "game/events/popups/EventPass.h"
 #include "game/events/popups/PopupEventPremiumPass.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/EventData.h"
 
