@@ -80,6 +80,20 @@ TEST_F(EventPassTest, ClaimsTheLevelsInOrder) {
          "expect pass-premium-claimed == 0");
 }
 
+/// A level that pays an event monument's cards shows the monument first and the reward after it, and pays as the
+/// second closes.
+TEST_F(EventPassTest, MonumentCardsShowTheMonumentFirst) {
+    OpenEvent();
+    Kestovan::Tables::Instance()->set.Replace(
+        "EventReward", "idx,order,reward_type,reward_idx,reward_value,premium_reward_type,premium_reward_idx,"
+                       "premium_reward_value\n7,1,6,101,2,1,3,100");
+    Record().QuestLevel.Set(1);
+    Play("pass\n tap PassItemReward[0]/normalRewardBtn\n until PopupEventMonumentGet\n expect hidden PopupRewardEvent\n"
+         "tap PopupEventMonumentGet/closeBtn\n until PopupRewardEvent\n expect event-monument-cards 101 == 0\n"
+         "tap PopupRewardEvent/closeBtn\n gone PopupRewardEvent\n expect event-monument-cards 101 == 2\n"
+         "expect pass-claimed == 1");
+}
+
 /// The event that ends while a claim's popup is open pays the level in its settlement; closing the popup afterwards
 /// pays nothing more.
 TEST_F(EventPassTest, AClaimOpenAsTheEventEndsIsPaidOnce) {
@@ -92,20 +106,32 @@ TEST_F(EventPassTest, AClaimOpenAsTheEventEndsIsPaidOnce) {
          "expect gems == $before + 10\n expect pass-claimed == 0");
 }
 
-/// The bundle of the premium pass is in the event's record as the purchase is saved, not a moment later.
+/// The bundle of the premium pass is in the event's record as the purchase is saved, not a moment later, and the pass
+/// is bought once.
 TEST_F(EventPassTest, ThePremiumBundleArrivesWithThePurchase) {
     OpenEvent();
     Play("pass\n tap PopupEventEnter/premiumBtn\n tap PopupEventPremiumPass/purchaseBtn\n tap StandInStore/confirmBtn");
-    Play("expect pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
+    Play("until pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
          "expect event-manager-level 1003 > 0");
     Play("gone PopupEventPremiumPass\n expect shown PopupEventEnter/premiumObj\n expect hidden "
          "PassItemReward[0]/passReward/lockObj");
-    Play("tap PopupEventEnter/premiumBtn");
+    Play("expect hidden PopupEventEnter/premiumBtn\n pass-offer\n tap PopupEventPremiumPass/purchaseBtn\n wait 1\n"
+         "expect hidden StandInStore");
+}
+
+/// A crash at the moment the purchase has gone through keeps the whole bundle along with the pass.
+TEST_F(EventPassTest, ThePremiumBundleSurvivesACrashRightAfterThePurchase) {
+    OpenEvent();
+    Play("pass-offer\n tap PopupEventPremiumPass/purchaseBtn\n tap StandInStore/confirmBtn\n until pass-owned\n kill");
+    Play("expect pass-owned\n expect event-manager-level 1001 > 0\n expect event-manager-level 1002 > 0\n"
+         "expect event-manager-level 1003 > 0");
 }
 
 /// With no event opened the entry popup still finishes its show, so that the screen takes taps, but it leads nowhere.
 TEST_F(EventPassTest, WithNoEventTheEntryLeadsNowhere) {
     Launch();
+    Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,name,start_time,end_time,stage_idx,event_reward_idx");
+    GameRoot::Instance().EventSystem->UpdateOpenedEvent();
     ASSERT_EQ(GameRoot::Instance().EventSystem->CurOpenedEventIdx.Get(), 0);
     Play("pass enter\n until PopupEventEnter\n wait 1\n expect disabled PopupEventEnter/enterBtn\n"
          "expect disabled PopupEventEnter/premiumBtn\n tap PopupEventEnter/closeBtn\n gone PopupEventEnter");
@@ -139,10 +165,9 @@ TEST_F(EventPassTest, TheFreeShopOffersTheMissingStars) {
     EXPECT_EQ(shop->Offer()[2], -1) << "two are left";
     Play("expect count PopupEventLumpetShop/hireBtn == 2");
 
-    for (const int star : stars)
-        if (star != stars.front())
-            Play("grant 7 " + std::to_string(star) + " 1");
+    Play("grant 7 " + std::to_string(stars[stars.size() - 3]) + " 1");
     Play("tap PopupEventLumpetShop/refreshBtn\n expect count PopupEventLumpetShop/hireBtn == 1");
+    EXPECT_EQ(shop->Offer()[0], stars[stars.size() - 2]);
 }
 
 /// From four missing stars up, three different ones of them are offered.

@@ -194,7 +194,7 @@ TEST_F(TutorialTest, TheStageStepsActOnTheLodgeTheVaultAndTheMap) {
              <TutorialEntityUnLockBtn/><TutorialEntityInitPopup type="PopupManagerExchangeSelect"/>
              <TutorialEntityEventProductTime/><TutorialEntityShowPopup popup="LumpetInfo"/>)");
     Play(R"(until walkers == 1
-            expect text Tutorial_99/nameText == tr str_lumpet_name_pip
+            expect text Tutorial_99/nameText == tr str_lumpet_name_glimmer
             expect shown InGameFacilityEnd/lumpetCeo
             tap 540 900
             wait 1

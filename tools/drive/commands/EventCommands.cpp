@@ -8,6 +8,7 @@
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
 #include "game/events/popups/PopupEventEnd.h"
+#include "game/events/popups/PopupEventOfflineReward.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
@@ -49,6 +50,14 @@ DRIVE_COMMAND("to-event start|end",
 
 DRIVE_COMMAND("event-end-notice", "opens the notice that the event is over, which the game itself never opens",
               [] { Screens().OpenUI<PopupEventEnd>(); });
+
+DRIVE_COMMAND("event-offline SECONDS",
+              "opens the coins of that absence, as a return to the event stage does once its machine works alone",
+              [](int seconds) {
+                  if (seconds < 1)
+                      Fail("an absence lasts a second or more");
+                  PopupEventOfflineReward::Offer(seconds);
+              });
 
 DRIVE_VALUE("event", "the opened event's row; 0 when none is", [] { return Events().CurOpenedEventIdx.Get(); });
 DRIVE_VALUE("event-started", "the started event's row; 0 before its start",

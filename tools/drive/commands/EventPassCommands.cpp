@@ -39,6 +39,8 @@ DRIVE_COMMAND("pass-reward TYPE IDX VALUE", "opens the popup of a claimed pass r
               });
 DRIVE_COMMAND("event-lumpet-shop", "opens the event's free Lumpet shop",
               [] { Screens().OpenUI<PopupEventLumpetShop>(); });
+DRIVE_COMMAND("event-select-lumpet", "opens the page of the fair's stars, which the game itself never opens",
+              [] { Screens().OpenUI<PopupEventSelectLumpet>(); });
 DRIVE_COMMAND("event-reach LEVEL", "has the event's missions reached up to that level, whichever set is in play",
               [](int level) {
                   if (level < 0)
@@ -55,6 +57,13 @@ DRIVE_VALUE("event-manager-level MANAGER", "its level in the event's set; 0 when
     const Shared<ManagerData> manager = UserData().CurEventData->FindManager(idx);
     return manager ? manager->ManagerLv : 0;
 });
+DRIVE_VALUE("event-lumpet-offer POSITION", "the Lumpet in that cell of the free shop, from 0; -1 for none",
+            [](int place) {
+                const Ref<PopupEventLumpetShop> shop = Screens().GetUI<PopupEventLumpetShop>();
+                if (place < 0 || place > 2)
+                    Fail("the free shop has no cell {}", place);
+                return shop ? shop->Offer().at(place) : -1;
+            });
 DRIVE_VALUE("event-lumpet IDX", "it is owned in the event's set",
             [](int idx) { return static_cast<bool>(UserData().CurEventData->FindLumpet(idx)); });
 

@@ -3,7 +3,9 @@
 #include "game/core/Config.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
+#include "game/tables/ManagerTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/StageTables.h"
@@ -25,6 +27,9 @@ constexpr int EventLesson = 9;
 /// Events open by the sixth city at the latest.
 constexpr int LatestOpeningStage = 6;
 constexpr int PremiumPass = 90002;
+constexpr int EventMonumentKind = 3;
+constexpr int EventManagers = 1;
+constexpr int TopGrade = 3;
 constexpr std::string_view PremiumPassProduct = "lumpet_pass_001";
 
 /// The schedule is read the American way: month, day, year, in the player's own time.
@@ -34,6 +39,17 @@ void CheckDate(ContentCheck& check, const EventDateData& event, std::string_view
                  "an event's date is written month first, as 01/31/2027 18:30");
 }
 
+/// A manager that is given in an event is one of the event's, and one given to the main game one of its own: each set
+/// of records draws and places only its own.
+void CheckManager(ContentCheck& check, Place place, int type, int idx, bool inTheEvent) {
+    if (type != RewardType::Manager)
+        return;
+    if (const auto manager = check.Get<ManagerBasic>().GetData(idx))
+        check.Expect(place, (manager->show_type == EventManagers) == inTheEvent,
+                     inTheEvent ? "what the event gives is one of its own managers"
+                                : "the pass pays into the main game, which has no use for an event's manager");
+}
+
 /// The pass pays into the main game, which opens no card pack and keeps no roulette coins or mileage.
 void CheckPassReward(ContentCheck& check, const EventRewardData& level, int type, int idx, int value) {
     check.Reward(level, type, idx);
@@ -41,6 +57,11 @@ void CheckPassReward(ContentCheck& check, const EventRewardData& level, int type
                  !(type == RewardType::Currency && (idx == CurrencyID::GachaCoin || idx == CurrencyID::EventMileage)),
                  "the pass pays no roulette coins or mileage: it pays into the main game");
     check.Expect(level, value >= 1, "a pass reward gives at least one");
+    CheckManager(check, level, type, idx, false);
+    if (type == RewardType::Monument)
+        if (const auto monument = check.Get<MonumentList>().GetData(idx))
+            check.Expect(level, monument->monument_type == EventMonumentKind,
+                         "the pass pays the cards of the event's monuments only");
 }
 
 } // namespace
@@ -125,6 +146,13 @@ CONTENT_RULE(ThePassPaysRealRewards) {
     if (const auto bonus = check.Needs<EventPassReward>(1)) {
         check.Text(*bonus, bonus->name);
         check.Rewards(*bonus, bonus->reward_type, bonus->reward_idx, bonus->reward_value);
+        // The pass page shows them as portraits, and each place left without a manager would keep an old one.
+        check.Expect(*bonus,
+                     !bonus->reward_type.empty() &&
+                         std::ranges::all_of(bonus->reward_type, [](int type) { return type == RewardType::Manager; }),
+                     "the premium pass's bonus is the event's managers");
+        for (size_t i = 0; i < std::min(bonus->reward_type.size(), bonus->reward_idx.size()); ++i)
+            CheckManager(check, *bonus, bonus->reward_type[i], bonus->reward_idx[i], true);
     }
     if (const auto pass = check.Needs<ShopVip>(PremiumPass)) {
         check.Text(*pass, pass->name);
@@ -158,6 +186,7 @@ CONTENT_RULE(TheRouletteHasItsWheels) {
     for (const EventGachaRandomData& slot : check.Rows<EventGachaRandom>()) {
         check.Reward(slot, slot.reward_type, slot.reward_idx, CardRewards::Opened);
         check.Expect(slot, slot.reward_value > 0, "a slot gives at least one");
+        CheckManager(check, slot, slot.reward_type, slot.reward_idx, true);
     }
 
     // The roulette's tutorial spins the first level's wheel and always lands on this slot.
@@ -190,6 +219,13 @@ CONTENT_RULE(NothingOnTheFairWorksByItselfForFree) {
             check.Expect(table, bool{rows.GetData(2, set.back()->level)},
                          fmt::format("EventAuto has a row of type 2 for the top level, {}", set.back()->level));
     }
+}
+
+CONTENT_RULE(TheFairStartsWithAStar) {
+    // The free Lumpet shop offers top-grade Lumpets, and the one that every event starts with is one of them.
+    if (const auto first = check.Get<Define>().GetData("event_lumpet_1"))
+        if (const auto lumpet = check.Get<LumpetBasic>().GetData(first->value))
+            check.Expect(*first, lumpet->lumpet_grade == TopGrade, "the event starts with a Lumpet of grade 3");
 }
 
 CONTENT_RULE(TheEventsOpenWithTheirLesson) {

@@ -34,7 +34,9 @@ void HudRight::Init() {
 
 void HudRight::OnShowAfter() {
     AchievementBar::OnShowAfter();
-    if (GameRoot::Instance().CurGameType() == GameType::Event)
+    const bool onEvent = GameRoot::Instance().CurGameType() == GameType::Event;
+    EventTimeBtn->SetActive(onEvent);
+    if (onEvent)
         UnlockPass();
     else
         EventPassBtn->SetActive(false);
