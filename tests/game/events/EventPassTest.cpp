@@ -1,3 +1,4 @@
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
 #include "game/events/popups/PassItemReward.h"

@@ -4,14 +4,10 @@
 #include "drive/Failure.h"
 #include "engine/base/Ref.h"
 #include "game/core/Config.h"
-#include "game/core/GameRoot.h"
 #include "game/events/monument/EventMonumentModel.h"
 #include "game/events/monument/PopupEventMonument.h"
 #include "game/events/monument/PopupEventMonumentGet.h"
 #include "game/island/MonumentManager.h"
-#include "game/tables/SharedTables.h"
-#include "game/tables/Tables.h"
-#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 
@@ -39,17 +35,6 @@ void GiveCards(int id, int count, const std::optional<std::string>& announce) {
 
 } // namespace
 
-DRIVE_COMMAND("events-lesson-done",
-              "records the lesson that opens the events as done; they open once the stage reaches theirs too, as "
-              "`island 6` does",
-              [] {
-                  const auto row = Kestovan::Tables::GetTable<Kestovan::ContentsOpen>()->GetData("event_open");
-                  if (!row)
-                      Fail("the events have no ContentsOpen row");
-                  if (row->tuto_number > 0)
-                      GameRoot::Instance().TutorialSystem->TutoClear(std::to_string(row->tuto_number));
-                  UserData().Save(true);
-              });
 DRIVE_COMMAND("event-monument-cards MONUMENT COUNT [announce]",
               "gives its cards as the event pass does, perhaps with their notice", GiveCards);
 DRIVE_COMMAND("show-event-monument MONUMENT", "opens its card, as a tap on it does on the island", [](int id) {

@@ -1,4 +1,6 @@
 #include "drive/Command.h"
+#include "drive/Failure.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"

@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Text.h"
 #include "engine/input/Input.h"
 #include "game/core/Game.h"
@@ -45,6 +46,28 @@ std::string TextOf(const Target& target) {
         if (text->IsActive())
             return text->GetText();
     throw NotThere(fmt::format("{} shows no text", node->Path()));
+}
+
+/// What a node draws, on the screen: its picture, its lines of text, or else its rectangle. Its lengths are taken as
+/// upright, as the battle's and the screens' are.
+Rect DrawnRect(const Node& node) {
+    Rect local = node.LocalRect();
+    if (const Ref<SpriteRenderer> sprite = node.GetComponent<SpriteRenderer>())
+        local = sprite->LocalBounds();
+    else if (const Ref<Text> text = node.GetComponent<Text>(); text && !text->GetText().empty()) {
+        const Vec2 room = local.Size();
+        const Vec2 wanted = text->PreferredSize(room.x);
+        const Vec2 lines{std::min(wanted.x, room.x), std::min(wanted.y, room.y)};
+        const float acrossShare = text->align == Text::Align::Left ? 0 : text->align == Text::Align::Center ? 0.5f : 1;
+        const float upShare = text->verticalAlign == Text::VerticalAlign::Bottom   ? 0
+                              : text->verticalAlign == Text::VerticalAlign::Middle ? 0.5f
+                                                                                   : 1;
+        const Vec2 corner = local.min + Vec2{(room.x - lines.x) * acrossShare, (room.y - lines.y) * upShare};
+        local = {corner, corner + lines};
+    }
+    const Vec2 origin = Canvas::ScreenPosition(node);
+    const float scale = Canvas::ScreenScale(node);
+    return {origin + local.min * scale, origin + local.max * scale};
 }
 
 } // namespace
@@ -126,5 +149,11 @@ DRIVE_VALUE("screen-x TARGET", "its middle, from the left",
             [](const Target& target) { return RoundToInt(PlaceOf(target).x); });
 DRIVE_VALUE("screen-y TARGET", "its middle, from the bottom",
             [](const Target& target) { return RoundToInt(PlaceOf(target).y); });
+DRIVE_VALUE("overlap TARGET TARGET",
+            "the square pixels of the screen on which both draw (a picture, lines of text, or else the rectangle)",
+            [](const Target& one, const Target& other) {
+                const Rect common = DrawnRect(*one.Get()).Intersection(DrawnRect(*other.Get()));
+                return common.IsEmpty() ? 0 : RoundToInt(common.Size().x * common.Size().y);
+            });
 
 } // namespace Drive

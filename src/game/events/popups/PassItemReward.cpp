@@ -1,7 +1,9 @@
 #include "game/events/popups/PassItemReward.h"
 
+#include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"

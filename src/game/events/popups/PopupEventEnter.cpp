@@ -17,6 +17,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HudRight.h"
 #include "game/userdata/records/EventData.h"

@@ -2,9 +2,12 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/lumpets/screens/ItemLumpetShopList.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/UserDataMode.h"
 

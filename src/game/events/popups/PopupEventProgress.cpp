@@ -1,14 +1,18 @@
 #include "game/events/popups/PopupEventProgress.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
 #include "game/events/popups/EventPass.h"
 #include "game/events/popups/PopupEventPremiumPass.h"
 #include "game/tables/LocalizeExtention.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/records/EventData.h"
 
@@ -36,12 +40,16 @@ void PopupEventProgress::OnShowBefore() {
         if (level < 1 || self->rows.empty())
             co_return;
         // The reached row stands at the top of the view.
-        const int shown = std::min(level, Count(self->rows) - 1);
-        const Node& row = self->rows.at(shown)->GetNode();
-        const Node& viewport = self->passScroll->GetNode();
-        Node& content = *self->passScroll->Content();
-        const float y = -(viewport.LocalPosition().y + row.LocalPosition().y) - row.Size().y / 2;
-        content.SetLocalPosition({content.LocalPosition().x, y});
+        ScrollView& list = *self->passScroll;
+        Node& content = *list.Content();
+        Layout::Rebuild(content);
+        const Node& row = self->rows.at(std::min(level, Count(self->rows) - 1))->GetNode();
+        // Both tops from the content's pivot.
+        const float contentTop = content.Size().y * (1 - content.Pivot().y);
+        const float rowTop = row.LocalPosition().y + row.Size().y * (1 - row.Pivot().y);
+        const float range = content.Size().y - content.Parent()->Size().y;
+        if (range > 0)
+            list.SetVerticalPosition(1 - (contentTop - rowTop) / range);
     }(this));
     UIBase::OnShowBefore();
 }

@@ -7,6 +7,7 @@
 #include "game/core/ProjectUtility.h"
 #include "game/quests/QuestSystem.h"
 #include "game/services/KsMaxProp.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"

@@ -6,6 +6,7 @@
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/ManagerTables.h"
+#include "game/tables/QuestTables.h"
 #include "game/tables/SharedTables.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/StageTables.h"
@@ -30,6 +31,9 @@ constexpr int PremiumPass = 90002;
 constexpr int EventMonumentKind = 3;
 constexpr int EventManagers = 1;
 constexpr int TopGrade = 3;
+/// The story kinds of an event stage's first visit and of its last mission.
+constexpr int EventOpens = 1011;
+constexpr int EventCleared = 1012;
 constexpr std::string_view PremiumPassProduct = "lumpet_pass_001";
 
 /// The schedule is read the American way: month, day, year, in the player's own time.
@@ -106,6 +110,22 @@ CONTENT_RULE(EventsAreComplete) {
         check.Template(stage, stage.loading_icon);
         check.Template(stage, fmt::format("Event/Component/{}/FlyAds", stage.idx));
     }
+}
+
+CONTENT_RULE(EachFairHasItsStory) {
+    const HistoryCondition& stories = check.Get<HistoryCondition>();
+    for (const HistoryConditionData& story : stories.DataList())
+        if (story.unlock_type == EventOpens || story.unlock_type == EventCleared)
+            check.Refers<EventStage>(story, story.unlock_target_idx);
+    if (stories.DataList().empty())
+        return;
+    for (const EventStageData& stage : check.Rows<EventStage>())
+        for (const int kind : {EventOpens, EventCleared})
+            check.Expect(stage, bool{stories.Find([&](const HistoryConditionData& story) {
+                             return story.unlock_type == kind && story.unlock_target_idx == stage.idx &&
+                                    story.unlock_value == 1;
+                         })},
+                         fmt::format("an event stage has a story of kind {}, value 1", kind));
 }
 
 CONTENT_RULE(TheMissionsAreOneStages) {

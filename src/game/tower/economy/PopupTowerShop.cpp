@@ -19,6 +19,7 @@
 #include "game/tables/TowerTables.h"
 #include "game/tower/economy/PopupTowerGachaInfo.h"
 #include "game/tower/economy/TimerSystem.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/TowerData.h"
@@ -119,6 +120,12 @@ void ItemTowerShop::OnClickBuy() {
 void ItemTowerShop::OnClickGachaInfo() {
     Screens().OpenUI<PopupTowerGachaInfo>(
         this, [group = itemData->reward_idx](const Ref<PopupTowerGachaInfo>& popup) { popup->Init(group); });
+}
+
+void PopupTowerShop::OnCreate() {
+    UIBase::OnCreate();
+    if (backBtn)
+        backBtn->OnClick.Subscribe(this, [this] { Hide(); });
 }
 
 void PopupTowerShop::Clear() {

@@ -66,6 +66,7 @@ public:
     const std::vector<Ref<ItemTowerShop>>& Items() const { return itemList; }
 
 private:
+    void OnCreate() override;
     void Clear();
     void Update() override;
 
@@ -73,5 +74,7 @@ private:
     Ref<Node> itemHolder;
     std::vector<Ref<ItemTowerShop>> itemList;
     Ref<Text> remainTime;
-    TEMPLATE_FIELDS(item, itemHolder, remainTime)
+    /// The tower bar's back arrow, which closes the shop as its cross does.
+    OptionalRef<Button> backBtn;
+    TEMPLATE_FIELDS(item, itemHolder, remainTime, backBtn)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"

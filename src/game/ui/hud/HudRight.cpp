@@ -1,5 +1,6 @@
 #include "game/ui/hud/HudRight.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"

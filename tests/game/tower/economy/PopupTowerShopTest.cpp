@@ -147,4 +147,11 @@ TEST_F(PopupTowerShopTest, AfterTheLastPeriodTheTimeLeftRunsNegative) {
     EXPECT_NE(shown.find('-'), std::string::npos) << shown;
 }
 
+TEST_F(PopupTowerShopTest, ClosesByItsCrossAndByTheTowerBarsBackArrow) {
+    for (const char* way : {"PopupTowerShop/panel/closeBtn", "PopupTowerShop/backBtn"}) {
+        OpenShop(0);
+        Play(fmt::format("tap {}\n gone PopupTowerShop", way));
+    }
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "game/tower/economy/TowerGacha.h"
 
 #include "engine/base/Format.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "game/core/Config.h"
+#include "game/core/ConfigAsset.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/tables/Tables.h"
@@ -75,6 +77,29 @@ TEST_F(TowerGachaTest, TheOddsShownAreTheOddsDrawn) {
         }
         Play("tap PopupTowerGachaInfo/closeBtn\n gone PopupTowerGachaInfo");
     }
+}
+
+// Each line of the odds shows what it pays; a manager card wears the colour of the grade that its group draws most.
+TEST_F(TowerGachaTest, EachLineOfTheOddsShowsWhatItPays) {
+    Launch();
+    Replace("TowerGacha", "idx,group,name,reward_type,reward_idx,reward_value,probability\n"
+                          "1,1,a,1,7,20,1\n2,1,b,1,3,20,1\n3,1,c,8,1,1,1\n4,1,d,2,9,1,1\n5,1,e,2,8,1,1\n6,1,f,2,7,1,1");
+    // Group 9 is mostly grade 2; group 8 weighs grades 1 and 3 alike, and the lower wins; group 7 has no weight.
+    Replace("RandomCard", "random_idx,order,type,manage_type,grade,ratio\n"
+                          "9,1,0,0,1,400\n9,2,0,0,2,450\n9,3,0,0,3,150\n"
+                          "8,1,0,0,3,300\n8,2,0,0,1,300\n"
+                          "7,1,0,0,2,0");
+    Play("capsule-odds 1\n until PopupTowerGachaInfo\n wait 0.5");
+    const auto icon = [](int row) { return Find<Image>(Format("PopupTowerGachaInfo/icon[{0}]", row))->GetSprite(); };
+    const auto disc = [](int row) { return Find<Image>(Format("PopupTowerGachaInfo/iconDisc[{0}]", row))->color; };
+
+    const std::set<std::string> kinds{icon(0).Key(), icon(1).Key(), icon(2).Key(), icon(3).Key()};
+    EXPECT_EQ(kinds.size(), 4U) << "tower coins, gems, a ticket and a card each look their own";
+    EXPECT_EQ(icon(3), ProjectUtility::GetRewardIconImg(RewardType::Card, 9));
+    EXPECT_EQ(disc(3), Config::GetManagerGradeBGColor(2));
+    EXPECT_EQ(disc(4), Config::GetManagerGradeBGColor(1));
+    EXPECT_EQ(disc(5), disc(0)) << "a card group with no weight wears the goods' plain disc";
+    EXPECT_EQ(disc(0), disc(1));
 }
 
 TEST(TowerGacha, OddsReadAsPercentagesWithTwoDecimals) {

@@ -1,5 +1,7 @@
 #include "game/tower/battle/skills/MiniGameSkillClickerIce.h"
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -13,7 +15,20 @@
 #include "game/tower/battle/skills/TowerSkillParticles.h"
 #include "game/ui/EffectSystem.h"
 
+#include <algorithm>
+#include <utility>
+
 REGISTER_COMPONENT(MiniGameSkillClickerIce)
+
+void MiniGameSkillClickerIce::Init(const BigInt& hp, float timer, Callback<> endAction) {
+    MiniGameSkillClicker::Init(hp, timer, std::move(endAction));
+    ShowPiecesLeft();
+}
+
+void MiniGameSkillClickerIce::ShowPiecesLeft() const {
+    if (piecesText)
+        piecesText->SetText(std::max(hp, BigInt()).ToString());
+}
 
 void MiniGameSkillClickerIce::InitEffect(const Ref<MiniGameLumpet>& unit, const TowerSkillEffect& freeze) {
     target = unit;
@@ -43,6 +58,7 @@ void MiniGameSkillClickerIce::OnClick(Vec2 touchPosition) {
     const int stage = ColorStage(halfCheck, tenPercentCheck);
     // Ice breaks one piece a tap, however strong the tap.
     hp -= 1;
+    ShowPiecesLeft();
     if (IsBroken())
         ClickerDisable();
     PlaySkillStageParticle<IceColorParticle1, IceColorParticle2, IceColorParticle3>(self->Position(), stage, self);

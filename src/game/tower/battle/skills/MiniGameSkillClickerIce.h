@@ -1,12 +1,16 @@
 #pragma once
 
 // An ice block over a frozen unit. It takes one hit point a tap, whatever the damage, and keeps the number it started
-// with; once broken it thaws the unit by taking its freezing effect off it. The block keeps a copy of that effect and
-// the unit's handle, so an effect that has run out or a unit that has gone is simply not found.
+// with; its badge tells how many taps it still asks. Once broken it thaws the unit by taking its freezing effect off
+// it. The block keeps a copy of that effect and the unit's handle, so an effect that has run out or a unit that has
+// gone is simply not found.
 
+#include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Fields.h"
 #include "game/tower/battle/TowerSkillEffect.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
@@ -17,6 +21,7 @@ class MiniGameLumpet;
 
 class MiniGameSkillClickerIce : public MiniGameSkillClicker {
 public:
+    void Init(const BigInt& hp, float timer, Callback<> endAction) override;
     void OnClick(Vec2 touchPosition) override;
     void ClickerDisable() override;
 
@@ -29,11 +34,14 @@ public:
 
 private:
     void Update() override;
+    /// The badge shows the pieces still to break, one a tap.
+    void ShowPiecesLeft() const;
 
     bool halfCheck = true;
     bool tenPercentCheck = true;
     Ref<SpriteRenderer> iceImg;
+    OptionalRef<Text> piecesText;
     Ref<MiniGameLumpet> target;
     std::optional<TowerSkillEffect> effect;
-    TEMPLATE_FIELDS(iceImg)
+    TEMPLATE_FIELDS(iceImg, piecesText)
 };
