@@ -14,7 +14,9 @@
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
+#include "game/userdata/records/QuestData.h"
 #include "game/userdata/records/RouletteData.h"
+#include "game/userdata/records/StageData.h"
 #include "support/GameTest.h"
 
 #include <cmath>
@@ -163,6 +165,27 @@ TEST_F(RouletteTest, TheCoinPriceRisesWithEachCoinSpinButNotWithAGemSpin) {
     EXPECT_EQ(Roulette().Mileage.Get(), 30);
 }
 
+// A gem spin counts for the stage's spin quests when its wheel stops and its gems are paid, so a spin put away
+// before that, which costs nothing, counts for nothing.
+TEST_F(RouletteTest, AGemSpinCountsForTheSpinQuestsOnlyOnceItsWheelStops) {
+    EnterEvent();
+    Replace("StageQuest", Format("stage,order,quest_type\n{0},1,14\n{0},2,4", CurMode().StageData->StageIdx));
+    const auto spins = std::make_shared<QuestData>(1);
+    const auto earnings = std::make_shared<QuestData>(2);
+    CurMode().QuestData = {spins, earnings};
+    OpenWheel(1000, 100);
+
+    Play("tap PopupEventRoulette/runManaRouletteBtn\n wait 0.8\n tap PopupEventRoulette/closeBtn\n"
+         " gone PopupEventRoulette\n wait 3");
+    EXPECT_EQ(spins->QvProperty.Get().ToInt(), 0) << "a spin put away before it stops";
+    EXPECT_EQ(UserData().Cash.Get(), 100);
+
+    Play("tap InGameRouletteCoin\n until PopupEventRoulette/runManaRouletteBtn\n wait 0.5\n"
+         " tap PopupEventRoulette/runManaRouletteBtn\n until PopupEventRoulette/rewardGetBtn");
+    EXPECT_EQ(spins->QvProperty.Get().ToInt(), 1);
+    EXPECT_EQ(earnings->QvProperty.Get().ToInt(), 0) << "only the quests that count spins";
+}
+
 TEST_F(RouletteTest, AFullGaugeGivesOneGoldSpinThatEmptiesItWhereverItHadGone) {
     EnterEvent();
     Wheels(2, 5);
@@ -207,8 +230,7 @@ TEST_F(RouletteTest, WhileAWheelTurnsNothingPaysOrClaimsEvenWhenCoinsArrive) {
     Wheel().OnClickGetReward();
     Wheel().OnClickMatching();
     EXPECT_EQ(UserData().Cash.Get(), gems);
-    Play("until PopupEventRoulette/rewardGetBtn\n shot /tmp/evr-match.png\n tap PopupEventRoulette/rewardGetBtn\n wait "
-         "1.5");
+    Play("until PopupEventRoulette/rewardGetBtn\n tap PopupEventRoulette/rewardGetBtn\n wait 1.5");
     EXPECT_EQ(UserData().Cash.Get(), gems + 10 * 3);
 }
 
@@ -223,12 +245,13 @@ TEST_F(RouletteTest, APutAwayWheelPaysNothingAndTheNextShowingStartsAfresh) {
     EXPECT_EQ(Roulette().Mileage.Get(), 0);
     EXPECT_EQ(Roulette().RunCountProperty.Get(), 0);
 
-    // A matched result left unclaimed is lost, and its bonus with it.
+    // A matched result left unclaimed is lost, and its bonus with it: the second spin has stopped on the same slot
+    // before the close, and the next spin's claim pays that spin's prize once.
     Play("tap InGameRouletteCoin\n until PopupEventRoulette/runRouletteBtn\n wait 0.5\n"
          " tap PopupEventRoulette/runRouletteBtn\n until PopupEventRoulette/rewardMatchingBtn\n"
          " tap PopupEventRoulette/rewardMatchingBtn\n until StandInAdvert/doneBtn\n tap StandInAdvert/doneBtn\n"
-         " until PopupEventRoulette/rewardGetBtn\n wait 0.5\n tap PopupEventRoulette/closeBtn\n gone "
-         "PopupEventRoulette\n"
+         " until shown PopupEventRoulette/successObj\n wait 0.5\n tap PopupEventRoulette/closeBtn\n"
+         " gone PopupEventRoulette\n"
          " tap InGameRouletteCoin\n until PopupEventRoulette/runRouletteBtn\n wait 0.5");
     EXPECT_EQ(Wheel().CurState(), State::Normal);
     const int gems = UserData().Cash.Get();
