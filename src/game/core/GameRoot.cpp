@@ -10,6 +10,7 @@
 #include "game/core/SceneSystem.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventOfflineReward.h"
 #include "game/island/OutGameSystem.h"
 #include "game/managers/ExchangeSystem.h"
 #include "game/managers/HireSystem.h"
@@ -26,6 +27,7 @@
 #include "game/skills/BuffSystem.h"
 #include "game/skills/FeverSystem.h"
 #include "game/stage/Absence.h"
+#include "game/stage/AutomationRules.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/NavigatorSystem.h"
 #include "game/stage/StageValues.h"
@@ -121,7 +123,7 @@ void GameRoot::UpdateOneSeconds() {
     ExchangeSystem->UpdateOneSeconds();
     AchievementSystem->UpdateOneSecouds();
     GameNotification->UpdateNotification(NotificationCategory::LumpetShopRefresh);
-    // TODO(events): EventSystem->UpdateOneSeconds();
+    EventSystem->UpdateOneSeconds();
     ShowSaveNotice();
 }
 
@@ -173,8 +175,8 @@ void GameRoot::OfferOfflineReward() {
     if (!absence)
         return;
     PopupOfflineReward::Offer(*absence);
-    // TODO(events): in an event whose roulette IsAutoRoulette(-1, false), open PopupEventOfflineReward and
-    // Set(absence->paidSeconds)
+    if (curGameType == GameType::Event && ProjectUtility::IsAutoRoulette(-1, false))
+        PopupEventOfflineReward::Offer(absence->paidSeconds);
 }
 
 void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& callBackAction) {

@@ -21,6 +21,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/TimeSystem.h"
 #include "game/core/Version.h"
+#include "game/events/EventSystem.h"
 #include "game/island/OutGameSystem.h"
 #include "game/managers/ExchangeSystem.h"
 #include "game/managers/HireSystem.h"
@@ -250,7 +251,7 @@ void GameRoot::InitSystems() {
     }
 
     PluginSystem->InitMax();
-    // TODO(events): EventSystem->Init();
+    EventSystem->Init();
     FlyADSystem->Init();
     BoostSystem->Init();
     if (isNewPlayer)

@@ -12,7 +12,9 @@
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
+#include "game/events/monument/EventMonumentModel.h"
 #include "game/island/IslandUtility.h"
+#include "game/island/MonumentManager.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/LumpetTables.h"
@@ -136,7 +138,10 @@ bool CheckCost(int type, int idx, const BigInt& cost) {
         const auto lumpet = mode.FindLumpet(idx);
         return lumpet && lumpet->LumpetCntProperty.Get() >= cost;
     }
-    // TODO(events): case RewardType::Monument: an EventMonumentModel's GetCardCount() >= cost
+    case RewardType::Monument: {
+        const auto monument = Monuments().GetMonumentModel(idx).As<EventMonumentModel>();
+        return monument && monument->GetCardCount() >= cost;
+    }
     default: return false;
     }
 }

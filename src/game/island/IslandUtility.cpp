@@ -79,8 +79,9 @@ void SkipIslandTutorial() {
 
 BigInt GetMonumentCoinTimeReward(int sec) {
     BigInt perSecond;
+    // The city monuments' coin: an event monument pays gems, cards or tickets.
     for (const auto& model : Monuments().monumentModelList)
-        if (model->isOn && model->id != House && model->calcProduceTime != 0)
+        if (model->IsBuiltBasic() && model->calcProduceTime != 0)
             perSecond += model->calcRewardValue / model->calcProduceTime;
     return perSecond * sec;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameRoot.h"
+#include "game/events/monument/EventMonumentModel.h"
 #include "game/island/CeoHouseModel.h"
 #include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
@@ -17,9 +18,8 @@ namespace {
 std::unique_ptr<MonumentModel> MakeModel(MonumentType type) {
     if (type == MonumentType::CeoHouse)
         return std::make_unique<CeoHouseModel>();
-    // TODO(events): MonumentType::Event makes an EventMonumentModel
-    // TODO(events): the event monument's obtaining and each of its upgrades then call
-    // ProjectUtility::CheckHistory(HistoryUnLockType::LandMark, monumentIdx, level, onEnd)
+    if (type == MonumentType::Event)
+        return std::make_unique<EventMonumentModel>();
     return std::make_unique<MonumentModel>();
 }
 

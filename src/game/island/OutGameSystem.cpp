@@ -15,6 +15,7 @@
 #include "game/core/SceneSystem.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventReward.h"
 #include "game/island/CeoHouseModel.h"
 #include "game/island/IslandUtility.h"
 #include "game/island/scene/OutGameIsland.h"
@@ -129,13 +130,14 @@ void OutGameSystem::SceneInit() {
 
 void OutGameSystem::AnnounceEvents() {
     const GameRoot& root = GameRoot::Instance();
-    // TODO(events): if (!root.EventSystem->RewardDatas.empty()) Screens().OpenUI<PopupEventReward>();
+    if (!root.EventSystem->RewardDatas.empty())
+        Screens().OpenUI<PopupEventReward>();
 
     if (const auto feature = ReachedFeature(Config::ContentsOpenType::event_open);
-        feature && !root.EventSystem->IsWaitEvent) {
+        feature && !root.EventSystem->IsWaitEvent()) {
         root.TutorialSystem->StartTutorial(std::to_string(feature->tuto_number));
     }
-    // TODO(events): root.EventSystem->CheckEndEvent();
+    root.EventSystem->CheckEndEvent();
 }
 
 void OutGameSystem::Unload() {

@@ -92,7 +92,7 @@ void OpenExchange() {
 void OpenEvents() {
     const Kestovan::EventSystem& events = *GameRoot::Instance().EventSystem;
     const auto bar = Screens().GetUI<HUDBottom>();
-    if (bar && events.CurStartedEventIdx >= 1)
+    if (bar && events.CurStartedEventIdx.Get() >= 1)
         bar->ChangeMode();
     else if (bar && events.CurOpenedEventIdx.Get() >= 1)
         bar->UnlockEventBtn();

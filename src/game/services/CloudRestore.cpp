@@ -6,6 +6,7 @@
 #include "game/core/GameType.h"
 #include "game/core/Loading.h"
 #include "game/core/SceneSystem.h"
+#include "game/events/EventSystem.h"
 #include "game/island/OutGameSystem.h"
 #include "game/managers/ExchangeSystem.h"
 #include "game/managers/HireSystem.h"
@@ -38,7 +39,7 @@ Routine StartSystemsAgain() {
         co_return;
     root.BuffSystem->Create();
     root.QuestSystem->Create();
-    // TODO(events): root.EventSystem->Init();
+    root.EventSystem->Init();
     root.FlyADSystem->Init();
     root.BoostSystem->Init();
     root.ShopSystem->Init();

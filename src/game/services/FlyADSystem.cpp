@@ -45,7 +45,6 @@ std::optional<std::string> FlyerTemplate() {
     const auto event = Kestovan::Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx);
     if (eventIdx == 0 || !event)
         return std::nullopt;
-    // TODO(events): add this template for every event stage
     return Format("Event/Component/{0}/FlyAds", event->stage_idx);
 }
 

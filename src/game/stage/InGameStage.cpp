@@ -21,6 +21,7 @@
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/facilities/InGameFacilityEmpty.h"
 #include "game/stage/facilities/InGameFacilityEnd.h"
+#include "game/stage/facilities/InGameFacilityRoulette.h"
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
@@ -132,7 +133,6 @@ void InGameStage::SetUpFacility(const FacilityStageData& row, int facilityType, 
     } else if (facilityType == FacilityType::Exit) {
         facilityEnd = instance->GetComponent<InGameFacilityEnd>();
         facilityEnd->Init(row.facility_idx, floor);
-        // TODO(events): both become InGameFacilityRoulette, placed in the template of an event stage's exit
         facilityRoulette = facilityEnd->EventRoulette;
     } else if (facilityType == FacilityType::Manufacture) {
         const int order = floor - 1;
@@ -148,7 +148,10 @@ void InGameStage::SetUpFacility(const FacilityStageData& row, int facilityType, 
 
 void InGameStage::FinishInit(const Callback<>& completion) {
     HangExitUnder(Progress().NextOpenFloor - 1);
-    // TODO(events): in an event stage with a roulette: its Init(), then its UpdatePos()
+    if (facilityRoulette && GameRoot::Instance().CurGameType() == GameType::Event) {
+        facilityRoulette->Init();
+        facilityRoulette->UpdatePos();
+    }
     PanAndZoom& camera = *InGameTycoon::Current()->ingameCamera;
     camera.FocusPosition(facilityStart->Position(), camera.zoomOutSize);
     GameRoot::Instance().InGameSystem->InitPopups();

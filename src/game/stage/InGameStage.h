@@ -11,6 +11,7 @@ class InGameFacility;
 class InGameFacilityBase;
 class InGameFacilityEmpty;
 class InGameFacilityEnd;
+class InGameFacilityRoulette;
 class InGameFacilityStart;
 class InGamePath;
 class SpriteRenderer;
@@ -54,7 +55,7 @@ public:
 
     const Ref<InGameFacilityStart>& FacilityStart() const { return facilityStart; }
     const Ref<InGameFacilityEnd>& FacilityEnd() const { return facilityEnd; }
-    const Ref<InGameFacilityBase>& FAcilityRoulette() const { return facilityRoulette; }
+    const Ref<InGameFacilityRoulette>& FAcilityRoulette() const { return facilityRoulette; }
     const Ref<InGameFacilityEmpty>& GetFacilityEmpty() const { return facilityEmpty; }
 
     /// Runs past every floor, built or not.
@@ -62,7 +63,7 @@ public:
     Ref<InGameFacilityStart> facilityStart;
     Ref<InGameFacilityEnd> facilityEnd;
     /// Only an event stage's exit has one.
-    Ref<InGameFacilityBase> facilityRoulette;
+    Ref<InGameFacilityRoulette> facilityRoulette;
     Ref<InGameFacilityEmpty> facilityEmpty;
     /// By order. An entry is empty until it has loaded.
     std::vector<Ref<InGameFacility>> facilities;

@@ -114,14 +114,24 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     GameRoot& root = GameRoot::Instance();
     if (type == GameType::None || type == root.CurGameType())
         return;
+    // A record of an event that has ended is paid out first, and would be lost to a new stage; the player goes in
+    // at the next tap.
+    if (const int recorded = UserData().CurEventData->EventData->EventIdx;
+        type == GameType::Event && recorded != 0 && recorded != root.EventSystem->CurStartedEventIdx.Get()) {
+        root.EventSystem->CheckEndEvent();
+        return;
+    }
 
+    // Time away is counted from the moment a stage is left, whichever stage comes next.
+    if (root.CurGameType() == GameType::Main || root.CurGameType() == GameType::Event)
+        CurMode().LastLoginTime = TimeSystem::GetCurTime();
     UserData().Save(true);
     UnloadStage();
     if (root.CurGameType() == GameType::OutGame)
         root.OutGameSystem->Unload();
 
     UserData().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
-    if (type == GameType::Event && CurMode().EventData->EventIdx != root.EventSystem->CurStartedEventIdx)
+    if (type == GameType::Event && CurMode().EventData->EventIdx != root.EventSystem->CurStartedEventIdx.Get())
         NewEventStage();
     root.Loading->InitEventSprite();
     root.ChangeGameType(type);
@@ -199,7 +209,7 @@ void InGameSystem::ResetToStage(int stageIdx) {
 
 void InGameSystem::NewEventStage() {
     IUserDataMode& records = CurMode();
-    const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx;
+    const int eventIdx = GameRoot::Instance().EventSystem->CurStartedEventIdx.Get();
 
     const int stageIdx = Tables::GetTable<Kestovan::EventDate>()->GetData(eventIdx)->stage_idx;
     CurrentStage().SetStageIdx(stageIdx);

@@ -8,6 +8,8 @@
 #include "game/core/Loading.h"
 #include "game/core/TimeSystem.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventOfflineReward.h"
+#include "game/events/popups/PopupEventReward.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/QuestGuideSystem.h"
@@ -77,6 +79,10 @@ void OfferPackage(int packageIdx, const Callback<>& next) {
         PopupPackage::Open<PopupPackage>(&Screens(), packageIdx, onClose);
 }
 
+void ShowEventRewards(const Callback<>& next) {
+    Screens().OpenUI<PopupEventReward>(&Screens(), {}, next);
+}
+
 void GrantEventLumpet() {
     const int lumpetIdx = DefineValue("event_lumpet_1");
     if (CurMode().FindLumpet(lumpetIdx))
@@ -101,7 +107,8 @@ void InGameSystem::InitPopups() {
 
     if (root.CurGameType() == GameType::Event)
         OpenEventStage(*chain);
-    // TODO(events): else, when EventSystem->RewardDatas is not empty, add a step that opens PopupEventReward
+    else if (!root.EventSystem->RewardDatas.empty())
+        chain->Add(ShowEventRewards);
 
     if (!std::exchange(firstInit, true))
         QueueEarningsAndOffers(*chain);
@@ -112,7 +119,11 @@ void InGameSystem::InitPopups() {
         chain->Add([](const Callback<>& next) { PlayTutorial(ExchangeTutorial, next); });
     if (stageIdx == FirstStage)
         chain->Add([](const Callback<>& next) { PlayTutorial(FirstTutorial, next); });
-    // TODO(events): on a main stage, add a last step that runs EventSystem->CheckEndEvent()
+    if (root.CurGameType() == GameType::Main)
+        chain->Add([](const Callback<>& next) {
+            GameRoot::Instance().EventSystem->CheckEndEvent();
+            next();
+        });
     chain->Next();
 }
 
@@ -136,7 +147,8 @@ void InGameSystem::QueueEarningsAndOffers(EntryChain& chain) {
     if (const auto absence = Absence::Measure()) {
         chain.Add([absence](const Callback<>& next) { PopupOfflineReward::Offer(*absence, next); });
         if (root.CurGameType() == GameType::Event && !IsActiveEventTuto && ProjectUtility::IsAutoRoulette(-1, false)) {
-            // TODO(events): add a step that opens PopupEventOfflineReward and calls Set(absence->paidSeconds)
+            chain.Add(
+                [absence](const Callback<>& next) { PopupEventOfflineReward::Offer(absence->paidSeconds, next); });
         }
     }
     if (root.CurGameType() == GameType::Main && !isPackageShowed)

@@ -64,7 +64,9 @@ struct ManagerCardFacilityData {
     int probability = 0;
     TABLE_COLUMNS(idx, type, probability)
 };
-struct ManagerCardFacility : Table<ManagerCardFacilityData, &ManagerCardFacilityData::idx> {};
+/// A facility may be offered in the main game and in an event alike.
+struct ManagerCardFacility
+    : Table<ManagerCardFacilityData, &ManagerCardFacilityData::idx, &ManagerCardFacilityData::type> {};
 
 /// One weighted entry of a card draw.
 struct RandomCardData {

@@ -1,9 +1,13 @@
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/core/TimeSystem.h"
 #include "game/managers/ExchangeSystem.h"
 #include "game/managers/HireSystem.h"
 #include "game/managers/ReviseHireSystem.h"
+#include "game/managers/cards/ManagerCards.h"
 #include "game/managers/exchange/PopupManagerExchangeCheck.h"
+#include "game/stage/InGameSystem.h"
+#include "game/tables/ManagerTables.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/ExchangeData.h"
@@ -57,6 +61,18 @@ TEST_F(HiringTest, AnEmptyPoolDrawsNobody) {
     GameRoot::Instance().ReviseHireSystem->GachaRatioList.clear();
     Play("include setup/open-stage-menu.play\n tap HUD/Candidates_btn\n until PopupReviseHire\n expect candidate 0 0 "
          "== 0");
+}
+
+TEST_F(HiringTest, EachGameOffersOnlyItsOwnManagersOfTheFacilitiesThatTheyShare) {
+    // The fair's stalls are the main game's kinds of facility, each with managers of both.
+    constexpr int IceCream = 1006;
+    EXPECT_EQ(ManagerCards::OfFacility(IceCream, 1)->show_type, 0);
+    GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Event);
+    Play("until stage-playable");
+    EXPECT_EQ(ManagerCards::OfFacility(IceCream, 1)->show_type, 1);
+    GameRoot::Instance().ExchangeSystem->Refresh();
+    for (const int facility : Exchange().SelectFacilities)
+        EXPECT_TRUE(Kestovan::Tables::GetTable<Kestovan::ManagerCardFacility>()->GetData(facility, 2)) << facility;
 }
 
 TEST_F(HiringTest, TheExchangeIsDrawnAgainOnlyAfterItsWholePeriod) {

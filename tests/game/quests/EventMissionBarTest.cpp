@@ -17,7 +17,7 @@ TEST_F(EventMissionBarTest, FollowsTheMissionsToTheLast) {
     tables.Replace("EventMission",
                    "stage_idx,order,value,get_lumpet_popup\n10001,1,100,0\n10001,2,2000,1\n10001,3,5000,1");
     const GameRoot& root = GameRoot::Instance();
-    root.EventSystem->CurStartedEventIdx = 1;
+    root.EventSystem->CurStartedEventIdx.Set(1);
     EventData& event = *CurMode().EventData;
 
     Find("QuestProgressObj")->SetActive(false);
@@ -34,12 +34,15 @@ TEST_F(EventMissionBarTest, FollowsTheMissionsToTheLast) {
     event.QuestValue.Set(50);
     Play("expect text eventProgressText == \"50/2.0a\"\n expect shown EventMissionDot[1]/eventCurQuestPos");
 
-    // The second mission opens a Lumpet slot, which its claim announces.
+    // The second mission opens a Lumpet slot, which its claim announces; the free Lumpet shop follows, and the pass
+    // after it.
     root.EventSystem->CurOpendStage = 10001;
     event.QuestLevel.Set(2);
     event.QuestValue.Set(5000);
-    Play("tap getEventRewardBtn\n until text PopupMessage/textTitle == tr str_shop_lumpet_slot_open_popup_title\n"
-         "tap PopupMessage/YesBtn\n gone PopupMessage");
+    Play(
+        "tap getEventRewardBtn\n until text PopupMessage/textTitle == tr str_shop_lumpet_slot_open_popup_title\n"
+        "tap PopupMessage/YesBtn\n gone PopupMessage\n until PopupEventLumpetShop\n tap PopupEventLumpetShop/closeBtn\n"
+        "until PopupEventEnter\n tap PopupEventEnter/passBtn\n gone PopupEventEnter");
 
     event.QuestLevel.Set(3);
     Play("gone PopupToastmessage 5\n tap getEventRewardBtn\n until PopupToastmessage\n"

@@ -107,7 +107,8 @@ TEST_F(StageFlowTest, AnEventKeepsItsOwnStageAndLeavesTheMainOneAlone) {
     const GameRoot& root = GameRoot::Instance();
     // A main stage's rows stand in for the event's.
     Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,stage_idx\n7,3");
-    root.EventSystem->CurStartedEventIdx = 7;
+    root.EventSystem->CurOpenedEventIdx.Set(7);
+    root.EventSystem->CurStartedEventIdx.Set(7);
     const auto enter = [&](GameType type) {
         Flow().ChangeInGameMode(type);
         Play("until stage-playable");

@@ -54,7 +54,7 @@ TEST_F(TutorialTest, TheCallerGoesOnWhenAMapEndsAtOnceIsMissingOrHasRunBefore) {
     Play("stage 1");
     Start(R"(<TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/>)");
     EXPECT_FALSE(Tutorials().IsActive());
-    Restart("9");
+    Restart("3");
     Restart("no such key");
     EXPECT_EQ(ends, 3);
 
@@ -194,7 +194,7 @@ TEST_F(TutorialTest, TheStageStepsActOnTheLodgeTheVaultAndTheMap) {
              <TutorialEntityUnLockBtn/><TutorialEntityInitPopup type="PopupManagerExchangeSelect"/>
              <TutorialEntityEventProductTime/><TutorialEntityShowPopup popup="LumpetInfo"/>)");
     Play(R"(until walkers == 1
-            expect text Tutorial_99/nameText == tr str_lumpet_name_pip
+            expect text Tutorial_99/nameText == tr str_lumpet_name_glimmer
             expect shown InGameFacilityEnd/lumpetCeo
             tap 540 900
             wait 1
@@ -270,12 +270,23 @@ TEST_P(ClosingTest, TheGameCanBePlayedOnAfterEveryStep) {
 
 constexpr const char* BackToWork = "include setup/back-to-work.play";
 constexpr const char* UpTheTower = "wait 3\n tap towerObj/tap\n until PopupTowerMain";
+constexpr const char* IntoTheFair = "tap eventBtn\n tap PopupEventEnter/enterBtn\n until stage-playable within 20";
+// The game comes back on the island, and the fair's coin machine works for the player at its own pace.
+constexpr const char* AtTheFair =
+    "tap eventBtn\n tap PopupEventEnter/enterBtn\n until stage-playable within 20\n wait 1.5\n"
+    " tap-any PopupOfflineReward/closeBtn\n wait 0.7\n tap EventRoulette/SlotCollider\n"
+    " until roulette-coins > 0 within 60";
 
 const auto Maps = testing::Values(
     MapCase{"1", "stage 1 1", "until reachable quest0\n tap InGameFacilityStart/SlotCollider\n until walkers > 0"},
     MapCase{"2", "include setup/reach-tutorial-2.play", BackToWork},
     MapCase{"4", "include setup/reach-tutorial-4.play", BackToWork}, MapCase{"8", "stage 5 8", BackToWork},
     MapCase{"60", "include setup/reach-tutorial-60.play", "include setup/island-at-work.play"},
+    MapCase{"9", "include setup/event.play\n forget-tutorial 9\n relaunch", IntoTheFair},
+    MapCase{"10",
+            "include setup/event.play\n forget-tutorial 10\n tap eventBtn\n tap PopupEventEnter/enterBtn\n"
+            " until stage-playable within 20",
+            AtTheFair},
     MapCase{"61", "include setup/tower.play\n forget-tutorial 61\n tap towerObj/tap", UpTheTower},
     MapCase{"62",
             "include setup/tower.play\n forget-tutorial 62\n tap towerObj/tap\n"

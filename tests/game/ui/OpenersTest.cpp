@@ -36,7 +36,8 @@ TEST_F(OpenersTest, AScreenOpenedOverAStageIsOpenedForTheStageBeingPlayed) {
     GameRoot& root = GameRoot::Instance();
     // A main stage's rows stand in for the event's.
     Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,stage_idx\n7,3");
-    root.EventSystem->CurStartedEventIdx = 7;
+    root.EventSystem->CurOpenedEventIdx.Set(7);
+    root.EventSystem->CurStartedEventIdx.Set(7);
     root.EventSystem->CurOpendStage = 10003;
 
     const auto play = [this](std::string_view lines) { return [this, lines] { Play(lines); }; };

@@ -43,7 +43,10 @@ TEST_F(SavingInPlay, AnEventStageNeverTakesTheMainStagesWalkersOutOfTheFile) {
     Play("stage 2");
     // A main stage's rows stand in for the event's.
     Kestovan::Tables::Instance()->set.Replace("EventDate", "idx,stage_idx\n7,3");
-    GameRoot::Instance().EventSystem->CurStartedEventIdx = 7;
+    // With no automation rows every facility works by itself, so walkers come out without taps.
+    Kestovan::Tables::Instance()->set.Replace("EventAuto", "type,level,auto_manager_buff_value");
+    GameRoot::Instance().EventSystem->CurOpenedEventIdx.Set(7);
+    GameRoot::Instance().EventSystem->CurStartedEventIdx.Set(7);
     GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Event);
     MainData().InGameLumpetDatas = {{.lumpetIdx = 1, .value = 7}};
     for (int frame = 0; frame < 30; ++frame) {

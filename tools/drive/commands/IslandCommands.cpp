@@ -25,6 +25,7 @@
 #include "game/island/screens/PopupCeoHouse.h"
 #include "game/island/screens/PopupMonumentGet.h"
 #include "game/stage/InGameSystem.h"
+#include "game/stage/StageValues.h"
 #include "game/tables/StageTables.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
@@ -84,7 +85,7 @@ void GoToIsland(Session& session, std::optional<int> clearedCities) {
     const GameRoot& root = GameRoot::Instance();
     // Start-up ends before its first scene has loaded.
     session.Wait(0.25);
-    root.InGameSystem->ResetToStage(std::min(cities + 1, Count(Tables::GetTable<Kestovan::StageSet>()->DataList())));
+    root.InGameSystem->ResetToStage(std::min(cities + 1, ProjectUtility::MaxStageIdx()));
     RecordClearedCities(cities);
     SkipTutorials();
     if (cities > 0)

@@ -35,6 +35,14 @@ DRIVE_COMMAND("away SECONDS", "the same, then plays a second for the game to ans
                   session.Wait(ReturnSeconds);
               });
 
+DRIVE_COMMAND("later SECONDS", "moves the clock on that much at once, the game open and in front, then plays a second",
+              [](Session& session, double seconds) {
+                  if (seconds < 0)
+                      Fail("the clock only goes forwards");
+                  session.Machine().clock.Advance(seconds);
+                  session.Wait(ReturnSeconds);
+              });
+
 DRIVE_COMMAND("relaunch [SECONDS]", "closes the game and launches it that much later",
               [](Session& session, std::optional<double> seconds) {
                   session.Quit();

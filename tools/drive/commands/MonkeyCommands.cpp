@@ -110,6 +110,9 @@ public:
             throw Failure(message);
         }
         if (isTowerMonkey) {
+            // It may have let a Lumpet go with its last moves: the battle that a script fights next needs four.
+            while (Count(MainData().LumpetData) < PopupTowerLumpetSelect::LumpetSelectMax && HireForTeam()) {
+            }
             lastTowerShare = share;
             fmt::print("monkey: {} moves, {}% in the tower, {}% in its battles; it left the tower {} times\n",
                        share.moves, share.Percent(share.inTower), share.Percent(share.inBattle), share.departures);

@@ -37,7 +37,8 @@ void ItemLumpetShopList::Init(int id, ELumpetShopSlot slotState, int slot) {
     state = slotState;
     if (lumpetId > 0) {
         shopData = Kestovan::Tables::GetTable<Kestovan::ShopLumpet>()->GetData(id);
-        if (!shopData)
+        // An event's Lumpets are given, so they need no price of the main game's shop.
+        if (!shopData && !LumpetDisplay::InEvent())
             return;
         ShowOffer();
     }
@@ -55,9 +56,17 @@ void ItemLumpetShopList::Init(int id, ELumpetShopSlot slotState, int slot) {
 }
 
 void ItemLumpetShopList::ShowOffer() const {
-    LumpetDisplay::ShowPrice(costImg, costText, {shopData->cost_type, shopData->cost_id, shopData->cost_value});
-    if (LumpetDisplay::InEvent())
+    if (LumpetDisplay::InEvent()) {
+        if (costImg)
+            costImg->SetActive(false);
+        if (costText)
+            costText->SetText(Tr("str_free"));
         Kestovan::Utility::SetInterActiveCheck(hireBtn, true);
+    } else {
+        if (costImg)
+            costImg->SetActive(true);
+        LumpetDisplay::ShowPrice(costImg, costText, {shopData->cost_type, shopData->cost_id, shopData->cost_value});
+    }
     const bool isOwned = static_cast<bool>(LumpetDisplay::Owned(lumpetId));
     if (hasText)
         hasText->SetText(Tr(isOwned ? "str_lumpet_owned" : "str_lumpet_notowned"));

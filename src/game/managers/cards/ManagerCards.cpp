@@ -48,8 +48,11 @@ std::vector<const ManagerBasicData*> Listed() {
 }
 
 Maybe<const ManagerBasicData> OfFacility(int facilityIdx, int grade) {
-    const auto rows = Tables::GetTable<Kestovan::ManagerBasic>()->Where(
-        [=](const ManagerBasicData& row) { return row.facility_idx == facilityIdx && row.manage_grade == grade; });
+    // The event's managers work at the main game's kinds of facility, and each game offers only its own.
+    const int showType = GameRoot::Instance().CurGameType() == GameType::Event ? 1 : 0;
+    const auto rows = Tables::GetTable<Kestovan::ManagerBasic>()->Where([=](const ManagerBasicData& row) {
+        return row.facility_idx == facilityIdx && row.manage_grade == grade && row.show_type == showType;
+    });
     return rows.empty() ? nullptr : rows.back();
 }
 

@@ -19,7 +19,7 @@ Shared<ManagerData> Owned(int managerIdx);
 /// The managers that the game type in play lists, in table order.
 std::vector<const Kestovan::ManagerBasicData*> Listed();
 
-/// The facility's manager of that grade; of several, the last in the table.
+/// The facility's manager of that grade in the game being played; of several, the last in the table.
 Maybe<const Kestovan::ManagerBasicData> OfFacility(int facilityIdx, int grade);
 /// The spare cards that its next level takes; 0 when the table has no such level.
 int CardsNeeded(const ManagerData& record);

@@ -11,6 +11,8 @@
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventEnter.h"
+#include "game/events/popups/PopupEventLumpetShop.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/quests/screens/QuestLook.h"
 #include "game/shop/ShopSystem.h"
@@ -43,7 +45,7 @@ EventData& Progress() {
 }
 
 int StartedStage() {
-    return Tables::GetTable<Kestovan::EventDate>()->GetData(Events().CurStartedEventIdx)->stage_idx;
+    return Tables::GetTable<Kestovan::EventDate>()->GetData(Events().CurStartedEventIdx.Get())->stage_idx;
 }
 
 std::vector<const EventMissionData*> Missions() {
@@ -55,7 +57,6 @@ bool AreAllClaimed() {
 }
 
 Color SeasonColor() {
-    // TODO(events): add each season's colour to Config.xml
     return Config::GetImageColor(
         fmt::format("EventSeasonal_Progress_{:02}", StartedStage() % Kestovan::EventStageBase));
 }
@@ -66,13 +67,13 @@ void FinishClaim() {
 }
 
 void ShowPass() {
-    // TODO(events): open PopupEventEnter with SetType(Pass), and call this when it closes.
-    FinishClaim();
+    Screens().OpenUI<PopupEventEnter>(
+        Owner::Forever(), [](const Ref<PopupEventEnter>& popup) { popup->SetType(PopupEventEnter::PopupType::Pass); },
+        FinishClaim);
 }
 
 void ShowLumpetShop() {
-    // TODO(events): open PopupEventLumpetShop, and call this when it closes.
-    ShowPass();
+    Screens().OpenUI<PopupEventLumpetShop>(Owner::Forever(), [](const Ref<PopupEventLumpetShop>&) {}, ShowPass);
 }
 
 } // namespace
@@ -165,7 +166,7 @@ void EventMissionBar::OpenEventQuestClearPopup() const {
         return;
     }
 
-    // TODO(events): Progress().ClearEventQuest();
+    Progress().ClearEventQuest();
     const auto claimed =
         Tables::GetTable<Kestovan::EventMission>()->GetData(Events().CurOpendStage, Progress().QuestLevel.Get());
     if (!claimed)

@@ -103,6 +103,8 @@ protected:
     /// The last tap counted towards tap automation, so it speeds nothing up.
     bool clickEffect = false;
     Lifetime disposables;
+    /// For each seat, the watch on its manager's level.
+    std::array<Lifetime, SeatCount> managerDispose;
 
 private:
     void WatchRecord(const Shared<FacilityData>& record);
@@ -112,8 +114,6 @@ private:
 
     /// Its body; without a node of that id, its own.
     OptionalRef<ClickCallback> tapArea;
-    /// For each seat, the watch on its manager's level.
-    std::array<Lifetime, SeatCount> managerDispose;
     /// Taps so far and what each adds, in percent.
     int ManualAutoCnt = 0;
     int ManualAutoCntIncV = 1;

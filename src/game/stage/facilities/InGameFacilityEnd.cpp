@@ -16,6 +16,7 @@
 #include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
+#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/managers/exchange/PopupManagerExchange.h"
 #include "game/services/screens/PopupOnelink.h"
 #include "game/stage/InGamePath.h"
@@ -23,6 +24,7 @@
 #include "game/stage/effects/ExitEffects.h"
 #include "game/stage/facilities/FacilityEndClawTrans.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
+#include "game/stage/facilities/InGameFacilityRoulette.h"
 #include "game/stage/facilities/OneLinkBanner.h"
 #include "game/stage/screens/InGameArrow.h"
 #include "game/stage/screens/InGameFacilityUI.h"
@@ -120,8 +122,14 @@ void InGameFacilityEnd::Init(int idx, int floor) {
     loadWaitTimeMax = static_cast<float>(DefineValue("facility_exit_crane_loadtime"));
     UpdateGameSpeed();
     UpdateLumpetCashImg();
-    exchangeObj->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::exchange));
-    if (GameRoot::Instance().CurGameType() != GameType::Event)
+    const bool inEvent = GameRoot::Instance().CurGameType() == GameType::Event;
+    // Only an event stage has its coin machine, which reads the event's record from its first activation. It stands
+    // where the exchange would, and the exchange is still in the menu.
+    if (EventRoulette)
+        EventRoulette->SetActive(inEvent);
+    exchangeObj->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::exchange) &&
+                           !(inEvent && EventRoulette));
+    if (!inEvent)
         oneLink->Init();
 }
 
@@ -152,7 +160,8 @@ void InGameFacilityEnd::UpdatePos() {
     }
     for (const Ref<Node>& part : ReversableObjectList)
         part->SetScale(readable);
-    // TODO(events): in an event, EventRoulette's SetTextScale(Facing())
+    if (EventRoulette && GameRoot::Instance().CurGameType() == GameType::Event)
+        EventRoulette->SetTextScale(Facing());
 }
 
 void InGameFacilityEnd::SetDecoActive(bool value) const {
@@ -171,7 +180,7 @@ void InGameFacilityEnd::OnClickExchange() {
 }
 
 void InGameFacilityEnd::OnClickRoulette() {
-    // TODO(events): Screens().OpenUI<PopupEventRoulette>(), for the `stage_idx` of the event set's EventDate row
+    Screens().OpenUI<PopupEventRoulette>();
 }
 
 void InGameFacilityEnd::OnClickOneLink() {

@@ -14,6 +14,7 @@
 class Box;
 class InGameArrow;
 class InGamePath;
+class InGameFacilityRoulette;
 class InGameProgress;
 class InGameStoreMoneyRoot;
 class InGameStoreMoneyStatic;
@@ -63,7 +64,7 @@ public:
     int EndPointIdx = 0;
     int SkillEndPointIdx = 0;
     /// Only an event stage's exit has one.
-    OptionalRef<InGameFacilityBase> EventRoulette;
+    OptionalRef<InGameFacilityRoulette> EventRoulette;
     /// The crane's tap area.
     Ref<Box> SlotCollider;
     /// Runs once, when the crane is next back from the safe.

@@ -65,7 +65,7 @@ void IntroduceIsland(int monumentIdx) {
 }
 
 void IntroduceEvents() {
-    if (GameRoot::Instance().EventSystem->IsWaitEvent)
+    if (GameRoot::Instance().EventSystem->IsWaitEvent())
         return;
     const auto lock = Tables::GetTable<Kestovan::ContentsOpen>()->GetData(NameOf(Config::ContentsOpenType::event_open));
     if (lock && StageIdx() >= lock->condition_stage) {

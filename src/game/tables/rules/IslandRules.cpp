@@ -4,6 +4,7 @@
 #include "game/tables/rules/ContentCheck.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Kestovan {
 
@@ -75,6 +76,46 @@ CONTENT_RULE(MonumentsAreComplete) {
         for (const MonumentEventData* level : levels)
             check.Reward(*level, level->reward_type, level->reward_id, CardRewards::Opened);
     }
+}
+
+// An event monument is built with one card and upgraded with more, and collecting it pays gems or another currency,
+// a card pack or an item: anything else would be dropped.
+CONTENT_RULE(EventMonumentsGrowOnCards) {
+    const auto& allLevels = check.Get<MonumentEvent>();
+    const MonumentListData* first = nullptr;
+    std::set<int> kinds;
+    for (const MonumentListData& monument : check.Rows<MonumentList>()) {
+        if (monument.monument_type != EventMonument)
+            continue;
+        first = first ? first : &monument;
+        kinds.insert(monument.reward_type);
+        check.Expect(monument, monument.building_idx > 0 && monument.building_idx < CeoHouseIdx,
+                     "an event monument's idx lies between 0 and 9999");
+        check.Expect(monument, monument.max_level >= 1, "an event monument has a level");
+        for (int level = 1; level <= monument.max_level; ++level) {
+            const auto row = allLevels.GetData(monument.building_idx, level);
+            if (!check.Expect(monument, bool{row}, fmt::format("MonumentEvent has no level {}", level)))
+                continue;
+            const bool isTop = level == monument.max_level;
+            check.Expect(*row, isTop || row->need_card_count >= 1, "a level below the top takes a card or more");
+            check.Expect(*row, row->produce_time >= 1, "production takes a second or more");
+            check.Expect(*row, row->reward_value >= 1 && row->reward_max_value >= row->reward_value,
+                         "a period pays something, and the cap holds a period's");
+            const int type = row->reward_type;
+            check.Expect(*row,
+                         type == Config::RewardType::Currency || type == Config::RewardType::Card ||
+                             type == Config::RewardType::Item,
+                         "an event monument pays a currency, a card or an item");
+            check.Expect(*row, type == monument.reward_type && row->reward_id == monument.reward_id,
+                         "a level pays what its monument shows");
+        }
+    }
+    // The events pay one of each kind.
+    if (first)
+        check.Expect(*first,
+                     kinds.contains(Config::RewardType::Currency) && kinds.contains(Config::RewardType::Card) &&
+                         kinds.contains(Config::RewardType::Item),
+                     "there is an event monument that pays a currency, one that pays cards and one that pays an item");
 }
 
 CONTENT_RULE(TheHouseTurnsCoinIntoRice) {

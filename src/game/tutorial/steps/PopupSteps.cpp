@@ -8,6 +8,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/events/popups/PopupEventEnter.h"
+#include "game/events/popups/PopupEventProgress.h"
+#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/island/MonumentModel.h"
 #include "game/island/screens/PopupCeoHouse.h"
 #include "game/island/screens/PopupMonument.h"
@@ -115,7 +118,8 @@ private:
         case UIBaseType::PopupManagerExchange: return WaitFor<PopupManagerExchange>();
         case UIBaseType::PopupManagerExchangeSelect: return WaitFor<PopupManagerExchangeSelect>();
         case UIBaseType::PopupLumpetInventory: return WaitFor<PopupLumpetInventory>();
-        // TODO(events): WaitFor<PopupEventEnter>() and WaitFor<PopupEventRoulette>()
+        case UIBaseType::PopupEventEnter: return WaitFor<PopupEventEnter>();
+        case UIBaseType::PopupEventRoulette: return WaitFor<PopupEventRoulette>();
         case UIBaseType::PopupTowerMain: return WaitFor<PopupTowerMain>();
         case UIBaseType::PopupTowerStage: return WaitFor<PopupTowerStageSelect>();
         case UIBaseType::PopupTowerFloorReward: return WaitFor<PopupTowerFloorReward>();
@@ -157,8 +161,7 @@ public:
 private:
     void StartEntity() override {
         TutorialEntity::StartEntity();
-        // TODO(events): StartRoutine(WaitPopup<PopupEventProgress>()) in place of Done()
-        Done();
+        StartRoutine(WaitPopup<PopupEventProgress>());
     }
 
     template <class Popup>

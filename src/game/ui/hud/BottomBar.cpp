@@ -2,11 +2,13 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
+#include "engine/base/Ref.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/Utility.h"
 #include "game/events/EventSystem.h"
+#include "game/events/popups/PopupEventEnter.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
 #include "game/managers/screens/PopupManagerInventory.h"
@@ -80,7 +82,7 @@ void BottomBar::SetUpEventButton() {
 
 void BottomBar::FollowEventCountdown(bool locksButton) {
     GameRoot::Instance().EventSystem->OnEventCoolTime.Subscribe(this, [this, locksButton](int seconds) {
-        const bool locked = seconds <= 0 || GameRoot::Instance().EventSystem->IsWaitEvent;
+        const bool locked = seconds <= 0 || GameRoot::Instance().EventSystem->IsWaitEvent();
         if (locksButton && locked != eventBtn->LockState())
             eventBtn->Set(locked);
         if (seconds > 0)
@@ -112,7 +114,9 @@ void BottomBar::OnClickLumpet() {
 }
 
 void BottomBar::OnClickEvent() {
-    // TODO(events): open PopupEventEnter for EventSystem->CurOpendStage, with its type set to Enter
+    Screens().OpenUI<PopupEventEnter>(
+        this, [](const Ref<PopupEventEnter>& popup) { popup->SetType(PopupEventEnter::PopupType::Enter); }, {}, true,
+        GameRoot::Instance().EventSystem->CurOpendStage);
 }
 
 void BottomBar::OpenStageSelect() {

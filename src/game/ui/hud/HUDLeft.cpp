@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/events/popups/PopupEventPremiumPass.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/shop/Offers.h"
 #include "game/shop/ShopSystem.h"
@@ -55,5 +56,5 @@ void HUDLeft::ClickBoost() {
 }
 
 void HUDLeft::ClickPass() {
-    // TODO(events): Screens().OpenUI<PopupEventPremiumPass>(ProjectUtility::GetRunStage());
+    Screens().OpenUI<PopupEventPremiumPass>(ProjectUtility::GetRunStage());
 }

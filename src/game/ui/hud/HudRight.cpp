@@ -1,13 +1,16 @@
 #include "game/ui/hud/HudRight.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
+#include "game/events/popups/PopupEventPremiumPass.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/quests/screens/PopupHistory.h"
 #include "game/shop/ShopSystem.h"
+#include "game/stage/StageValues.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/AchievementBar.h"
 
@@ -16,8 +19,11 @@ REGISTER_COMPONENT(HudRight)
 void HudRight::OnCreate() {
     AchievementBar::OnCreate();
     HistoryBtn->OnClick.Subscribe(this, [] { Screens().OpenUI<PopupHistory>(); });
-    // TODO(events): EventPassBtn opens PopupEventPremiumPass for ProjectUtility::GetRunStage(), with UnlockPass() as
-    // its close callback
+    EventPassBtn->OnClick.Subscribe(this, [this] {
+        Screens().OpenUI<PopupEventPremiumPass>(
+            this, [](const Ref<PopupEventPremiumPass>&) {}, {this, [this] { UnlockPass(); }}, true,
+            ProjectUtility::GetRunStage());
+    });
     HistoryBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::history));
     AchievementBtn->SetActive(ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::achievement));
 }
@@ -29,7 +35,9 @@ void HudRight::Init() {
 
 void HudRight::OnShowAfter() {
     AchievementBar::OnShowAfter();
-    if (GameRoot::Instance().CurGameType() == GameType::Event)
+    const bool onEvent = GameRoot::Instance().CurGameType() == GameType::Event;
+    EventTimeBtn->SetActive(onEvent);
+    if (onEvent)
         UnlockPass();
     else
         EventPassBtn->SetActive(false);

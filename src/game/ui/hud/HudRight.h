@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/hud/AchievementBar.h"
@@ -22,5 +23,7 @@ private:
 
     Ref<Button> HistoryBtn;
     Ref<Button> EventPassBtn;
-    TEMPLATE_FIELDS(HistoryBtn, EventPassBtn)
+    /// The time left of the event, on its stage only.
+    Ref<Node> EventTimeBtn;
+    TEMPLATE_FIELDS(HistoryBtn, EventPassBtn, EventTimeBtn)
 };

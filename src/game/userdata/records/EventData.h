@@ -10,6 +10,8 @@
 struct EventData : IClientData {
     /// Starts event `idx`, or none for 0, from nothing. The roulette stays.
     void SetEventIdx(int idx);
+    /// Claims the next mission level when its target has been reached, and asks for a save either way.
+    void ClearEventQuest();
     /// Each counts one more pass level as claimed. The caller saves.
     void ReceiveEventReward();
     void ReceivePremiumEventReward();
