@@ -266,10 +266,20 @@ private:
         // A lesson leads by its own hand.
         if (GameRoot::Instance().TutorialSystem->IsActive())
             return false;
+        // A seat opened by a mission leads on to the free Lumpet shop: the message is answered yes while it opens.
+        if (const Ref<Kestovan::UIBase> top = TopPopup(); seatOffered && top &&
+                                                          top->GetNode().Name() == "PopupMessage" &&
+                                                          player.hand.Tap(Target("PopupMessage/YesBtn"))) {
+            seatOffered = false;
+            return true;
+        }
         if (IsOnTop("PopupEventLumpetShop"))
             return TakeFreeLumpet();
-        if (IsOnTop("PopupEventEnter") && Target("PopupEventEnter/PassRoot").Find())
+        if (IsOnTop("PopupEventEnter") && Target("PopupEventEnter/PassRoot").Find()) {
+            // The pass ends what a claim brings.
+            seatOffered = false;
             return ClaimPass();
+        }
         if (IsOnTop("PopupEventPremiumPass")) {
             if (premium && !GameRoot::Instance().ShopSystem->EventPass)
                 Purchase();
@@ -292,11 +302,6 @@ private:
                 player.hand.Back();
             return true;
         }
-        // A seat opened by a mission leads on to the free Lumpet shop.
-        if (IsOnTop("PopupMessage") && seatOffered && player.hand.TapNow(Target("PopupMessage/YesBtn").Find())) {
-            seatOffered = false;
-            return true;
-        }
         return false;
     }
 
@@ -314,8 +319,11 @@ private:
     }
 
     bool TakeFreeLumpet() {
+        // Its cells come in one by one: the first that stands is taken.
+        player.hand.Rest(1);
         for (int offer = 0; offer < 3; ++offer)
-            if (player.hand.TapNow(Target(fmt::format("PopupEventLumpetShop/offer{}/hireBtn", offer)).Find())) {
+            if (const Target hire(fmt::format("PopupEventLumpetShop/offer{}/hireBtn", offer));
+                hire.Find() && player.hand.Tap(hire)) {
                 ++takings.freeLumpets;
                 player.timesheet.Achieve("takes a free star of the fair");
                 return true;
