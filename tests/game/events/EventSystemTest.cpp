@@ -85,6 +85,16 @@ TEST_F(EventSystemTest, TheFirstRowThatEndsAheadIsOpenedAndStartsOnItsTick) {
     EXPECT_GE(Events().OnEventCoolTime.Get(), 2 * Day - 1);
 }
 
+TEST_F(EventSystemTest, ADateThatNamesAZoneIsReadInLocalTime) {
+    Launch();
+    // Here local time is universal time: an end half an hour ahead in a zone an hour east has passed already.
+    SetSchedule(fmt::format("1,{},{} +01:00,10001,5\n", At(-Day), At(1800)) +
+                fmt::format("2,{},{}Z,10002,5\n", At(-Day), At(1800)));
+    Events().UpdateOpenedEvent();
+    EXPECT_EQ(Events().CurOpenedEventIdx.Get(), 2);
+    EXPECT_GE(Events().OnEventCoolTime.Get(), 1799);
+}
+
 TEST_F(EventSystemTest, WithNothingAheadTheTableIsReadAgainEachSecond) {
     Launch();
     SetSchedule(DateRow(1, -10 * Day, -Day));

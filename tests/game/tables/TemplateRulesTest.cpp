@@ -60,6 +60,19 @@ TEST_F(TemplateRulesTest, FindWhatLoadsWellAndWouldStillBreakTheGame) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
 }
 
+TEST_F(TemplateRulesTest, AnEventStagesExitHoldsTheRoulette) {
+    Assets::AddTemplate("Stage/BareExit", "<Node/>");
+    tables.Replace("FacilityBasic",
+                   "idx,facility_type,resource_facility_prefab\n200,3,Stage/FacilityEnd\n201,3,Stage/BareExit");
+    const auto problemsWithExit = [&](std::string_view exit) {
+        tables.Replace("FacilityStage", fmt::format("stage,facility_floor,facility_idx\n10001,99,{}", exit));
+        return Kestovan::CheckTemplateRules(tables);
+    };
+    const auto problem = testing::Contains(testing::HasSubstr("the exit of event stage 10001 holds the roulette"));
+    EXPECT_THAT(problemsWithExit("200"), testing::Not(problem));
+    EXPECT_THAT(problemsWithExit("201"), problem);
+}
+
 TEST_F(TemplateRulesTest, ScreensTakeTheirColoursAndSizesFromThePaletteAndTheTypeScale) {
     Assets::AddTemplate("UI/Component/Loud", R"(<Node>
         <Text fontSize="heading" color="ink 0.5"/>

@@ -20,8 +20,10 @@
 #include "game/shop/screens/ShopContentsCurrency.h"
 #include "game/stage/InGamePath.h"
 #include "game/stage/InGameStage.h"
+#include "game/stage/facilities/InGameFacilityRoulette.h"
 #include "game/stage/screens/PageStageStartNew.h"
 #include "game/stage/walkers/InGameLumpet.h"
+#include "game/tables/EventTables.h"
 #include "game/tables/FacilityTables.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/LumpetTables.h"
@@ -212,6 +214,18 @@ void CheckExitPath(const FacilityBasicData& exit, Problems& problems) {
                     "SkillEndPoint and then EndPoint lie between the two ends of the exit's path");
 }
 
+/// The roulette comes to an event stage only in its exit's template.
+void CheckEventExit(const TableSet& tables, const EventStageData& stage, Problems& problems) {
+    constexpr int ExitFloor = 99;
+    const auto floor = tables.Get<FacilityStage>()->GetData(stage.idx, ExitFloor);
+    const auto exit = floor ? tables.Get<FacilityBasic>()->GetData(floor->facility_idx) : nullptr;
+    if (!exit)
+        return;
+    const Specimen specimen(exit->resource_facility_prefab, problems);
+    specimen.Expect(bool{specimen.Find<InGameFacilityRoulette>()},
+                    fmt::format("the exit of event stage {} holds the roulette", stage.idx));
+}
+
 void CheckIsland(const TableSet& tables, Problems& problems) {
     const Specimen scene("OutGame", problems);
     const Ref<OutGameIsland> island = scene.Find<OutGameIsland>();
@@ -283,6 +297,8 @@ std::vector<std::string> CheckTemplateRules(const TableSet& tables) {
     for (const FacilityBasicData& facility : tables.Get<FacilityBasic>()->DataList())
         if (facility.facility_type == Config::FacilityType::Exit)
             CheckExitPath(facility, problems);
+    for (const EventStageData& stage : tables.Get<EventStage>()->DataList())
+        CheckEventExit(tables, stage, problems);
     CheckIsland(tables, problems);
     return problems;
 }
