@@ -273,6 +273,11 @@ private:
             seatOffered = false;
             return true;
         }
+        // A screen that is still opening is looked at once it stands.
+        if (const Ref<Kestovan::UIBase> top = TopPopup(); top && top->IsAppearing()) {
+            player.hand.Rest(GlanceSeconds);
+            return true;
+        }
         if (IsOnTop("PopupEventLumpetShop"))
             return TakeFreeLumpet();
         if (IsOnTop("PopupEventEnter") && Target("PopupEventEnter/PassRoot").Find()) {
@@ -328,6 +333,7 @@ private:
                 player.timesheet.Achieve("takes a free star of the fair");
                 return true;
             }
+        player.timesheet.Note("finds no star of the fair to take: " + player.hand.lastMiss);
         player.hand.Back();
         return true;
     }
