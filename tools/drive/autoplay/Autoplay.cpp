@@ -84,6 +84,11 @@ std::string Standing() {
     return text;
 }
 
+bool IsOnEventStage() {
+    const Ref<InGameTycoon> tycoon = InGameTycoon::Current();
+    return GameRoot::Instance().CurGameType() == GameType::Event && tycoon && tycoon->IsReady();
+}
+
 class Campaign {
 public:
     Campaign(Script& played, bool isAloud) : script(played), player(played.GetSession()) {
@@ -129,6 +134,8 @@ private:
             return;
         if (IsOnStage())
             WorkOnStage();
+        else if (IsOnEventStage())
+            LeaveEvent();
         else if (Target("HudOutGameBottom").Find())
             VisitIsland();
         player.hand.Rest(Session::FrameSeconds);
@@ -154,6 +161,13 @@ private:
             TakeBreak();
         else
             player.hand.Rest(IdleSeconds);
+    }
+
+    /// The events' lesson leads from the island into the running event; the campaign goes back to the island, and
+    /// leaves the event to `autoplay event`.
+    void LeaveEvent() {
+        if (player.hand.Tap(Target("OutGameBtn_two")))
+            player.timesheet.Note("leaves the event for the island");
     }
 
     bool ClearStage() {

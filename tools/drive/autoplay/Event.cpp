@@ -238,6 +238,8 @@ private:
             if (AnswerEvent())
                 continue;
             if (TopPopup() || !IsOnEventStage()) {
+                if (const Ref<Kestovan::UIBase> top = TopPopup())
+                    player.timesheet.Note(fmt::format("answers {}", top->GetNode().Name()));
                 if (!AnswerScreen(player))
                     player.hand.Rest(GlanceSeconds);
                 if (!IsOnEventStage() && !TopPopup() && !GoToEvent())
@@ -280,7 +282,7 @@ private:
         }
         if (IsOnTop("PopupEventLumpetShop"))
             return TakeFreeLumpet();
-        if (IsOnTop("PopupEventEnter") && Target("PopupEventEnter/PassRoot").Find()) {
+        if (IsOnTop("PopupEventEnter") && Below(&TopPopup()->GetNode(), "passScroll")) {
             // The pass ends what a claim brings.
             seatOffered = false;
             return ClaimPass();
