@@ -282,6 +282,12 @@ private:
         }
         if (IsOnTop("PopupEventLumpetShop"))
             return TakeFreeLumpet();
+        // A level that ends a stall's automation is still the way on: the stall is then served by hand.
+        if (IsOnTop("PopupManagerAutomation")) {
+            if (!player.hand.Tap(Target("PopupManagerAutomation/OkBtn")))
+                player.hand.Back();
+            return true;
+        }
         if (IsOnTop("PopupEventEnter") && Below(&TopPopup()->GetNode(), "passScroll")) {
             // The pass ends what a claim brings.
             seatOffered = false;
@@ -561,8 +567,19 @@ private:
         for (double waited = 0; !settled && waited < LoadSeconds; waited += GlanceSeconds)
             if (!AnswerEvent() && !AnswerScreen(player))
                 player.hand.Rest(GlanceSeconds);
-        if (!settled)
-            Fail("the event {} ended with no settlement", eventIdx);
+        const auto& fair = UserData().CurEventData;
+        const int recordOf = fair && fair->EventData ? fair->EventData->EventIdx : -1;
+        if (!settled && recordOf != eventIdx) {
+            // The record is settled, but its notice never stood on the screen.
+            fmt::print("event {}: settled with no notice of it shown\n", eventIdx);
+            takings.materialConverted = MainData().Material.Get() - materialBefore;
+            settled = true;
+        }
+        if (!settled) {
+            const Ref<Kestovan::UIBase> top = TopPopup();
+            Fail("the event {} ended with no settlement; its record holds event {}, and {} is on top", eventIdx,
+                 recordOf, top ? top->GetNode().Name() : "nothing");
+        }
         ClearScreen(player);
         while (AnswerEvent() || AnswerScreen(player))
             ;
