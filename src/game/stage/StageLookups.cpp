@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
+#include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
@@ -41,7 +42,14 @@ Ref<InGameFacility> NextFloor::Facility() {
     return row && stage ? stage->GetFacility(row->facility_floor - 1) : nullptr;
 }
 
+bool HasFacilityIcon(int facilityIdx) {
+    return facilityIdx == Config::RouletteIdx || Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
+}
+
 Sprite FacilityIcon(int facilityIdx) {
+    // The fair's coin machine is no kind of facility in the tables, and has a drawing of its own.
+    if (facilityIdx == Config::RouletteIdx)
+        return Config::GetDynamicImg("FacilityRoulette");
     const auto row = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
     return row ? Config::GetDynamicImg(row->resource_facility_icon) : Sprite();
 }

@@ -24,6 +24,8 @@ Ref<InGameFacility> Facility();
 
 } // namespace NextFloor
 
+/// Whether `FacilityIcon` knows that facility: it has a row, or it is the fair's coin machine.
+bool HasFacilityIcon(int facilityIdx);
 /// The small picture of a kind of facility, or none.
 Sprite FacilityIcon(int facilityIdx);
 /// Moves the camera to that point of the stage and shows the focus arrow there.

@@ -1,4 +1,9 @@
+#include "engine/assets/Sprite.h"
 #include "engine/base/Math.h"
+#include "engine/draw/Image.h"
+#include "game/core/Config.h"
+#include "game/core/ConfigAsset.h"
+#include "game/stage/StageLookups.h"
 #include "game/stage/screens/PageNavigator.h"
 #include "support/GameTest.h"
 
@@ -15,6 +20,16 @@ TEST_F(NavigatorTest, TheArrowStopsAFifthOfThePageAboveItsMiddle) {
     ASSERT_EQ(page, (Vec2{1080, 1920}));
     const float top = Find("PageNavigator/naviBtn")->LocalPosition().y;
     EXPECT_EQ(top, 384) << fmt::format("{}", top);
+}
+
+// The fair's coin machine has no row among the facilities, and still shows its own drawing, not an empty disc.
+TEST_F(NavigatorTest, TheCoinMachineShowsItsOwnIcon) {
+    Play("include setup/event.play\n tap eventBtn\n tap PopupEventEnter/enterBtn\n until stage-playable within 20\n"
+         " until PageNavigator/naviBtn");
+    const Sprite machine = Config::GetDynamicImg("FacilityRoulette");
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(FacilityIcon(Config::RouletteIdx).Key(), machine.Key());
+    EXPECT_EQ(Find("PageNavigator/naviBtn/icon")->GetComponent<Image>()->GetSprite().Key(), machine.Key());
 }
 
 // Each bound is half the page less its margin, both reckoned from the page's size. Taking the margin from the half

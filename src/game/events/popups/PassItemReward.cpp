@@ -115,24 +115,31 @@ void PassItemReward::Set(int level) {
     levelText->color = Config::GetTextColor(reached ? "Default_White" : "Default_Black");
 }
 
-void PassItemReward::UpdateNormalReceive(int claimed) {
+// Both tracks read alike: the next claimable level offers its button, a claimed one its check, and a level reached
+// behind an unclaimed one only its marker.
+void PassItemReward::ShowTrack(int claimed, ItemReward& reward, Button& button, Node& possible, Node& particle) const {
     const int quest = EventPass::Record().QuestLevel.Get();
     if (claimed + 1 == curLevel && quest >= curLevel) {
-        normalRewardBtn->SetActive(true);
-        normalRewardPossibleObj->SetActive(true);
+        button.SetActive(true);
+        button.SetInteractable(true);
+        possible.SetActive(true);
     } else if (claimed >= curLevel || quest < curLevel) {
-        normalRewardBtn->SetActive(false);
+        button.SetActive(false);
         if (quest >= curLevel) {
-            normalReward->Checked(true);
-            normalCompleteParticle->SetActive(true);
-            normalRewardPossibleObj->SetActive(true);
+            reward.Checked(true);
+            particle.SetActive(true);
+            possible.SetActive(true);
         } else {
-            normalRewardPossibleObj->SetActive(false);
+            possible.SetActive(false);
         }
     } else {
-        normalRewardBtn->SetActive(false);
-        normalRewardPossibleObj->SetActive(true);
+        button.SetActive(false);
+        possible.SetActive(true);
     }
+}
+
+void PassItemReward::UpdateNormalReceive(int claimed) {
+    ShowTrack(claimed, *normalReward, *normalRewardBtn, *normalRewardPossibleObj, *normalCompleteParticle);
 }
 
 void PassItemReward::UpdateGoldReceive(int claimed) {
@@ -141,24 +148,7 @@ void PassItemReward::UpdateGoldReceive(int claimed) {
         goldRewardBtn->SetActive(false);
         goldRewardPossibleObj->SetActive(false);
     }
-    const int quest = EventPass::Record().QuestLevel.Get();
-    if (claimed + 1 == curLevel && quest >= curLevel) {
-        goldRewardBtn->SetActive(true);
-        goldRewardBtn->SetInteractable(true);
-        goldRewardPossibleObj->SetActive(true);
-    } else if (claimed >= curLevel || quest < curLevel) {
-        goldRewardBtn->SetActive(false);
-        if (quest >= curLevel) {
-            passReward->Checked(true);
-            goldCompleteParticle->SetActive(true);
-            goldRewardPossibleObj->SetActive(true);
-        } else {
-            goldRewardPossibleObj->SetActive(false);
-        }
-    } else {
-        goldRewardBtn->SetActive(false);
-        goldRewardPossibleObj->SetActive(true);
-    }
+    ShowTrack(claimed, *passReward, *goldRewardBtn, *goldRewardPossibleObj, *goldCompleteParticle);
 }
 
 void PassItemReward::Unlock() {

@@ -31,6 +31,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void ShowTrack(int claimed, ItemReward& reward, Button& button, Node& possible, Node& particle) const;
 
     Ref<ItemReward> normalReward;
     Ref<ItemReward> passReward;

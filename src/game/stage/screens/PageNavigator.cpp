@@ -11,8 +11,6 @@
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/NavigatorSystem.h"
 #include "game/stage/StageLookups.h"
-#include "game/tables/FacilityTables.h"
-#include "game/tables/Tables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UIBase.h"
@@ -67,8 +65,8 @@ void PageNavigator::Change() {
     }
     targetCollider = target->collider;
     targetTrans = target->position;
-    // A facility that is not in the tables leaves the icon as it was; one without an icon clears it.
-    if (Kestovan::Tables::GetTable<Kestovan::FacilityBasic>()->GetData(target->facilityIdx))
+    // A facility that is not known leaves the icon as it was; one without an icon clears it.
+    if (HasFacilityIcon(target->facilityIdx))
         icon->SetSprite(FacilityIcon(target->facilityIdx));
 }
 
