@@ -21,10 +21,15 @@ struct Budget {
 constexpr const char* RealTime = "1/60 s";
 
 constexpr Budget Budgets[] = {
-    {"Frame/game", "Frame/bare", 1.3}, {"Step/100", RealTime, 0.01},
-    {"Step/1000", "Step/100", 10},     {"Frame/tower", "Frame/tower_bare", 1.3},
-    {"Step/tower", RealTime, 0.01},    {"Save/game", "Save/bare", 1.5},
-    {"Launch/game", "Launch/bare", 3}, {"Launch/game:peak_MiB", "Launch/bare:peak_MiB", 3},
+    {"Frame/game", "Frame/bare", 1.3},
+    {"Step/100", RealTime, 0.01},
+    {"Step/1000", "Step/100", 10},
+    {"Frame/tower", "Frame/tower_bare", 1.3},
+    {"Step/tower", RealTime, 0.01},
+    {"Frame/event", "Frame/event_bare", 1.3},
+    {"Save/game", "Save/bare", 1.5},
+    {"Launch/game", "Launch/bare", 3},
+    {"Launch/game:peak_MiB", "Launch/bare:peak_MiB", 3},
 };
 
 class BudgetReporter : public benchmark::ConsoleReporter {

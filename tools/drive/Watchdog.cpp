@@ -9,6 +9,8 @@
 #include "engine/draw/Graphic.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Button.h"
+#include "game/events/roulette/PopupEventRoulette.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/walkers/InGameLumpet.h"
@@ -21,6 +23,8 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
+#include "game/userdata/records/RouletteData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
 
@@ -44,6 +48,10 @@ constexpr double StuckReadySeconds = 15;
 /// A boss's skill that counts down does so on the battle's clock; one whose timer stands this long while that clock
 /// runs will never be decided.
 constexpr double StuckSkillSeconds = 2;
+/// A spin of the event's wheel takes a few seconds; one that turns this long will never stop, and a prize or a gold
+/// spin whose button stays shut this long leaves the wheel with no way on but out.
+constexpr double StuckWheelSeconds = 30;
+constexpr double ShutWheelSeconds = 3;
 
 /// The running skill that counts its time down, not yet decided. A shield and an ice wait for the player's taps.
 Ref<MiniGameBossSkillBase> CountingSkill(const MiniGameTower& battle) {
@@ -70,6 +78,15 @@ void CheckBalances() {
     CheckBalance("material", records.Material.Get());
     CheckBalance("rice", records.Rice.Get());
     CheckBalance("coins", records.KorvatCoin.Get());
+    if (const UserDataEvent* fair = player.CurEventData.get()) {
+        CheckBalance("the event's money", fair->Money.Get());
+        CheckBalance("the event's stored money", fair->StoreMoney.Get());
+        CheckBalance("the event's material", fair->Material.Get());
+        if (const auto& roulette = fair->EventData ? fair->EventData->RouletteData : nullptr) {
+            CheckBalance("roulette coins", roulette->RouletteCoin.Get());
+            CheckBalance("roulette mileage", roulette->Mileage.Get());
+        }
+    }
     if (player.towerData->ticketCount.Get() < 0)
         Fail("the tower's ticket count is {}", player.towerData->ticketCount.Get());
 }
@@ -99,6 +116,44 @@ void Watchdog::Check() {
     CheckBalances();
     CheckWalkers();
     CheckBattle();
+    CheckWheel();
+}
+
+void Watchdog::CheckWheel() {
+    using WheelState = PopupEventRoulette::State;
+    const Ref<PopupEventRoulette> wheel = Screens().GetUI<PopupEventRoulette>();
+    const bool isUp = wheel && wheel->IsShown() && !wheel->IsAppearing();
+    const double now = Time::Game();
+
+    if (!isUp || !wheel->IsTurning()) {
+        turningSince = -1;
+    } else if (turningSince < 0) {
+        turningSince = now;
+    } else if (now - turningSince > StuckWheelSeconds) {
+        Fail("the event's wheel has turned for {:.0f} s", now - turningSince);
+    }
+
+    // On a prize the claim leads on; on the gold wheel its spin does. Either shut, with the wheel still, is a dead end.
+    const WheelState state = isUp ? wheel->CurState() : WheelState::None;
+    const bool isGold = state == WheelState::Gold;
+    const bool waitsForClaim = state == WheelState::Reward || state == WheelState::GoldReward;
+    // A lesson holds the buttons itself, and a prize's notice over the wheel holds it up.
+    const bool isWatched = isUp && (isGold || waitsForClaim) && !wheel->IsTurning() && !Tutorials().IsActive() &&
+                           Screens().GetOpenPopupLastUI() == wheel;
+    Ref<Button> button;
+    if (isWatched)
+        ForEachActive(wheel->GetNode(), [&](Node& node) {
+            if (!button && node.Name() == (isGold ? "runGoldRouletteBtn" : "rewardGetBtn"))
+                button = node.GetComponent<Button>();
+        });
+    const bool isShut = isWatched && (!button || !button->IsInteractable());
+    if (!isShut) {
+        wheelStuckSince = -1;
+    } else if (wheelStuckSince < 0) {
+        wheelStuckSince = now;
+    } else if (now - wheelStuckSince > ShutWheelSeconds) {
+        Fail("the event's wheel stands on {} with its button shut", isGold ? "a gold spin" : "a prize");
+    }
 }
 
 void Watchdog::CheckBattle() {

@@ -18,7 +18,9 @@ class Watchdog {
 public:
     /// Fails on a negative balance, on a walker that has stood for too long with nothing to wait for, on a tower
     /// battle that has stopped (in play with its clock standing, or still waiting to start long after its countdown)
-    /// and on a boss's skill that has stopped: its countdown standing while the battle's clock runs.
+    /// and on a boss's skill that has stopped: its countdown standing while the battle's clock runs; and on an event
+    /// wheel that has stopped: turning far longer than a spin takes, or standing on a prize or a gold spin whose
+    /// button takes no press.
     void Check();
 
 private:
@@ -32,6 +34,7 @@ private:
     void CheckWalkers();
     void CheckBattle();
     void CheckSkill(const Ref<MiniGameTower>& battle, bool isClockRunning);
+    void CheckWheel();
 
     std::vector<Sighting> sightings;
     /// The battle's clock when it was last seen to move, in play, and when that was; and since when it has waited.
@@ -43,6 +46,9 @@ private:
     Ref<MiniGameBossSkillBase> skill;
     float skillTimer = 0;
     double skillTimerSince = -1;
+    /// Since when the event's wheel has turned, and since when it has stood with its one way on closed.
+    double turningSince = -1;
+    double wheelStuckSince = -1;
 };
 
 /// The first node of that name that a tap would get to now.

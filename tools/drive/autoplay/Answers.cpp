@@ -106,7 +106,7 @@ void BackTo(Player& player, std::string_view popupName) {
 }
 
 bool ClaimQuest(Player& player) {
-    const auto& slots = MainData().QuestActiveOrders;
+    const auto& slots = CurMode().QuestActiveOrders;
     for (int slot = 0; slot < Count(slots); ++slot) {
         const int order = slots[slot];
         const auto row = QuestSystem::Row(order);

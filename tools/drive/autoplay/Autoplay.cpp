@@ -84,6 +84,11 @@ std::string Standing() {
     return text;
 }
 
+bool IsOnEventStage() {
+    const Ref<InGameTycoon> tycoon = InGameTycoon::Current();
+    return GameRoot::Instance().CurGameType() == GameType::Event && tycoon && tycoon->IsReady();
+}
+
 class Campaign {
 public:
     Campaign(Script& played, bool isAloud) : script(played), player(played.GetSession()) {
@@ -129,6 +134,8 @@ private:
             return;
         if (IsOnStage())
             WorkOnStage();
+        else if (IsOnEventStage())
+            LeaveEvent();
         else if (Target("HudOutGameBottom").Find())
             VisitIsland();
         player.hand.Rest(Session::FrameSeconds);
@@ -154,6 +161,13 @@ private:
             TakeBreak();
         else
             player.hand.Rest(IdleSeconds);
+    }
+
+    /// The events' lesson leads from the island into the running event; the campaign goes back to the island, and
+    /// leaves the event to `autoplay event`.
+    void LeaveEvent() {
+        if (player.hand.Tap(Target("OutGameBtn_two")))
+            player.timesheet.Note("leaves the event for the island");
     }
 
     bool ClearStage() {
@@ -197,26 +211,43 @@ private:
 
 } // namespace
 
-DRIVE_COMMAND("autoplay STAGE|tower N [ALOUD]",
+DRIVE_COMMAND("autoplay STAGE|tower N|event [premium] [ALOUD]",
               "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints "
               "each stage's seconds and keeps them as $played1, $away1, $wait1 and so on. `tower N` wins the tower's "
               "next N stages and prints each battle with the bosses' skills that it met and how each went, and keeps "
-              "$tower_skill_kinds, $tower_skills_countered and $tower_skills_failed. 1 also prints all that it does",
-              [](Script& script, const std::string& what, std::optional<int> first, std::optional<int> second) {
-                  if (what == "tower") {
-                      if (!first || *first < 1)
-                          Fail("autoplay tower needs a number of stages");
-                      return ClimbTower(script, *first, second == 1);
+              "$tower_skill_kinds, $tower_skills_countered and $tower_skills_failed. `event` plays the running event, "
+              "or waits for the next, to its settlement, with `premium` buying the premium pass, prints the level, "
+              "spins and payouts and keeps $event_level, $event_coin_spins, $event_gold_spins, $event_pass_rows and "
+              "the like. 1 also prints all that it does",
+              [](Script& script, const std::string& what, std::vector<std::string> words) {
+                  const auto number = [](const std::string& word) -> std::optional<int> {
+                      int value = 0;
+                      if (const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+                          error != std::errc() || end != word.data() + word.size())
+                          return std::nullopt;
+                      return value;
+                  };
+                  const auto isAloud = [&](std::size_t at) {
+                      if (words.size() > at + 1 || (words.size() == at + 1 && number(words[at]) != 1))
+                          Fail("autoplay {} takes {} more words at most, the last of them 1", what, at + 1);
+                      return words.size() == at + 1;
+                  };
+                  if (what == "event") {
+                      const bool premium = !words.empty() && words.front() == "premium";
+                      return PlayEvent(script, premium, isAloud(premium ? 1 : 0));
                   }
-                  int stage = 0;
-                  if (const auto [end, error] = std::from_chars(what.data(), what.data() + what.size(), stage);
-                      error != std::errc() || end != what.data() + what.size())
-                      Fail("autoplay takes a stage or `tower N`, not {}", what);
-                  if (second)
-                      Fail("autoplay STAGE takes one more word at most");
-                  if (stage < 1 || stage > ProjectUtility::MaxStageIdx() + 1)
-                      Fail("there is no stage {}", stage);
-                  Campaign(script, first == 1).PlayTo(stage);
+                  if (what == "tower") {
+                      const std::optional<int> stages = words.empty() ? std::nullopt : number(words.front());
+                      if (!stages || *stages < 1)
+                          Fail("autoplay tower needs a number of stages");
+                      return ClimbTower(script, *stages, isAloud(1));
+                  }
+                  const std::optional<int> stage = number(what);
+                  if (!stage)
+                      Fail("autoplay takes a stage, `tower N` or `event`, not {}", what);
+                  if (*stage < 1 || *stage > ProjectUtility::MaxStageIdx() + 1)
+                      Fail("there is no stage {}", *stage);
+                  Campaign(script, isAloud(0)).PlayTo(*stage);
               });
 
 } // namespace Drive

@@ -84,7 +84,7 @@ std::vector<Purchase> Purchases() {
     const Ref<InGameStage> stage = RunningStage();
     const Ref<InGameFacilityStart> lodge = stage->FacilityStart();
     const Ref<InGameFacilityEnd> vault = stage->FacilityEnd();
-    const bool isCraneBehind = MainData().StoreMoney.Get() > vault->ObjectValue * Backlog;
+    const bool isCraneBehind = CurMode().StoreMoney.Get() > vault->ObjectValue * Backlog;
     const double heed = isCraneBehind ? 0.2 : 1;
     const double sum = ProjectUtility::CurFacilitySumValue().ToDouble();
 
@@ -139,7 +139,7 @@ std::vector<Ref<Node>> Prompts() {
 bool Invest(Player& player) {
     const bool isImpatient = player.timesheet.Waited() > PatienceSeconds;
     for (const Purchase& purchase : Purchases()) {
-        if (purchase.price <= MainData().Money.Get())
+        if (purchase.price <= CurMode().Money.Get())
             return Buy(player, purchase);
         if (!isImpatient)
             break;

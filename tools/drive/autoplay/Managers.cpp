@@ -73,7 +73,7 @@ bool Make(Player& player, const SeatMove& move) {
 std::optional<int> ManagerToLevel() {
     std::optional<int> best;
     int bestCost = std::numeric_limits<int>::max();
-    for (const auto& manager : MainData().ManagerData) {
+    for (const auto& manager : CurMode().ManagerData) {
         if (!ProjectUtility::IsPossibleLevelupManager(manager->ManagerIdx))
             continue;
         if (const int cost = ManagerCards::UpgradeRow(manager->ManagerIdx, manager->ManagerLv)->upgrade_cost;
@@ -96,7 +96,7 @@ std::optional<int> PackToOpen() {
     std::erase_if(packs, [](const Kestovan::ShopCardpackData* pack) { return pack->gem_price <= 0; });
     std::optional<int> cheapest;
     for (int place = 0; place < Count(packs); ++place) {
-        if (const auto tickets = MainData().FindItem(packs[place]->price_idx);
+        if (const auto tickets = CurMode().FindItem(packs[place]->price_idx);
             tickets && tickets->Count >= packs[place]->price_value)
             return place;
         if (!cheapest || packs[place]->gem_price < packs[*cheapest]->gem_price)

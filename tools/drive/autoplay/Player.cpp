@@ -16,7 +16,7 @@ bool Player::IsTimeFor(std::string_view chore, double interval) {
 
 std::vector<const Kestovan::StageQuestData*> OpenQuests() {
     std::vector<const Kestovan::StageQuestData*> quests;
-    for (const int order : MainData().QuestActiveOrders)
+    for (const int order : CurMode().QuestActiveOrders)
         if (const auto row = QuestSystem::Row(order);
             row && QuestSystem::Record(order)->QvProperty.Get() < row->quest_value)
             quests.push_back(&*row);

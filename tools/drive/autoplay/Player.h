@@ -70,4 +70,8 @@ void SpendSpareTickets(Player& player);
 /// `tower_capsules` and `tower_quick_wins` how much of each this run of the drive has come to.
 void SpendTowerEarnings(Script& script, Player& player);
 
+/// Plays the running event, or waits for the next, from the island to its settlement, and prints what it came to;
+/// `buysPremium` buys the premium pass on the way.
+void PlayEvent(Script& script, bool buysPremium, bool isAloud);
+
 } // namespace Drive

@@ -45,7 +45,7 @@ int OpenSeats() {
 class Planner {
 public:
     Planner() {
-        for (const auto& [idx, record] : MainData().StageData->FacilityState) {
+        for (const auto& [idx, record] : CurMode().StageData->FacilityState) {
             const Ref<InGameFacilityBase> facility = FacilityOnStage(idx);
             if (!record->IsOpend || !facility)
                 continue;
@@ -63,7 +63,7 @@ public:
         double bestGain = LeastMerit;
         for (const Post& post : posts)
             for (int seat = 0; seat < seats; ++seat)
-                for (const auto& manager : MainData().ManagerData)
+                for (const auto& manager : CurMode().ManagerData)
                     if (std::vector<SeatMove> moves; std::ranges::count(post.team, manager->ManagerIdx) == 0)
                         if (const double gain = Try(post, seat, manager->ManagerIdx, moves); gain > bestGain) {
                             bestGain = gain;
@@ -94,7 +94,7 @@ private:
 
         const int leftSeat = static_cast<int>(std::ranges::find(left->team, manager) - left->team.begin());
         double loss = Gain(*left, leftSeat, Nobody);
-        for (const auto& other : MainData().ManagerData) {
+        for (const auto& other : CurMode().ManagerData) {
             const int idx = other->ManagerIdx;
             if (const bool isFree = idx == post.team[seat] || !PostOf(idx);
                 !isFree || Gain(*left, leftSeat, idx) <= loss)
@@ -115,7 +115,7 @@ private:
         int seated = 0;
         int levels = 0;
         for (const int manager : post.team)
-            if (const auto owned = MainData().FindManager(manager)) {
+            if (const auto owned = CurMode().FindManager(manager)) {
                 ++seated;
                 levels += owned->ManagerLv;
             }

@@ -19,6 +19,7 @@
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
+#include "game/events/EventSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
@@ -63,6 +64,34 @@ constexpr std::array TowerWayIn{"enterBtn", "nextBtn", "replayBtn", "resumeBtn"}
 constexpr std::array TowerButtons{
     "enterBtn",         "btn",     "giveUpBtn", "resumeBtn", "adBtn",  "cashBtn", "closeBtn", "backBtn",  "replayBtn",
     "goStageSelectBtn", "nextBtn", "ticketBtn", "doneBtn",   "buyBtn", "YesBtn",  "NoBtn",    "skillBtn", "pauseBtn"};
+/// On the event's stage half the moves are the event's own: its machine, its wheel, its missions and its pass.
+constexpr int EventMovesPerMille = 500;
+/// What the event's screens and stage offer to press.
+constexpr std::array EventButtons{"SlotCollider",
+                                  "InGameRouletteCoin",
+                                  "runRouletteBtn",
+                                  "runManaRouletteBtn",
+                                  "runGoldRouletteBtn",
+                                  "rewardGetBtn",
+                                  "rewardMatchingBtn",
+                                  "getEventRewardBtn",
+                                  "EventTimeBtn",
+                                  "EventPassBtn",
+                                  "normalRewardBtn",
+                                  "goldRewardBtn",
+                                  "hireBtn",
+                                  "refreshBtn",
+                                  "purchaseBtn",
+                                  "confirmBtn",
+                                  "GetReward_btn",
+                                  "YesBtn",
+                                  "NoBtn",
+                                  "passBtn",
+                                  "premiumBtn",
+                                  "closeBtn",
+                                  "OutGameBtn_two"};
+/// The way back to the event's stage, from the main game.
+constexpr std::array EventWayIn{"OutGameBtn", "eventBtn", "enterBtn"};
 constexpr int LongestDrum = 12;
 constexpr float DrumSeconds = 0.12f;
 /// How many of the last moves a failure reports.
@@ -85,6 +114,8 @@ struct TowerShare {
 };
 
 TowerShare lastTowerShare;
+/// Where the last monkey that started on the event's stage made its moves.
+TowerShare lastEventShare;
 
 class Monkey {
 public:
@@ -92,11 +123,14 @@ public:
 
     void Play(int moves) {
         isTowerMonkey = IsInTower();
+        isEventMonkey = IsInEvent();
         share = {};
+        eventShare = {};
         int made = 0;
         try {
             while (made < moves) {
                 CountWhere();
+                CountEvent();
                 MakeMove();
                 Rest();
                 ++made;
@@ -116,6 +150,12 @@ public:
             lastTowerShare = share;
             fmt::print("monkey: {} moves, {}% in the tower, {}% in its battles; it left the tower {} times\n",
                        share.moves, share.Percent(share.inTower), share.Percent(share.inBattle), share.departures);
+            std::fflush(stdout);
+        }
+        if (isEventMonkey) {
+            lastEventShare = eventShare;
+            fmt::print("monkey: {} moves, {}% on the event's stage; it left it {} times\n", eventShare.moves,
+                       eventShare.Percent(eventShare.inTower), eventShare.departures);
             std::fflush(stdout);
         }
     }
@@ -143,6 +183,10 @@ private:
         if (isTowerMonkey && IsInTower() && random.Exclusive(0, 1000) < TowerMovesPerMille)
             return PlayTower();
         if (isTowerMonkey && !IsInTower() && random.Exclusive(0, 1000) < HomingPerMille && HeadForTower())
+            return;
+        if (isEventMonkey && IsInEvent() && random.Exclusive(0, 1000) < EventMovesPerMille)
+            return PlayEvent();
+        if (isEventMonkey && !IsInEvent() && random.Exclusive(0, 1000) < HomingPerMille && HeadForEvent())
             return;
         int roll = random.Exclusive(0, 1000);
         for (const Move& move : Moves) {
@@ -241,6 +285,56 @@ private:
                 Note("tap " + button->Path());
                 return finger.Press(Input::CenterOf(*button), 0);
             }
+    }
+
+    // The event.
+
+    /// On the event's stage, whatever is open over it.
+    static bool IsInEvent() { return GameRoot::Instance().CurGameType() == GameType::Event; }
+
+    void CountEvent() {
+        const bool isInEvent = IsInEvent();
+        ++eventShare.moves;
+        eventShare.inTower += isInEvent ? 1 : 0;
+        eventShare.departures += eventShare.wasInTower && !isInEvent ? 1 : 0;
+        eventShare.wasInTower = isInEvent;
+    }
+
+    /// Presses one of the event's buttons that is in reach: on the popup on top when one is open.
+    void PlayEvent() {
+        std::vector<Ref<Node>> buttons;
+        const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+        ForEachActive(popup ? popup->GetNode() : Engine::Current().Root(), [&](Node& node) {
+            if (std::ranges::find(EventButtons, node.Name()) != EventButtons.end() && Finger::Obstacle(node).empty())
+                buttons.emplace_back(&node);
+        });
+        if (buttons.empty())
+            return TapSomething();
+        const Ref<Node> button = PickFrom(buttons);
+        Note("tap " + button->Path());
+        finger.Press(Input::CenterOf(*button), 0);
+    }
+
+    /// One step back to the event's stage while its event runs: the lesson, the popup closed, the island, its door.
+    bool HeadForEvent() {
+        if (GameRoot::Instance().EventSystem->IsWaitEvent())
+            return false;
+        if (Tutorials().IsActive()) {
+            FollowTutorial();
+            return true;
+        }
+        const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
+        if (popup && popup->GetNode().Name() != "PopupEventEnter") {
+            Back();
+            return true;
+        }
+        for (const char* name : EventWayIn)
+            if (const Ref<Node> button = FindInReach(name)) {
+                Note("tap " + button->Path());
+                finger.Press(Input::CenterOf(*button), 0);
+                return true;
+            }
+        return false;
     }
 
     // The tower.
@@ -455,17 +549,24 @@ private:
     /// It started in the tower, and goes back up it when it can.
     bool isTowerMonkey = false;
     TowerShare share;
+    /// It started on the event's stage, and goes back there while the event runs.
+    bool isEventMonkey = false;
+    TowerShare eventShare;
 };
 
 } // namespace
 
 DRIVE_COMMAND(
     "monkey MOVES [SEED]",
-    "taps, drags, goes back, pauses, relaunches and upsets services at random, and fights in the tower; fails "
-    "on a negative balance, locked input, a stuck walker or a stuck tower battle",
+    "taps, drags, goes back, pauses, relaunches and upsets services at random, fights in the tower and plays the "
+    "event's stage and wheel; fails on a negative balance, locked input, a stuck walker, a stuck tower battle or a "
+    "stuck wheel",
     [](Session& session, int moves, std::optional<int> seed) {
         Monkey(session, seed ? *seed : session.Seed()).Play(moves);
     });
+DRIVE_VALUE("monkey-event-share",
+            "the share of its moves that the last monkey to start on the event's stage made there, in percent",
+            [] { return lastEventShare.Percent(lastEventShare.inTower); });
 DRIVE_VALUE("monkey-tower-share",
             "the share of its moves that the last monkey to start in the tower made there, in percent",
             [] { return lastTowerShare.Percent(lastTowerShare.inTower); });
