@@ -241,6 +241,7 @@ void PopupEventRoulette::ChangeState(State next) {
     runGoldRouletteBtn->SetActive(state == State::Gold);
     rewardGetBtn->SetActive(reward);
     rewardMatchingBtn->SetActive(state == State::Reward);
+    rewardMatchingAdIcon->SetActive(!InLesson());
     ShowControls();
 }
 

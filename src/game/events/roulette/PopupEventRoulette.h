@@ -86,6 +86,8 @@ private:
     Ref<Button> rewardGetBtn;
     OptionalRef<Button> rewardGoldGetBtn;
     Ref<Button> rewardMatchingBtn;
+    /// The advert mark on the matching spin, put away while the lesson gives that spin free.
+    Ref<Image> rewardMatchingAdIcon;
     OptionalRef<Text> mileageText;
     OptionalRef<Image> mileageSlider;
     Ref<ItemReward> rewardOrigin;
@@ -95,8 +97,8 @@ private:
     Ref<ItemReward> rewardSuccess;
     TEMPLATE_FIELDS(rouletteAnimator, normalRewardsList, goldRewardsList, normalBoard, goldBoard, rouletteCoinText,
                     rouletteCashText, successMessageText, runRouletteBtn, runManaRouletteBtn, runGoldRouletteBtn,
-                    rewardGetBtn, rewardGoldGetBtn, rewardMatchingBtn, mileageText, mileageSlider, rewardOrigin,
-                    rewardMatchingLeft, rewardMatchingRight, rewardFail, rewardSuccess)
+                    rewardGetBtn, rewardGoldGetBtn, rewardMatchingBtn, rewardMatchingAdIcon, mileageText, mileageSlider,
+                    rewardOrigin, rewardMatchingLeft, rewardMatchingRight, rewardFail, rewardSuccess)
 
     State state = State::None;
     Lifetime disposables;
