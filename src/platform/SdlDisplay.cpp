@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -64,6 +66,63 @@ void Clear(SDL_Renderer* renderer, Pixel color) {
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
 }
+
+/// A renderer that draws through GL only queues a frame when it is presented. Where nothing waits for the screen, as
+/// in an offscreen window drawn by the software rasterizer, the queue then grows by a frame whenever the game runs
+/// ahead, up to thousands of megabytes, and whoever next waits for it (a texture's write, a read, closing the window)
+/// waits for all of those frames at once, for minutes on a few cores. So each present waits until the frame before it
+/// has been drawn, as a window's chain of two images does, and the drawing of the latest overlaps the game's next step.
+class FramePacing {
+public:
+    /// On the drawing thread, with the renderer's context current there.
+    explicit FramePacing(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl" ||
+            !SDL_GL_GetCurrentContext())
+            return;
+        fenceSync = reinterpret_cast<FenceSync>(SDL_GL_GetProcAddress("glFenceSync"));
+        clientWaitSync = reinterpret_cast<ClientWaitSync>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        deleteSync = reinterpret_cast<DeleteSync>(SDL_GL_GetProcAddress("glDeleteSync"));
+        flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+        if (!fenceSync || !clientWaitSync || !deleteSync || !flush)
+            fenceSync = nullptr;
+    }
+    FramePacing(const FramePacing&) = delete;
+    FramePacing& operator=(const FramePacing&) = delete;
+    ~FramePacing() {
+        if (drawing)
+            deleteSync(drawing);
+    }
+
+    /// Right after a frame was presented.
+    void Presented() {
+        if (!fenceSync)
+            return;
+        Sync const latest = fenceSync(SyncCommandsComplete, 0);
+        flush();
+        if (drawing) {
+            clientWaitSync(drawing, 0, TimeoutIgnored);
+            deleteSync(drawing);
+        }
+        drawing = latest;
+    }
+
+private:
+    using Sync = struct SyncObject*;
+    using FenceSync = Sync (*)(unsigned condition, unsigned flags);
+    using ClientWaitSync = unsigned (*)(Sync sync, unsigned flags, uint64_t timeout);
+    using DeleteSync = void (*)(Sync sync);
+    using Flush = void (*)();
+    static constexpr unsigned SyncCommandsComplete = 0x9117;
+    static constexpr uint64_t TimeoutIgnored = ~uint64_t{0};
+
+    FenceSync fenceSync = nullptr;
+    ClientWaitSync clientWaitSync = nullptr;
+    DeleteSync deleteSync = nullptr;
+    Flush flush = nullptr;
+    /// The frame presented last, which may still be drawing.
+    Sync drawing = nullptr;
+};
 
 /// Whether this thread is a display's drawing thread.
 thread_local bool drawingHere = false;
@@ -317,6 +376,7 @@ public:
             if (!renderer)
                 Fail("Nothing can draw into the window");
             premultiplied = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
+            pacing.emplace(renderer);
         });
         WindowEventRelay::Add(id, commands);
     }
@@ -324,7 +384,10 @@ public:
     Drawing& operator=(const Drawing&) = delete;
     ~Drawing() {
         WindowEventRelay::Remove(id);
-        commands.Post([this] { SDL_DestroyRenderer(renderer); });
+        commands.Post([this] {
+            pacing.reset();
+            SDL_DestroyRenderer(renderer);
+        });
     }
 
     /// A copy of the list, with the textures that the drawing thread knows.
@@ -391,6 +454,8 @@ public:
     /// Of the list last drawn, and of the frame last presented.
     Commands::Ticket lastDraw = 0;
     Commands::Ticket lastPresent = 0;
+    /// Made with the renderer, on the drawing thread.
+    std::optional<FramePacing> pacing;
 
 private:
     QueuedList& TakeList() {
@@ -544,7 +609,11 @@ Bitmap SdlDisplay::Capture(const DrawList& list) {
 
 void SdlDisplay::Present() {
     Drawing& target = *drawing;
-    const Commands::Ticket shown = target.commands.Post([&target] { SDL_RenderPresent(target.renderer); });
+    const Commands::Ticket shown = target.commands.Post([&target] {
+        SDL_RenderPresent(target.renderer);
+        if (target.pacing)
+            target.pacing->Presented();
+    });
     target.commands.Wait(std::exchange(target.lastPresent, shown));
 }
 
