@@ -11,6 +11,9 @@
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/LumpetData.h"
 
+#include <array>
+#include <string_view>
+
 namespace Kestovan::LumpetBasicExtention {
 
 namespace {
@@ -33,7 +36,8 @@ int TierAt(int owned, int usableSlots) {
 }
 
 int TierPercent(int tier) {
-    return DefineValue("lumpet_penalty" + std::to_string(tier));
+    constexpr std::array<std::string_view, 3> TierPercents = {"lumpet_penalty1", "lumpet_penalty2", "lumpet_penalty3"};
+    return DefineValue(TierPercents.at(static_cast<size_t>(tier - 1)));
 }
 
 const Reactive<float>& ValueAdditive() {
