@@ -16,9 +16,8 @@ namespace {
 
 enum PushId { OfflineFull = 1, FreePack = 2, FreeHire = 3, Fever = 5 };
 
+/// The first seat whose card is still on its way. With none, there is nothing to remind of.
 std::optional<double> FreeHireDelay(const std::vector<Shared<HireCardData>>& seats) {
-    if (seats.empty())
-        return 0;
     for (const auto& seat : seats)
         if (const int remaining = seat->FCRemainTimeProperty.Get(); seat->cardIdx != 0 && remaining >= 0)
             return remaining;

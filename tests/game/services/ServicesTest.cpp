@@ -90,9 +90,10 @@ TEST_F(ServicesTest, APauseSchedulesTheRemindersThatHaveSomethingToWaitFor) {
     };
     const int offline = DefineValue("offline_bonus_max_time");
 
+    // Without a seat there is no hire to remind of, and no reminder at once on every pause.
     seats.clear();
     records.ShopData->ADRemainTimeProperty.Set(-1);
-    EXPECT_EQ(RemindersOfAPause(), (std::map<int, int>{{1, offline}, {3, 0}}));
+    EXPECT_EQ(RemindersOfAPause(), (std::map<int, int>{{1, offline}}));
     Play(R"(expect file services/notifications.jsonl contains "\"cancel\":[1,2,3,5]")");
 
     addSeat(0, 10);
