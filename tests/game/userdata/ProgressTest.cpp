@@ -189,6 +189,11 @@ TEST_F(Progress, ThePowerLevelIsTheOneBeingFilled) {
     EXPECT_EQ(UserData().GetLumpetPowerText(), "30 / 40");
     EXPECT_FLOAT_EQ(UserData().GetLumpetPowerAmount(), 0.75f);
     EXPECT_FALSE(UserData().GetNextLumpetPowerData());
+
+    // The power is rounded to a float before the division: 2^24 + 1 reads as 2^24.
+    tables.set.Replace("LumpetPower", "level,exp\n1,26214400");
+    MainData().LumpetPower.Set(16777217);
+    EXPECT_EQ(UserData().GetLumpetPowerAmount(), 0.639999986f);
 }
 
 TEST_F(Progress, FloorsAreBuiltOneByOneUpToTheLast) {
