@@ -121,6 +121,8 @@ TEST_F(Progress, OnlyEventMonumentsAreGranted) {
     tables.set.Replace("MonumentList", "building_idx,monument_type\n1,1\n50,3");
     UserData().SetReward(RewardType::Monument, 1, 2);
     UserData().SetReward(RewardType::Monument, 404, 2);
+    // A cost cannot make a monument buildable.
+    UserData().SetReward(RewardType::Monument, 50, -1);
     EXPECT_FALSE(Saves());
 
     UserData().SetReward(RewardType::Monument, 50, 0);
