@@ -78,7 +78,9 @@ std::string UserDataSystem::GetLumpetPowerText() const {
 }
 
 float UserDataSystem::GetLumpetPowerAmount() const {
-    return mainData->LumpetPower.Get().ShareOf(GetCurrentLumpetPowerData()->exp);
+    // The gauge divides in single precision, each amount rounded to a float first.
+    const float threshold = GetCurrentLumpetPowerData()->exp.ToFloat();
+    return threshold == 0 ? 0 : mainData->LumpetPower.Get().ToFloat() / threshold;
 }
 
 void UserDataSystem::AddInGameCnt() {

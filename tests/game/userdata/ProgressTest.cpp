@@ -121,6 +121,8 @@ TEST_F(Progress, OnlyEventMonumentsAreGranted) {
     tables.set.Replace("MonumentList", "building_idx,monument_type\n1,1\n50,3");
     UserData().SetReward(RewardType::Monument, 1, 2);
     UserData().SetReward(RewardType::Monument, 404, 2);
+    // A cost cannot make a monument buildable.
+    UserData().SetReward(RewardType::Monument, 50, -1);
     EXPECT_FALSE(Saves());
 
     UserData().SetReward(RewardType::Monument, 50, 0);
@@ -189,6 +191,11 @@ TEST_F(Progress, ThePowerLevelIsTheOneBeingFilled) {
     EXPECT_EQ(UserData().GetLumpetPowerText(), "30 / 40");
     EXPECT_FLOAT_EQ(UserData().GetLumpetPowerAmount(), 0.75f);
     EXPECT_FALSE(UserData().GetNextLumpetPowerData());
+
+    // The power is rounded to a float before the division: 2^24 + 1 reads as 2^24.
+    tables.set.Replace("LumpetPower", "level,exp\n1,26214400");
+    MainData().LumpetPower.Set(16777217);
+    EXPECT_EQ(UserData().GetLumpetPowerAmount(), 0.639999986f);
 }
 
 TEST_F(Progress, FloorsAreBuiltOneByOneUpToTheLast) {
