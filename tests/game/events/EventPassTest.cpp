@@ -1,4 +1,6 @@
 #include "engine/base/Ref.h"
+#include "engine/draw/Text.h"
+#include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/events/EventSystem.h"
 #include "game/events/popups/PassItemReward.h"
@@ -12,6 +14,8 @@
 #include "game/userdata/records/EventData.h"
 #include "game/userdata/records/UserDataMode.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -79,6 +83,27 @@ TEST_F(EventPassTest, ClaimsTheLevelsInOrder) {
 
     Play("tap PassItemReward[0]/goldRewardBtn\n until PopupEventPremiumPass\n expect gems == $before + 20\n"
          "expect pass-premium-claimed == 0");
+}
+
+/// A reached level's number is white and outlined on its lit plate; the levels above it are ink, without an outline,
+/// also when the popup is shown again over rows that were drawn reached before.
+TEST_F(EventPassTest, OnlyTheReachedLevelsNumbersAreOutlined) {
+    OpenEvent();
+    const auto expectLevels = [](int reached) {
+        for (int level = 1; level <= 4; ++level) {
+            const Ref<Text> number = Find<Text>(fmt::format("PassItemReward[{}]/levelText", level - 1));
+            EXPECT_EQ(number->color, Config::GetTextColor(level <= reached ? "Default_White" : "Default_Black"))
+                << "level " << level << " of " << reached;
+            EXPECT_EQ(number->outline > 0, level <= reached) << "level " << level << " of " << reached;
+        }
+    };
+    Record().QuestLevel.Set(2);
+    Play("pass\n until PopupEventEnter\n wait 1");
+    expectLevels(2);
+    Play("tap PopupEventEnter/passBtn\n gone PopupEventEnter");
+    Record().QuestLevel.Set(0);
+    Play("pass\n until PopupEventEnter\n wait 1");
+    expectLevels(0);
 }
 
 /// A level that pays an event monument's cards shows the monument first and the reward after it, and pays as the

@@ -17,6 +17,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameRoot.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Drive {
@@ -149,6 +150,13 @@ DRIVE_VALUE("screen-x TARGET", "its middle, from the left",
             [](const Target& target) { return RoundToInt(PlaceOf(target).x); });
 DRIVE_VALUE("screen-y TARGET", "its middle, from the bottom",
             [](const Target& target) { return RoundToInt(PlaceOf(target).y); });
+DRIVE_VALUE("turn TARGET", "how far it is turned on the screen: whole degrees anticlockwise, from -179 to 180",
+            [](const Target& target) {
+                constexpr float DegreesPerRadian = 57.29578f;
+                const Vec2 across = target.Get()->LocalToWorld().xAxis;
+                const int degrees = RoundToInt(std::atan2(across.y, across.x) * DegreesPerRadian);
+                return degrees == -180 ? 180 : degrees;
+            });
 DRIVE_VALUE("overlap TARGET TARGET",
             "the square pixels of the screen on which both draw (a picture, lines of text, or else the rectangle)",
             [](const Target& one, const Target& other) {
