@@ -7,5 +7,4 @@
 class InGameFacilityClickUI : public InGameFloatingUI {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FacilityClick"};
-    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{1};
 };
