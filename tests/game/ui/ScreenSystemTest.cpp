@@ -6,6 +6,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "game/island/screens/OutGameMonumentButton.h"
+#include "game/island/screens/OutGameMonumentReward.h"
+#include "game/island/screens/OutGameSectorButton.h"
 #include "game/ui/Effect.h"
 #include "game/ui/EffectSystem.h"
 #include "game/ui/InGameFloatingUI.h"
@@ -248,6 +251,18 @@ TEST_F(ScreenSystem, DeeperFloatingPanelsAreDrawnInFront) {
     Play("wait 0.1");
     EXPECT_EQ(holder->ChildCount(), 1) << "a cached panel is handed over again";
     EXPECT_GT(holder->SiblingIndex(), 0);
+}
+
+TEST_F(ScreenSystem, OnTheIslandASectorsButtonStandsBeforeABuildingsRewardAndItsButton) {
+    Play("island\n wait 2");
+    // Loaded after the others, so that only the depths can put it behind them.
+    Screens().LoadFloatingUI<OutGameMonumentButton>(life, {});
+    Play("wait 0.1");
+    const auto place = [](const Ref<Node>& panel) { return panel->Parent()->SiblingIndex(); };
+    const int button = place(Screens().GetFloatingUI<OutGameMonumentButton>());
+    const int reward = place(Screens().GetFloatingUI<OutGameMonumentReward>());
+    EXPECT_LT(button, reward);
+    EXPECT_LT(reward, place(Screens().GetFloatingUI<OutGameSectorButton>()));
 }
 
 TEST_F(ScreenSystem, ASharedEffectIsLoadedOnceAndMovedForEachPlay) {

@@ -13,7 +13,7 @@
 /// A floating gauge of the Lumpets' total power.
 class OutGameLumpetPower : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/LumpetPower", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/LumpetPower"};
 
     void Init(const Ref<Node>& parent) override;
 

@@ -12,7 +12,7 @@
 /// The marker over a monument that waits to be built.
 class OutGameMonumentBuildable : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentBuildable", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentBuildable"};
 
     using InGameFloatingUI::Init;
     virtual void Init(const Ref<Node>& parent, Vec2 pos);

@@ -13,7 +13,8 @@ class SpriteRenderer;
 /// An unseen button over a building, sized to it.
 class OutGameMonumentButton : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentButton", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentButton"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{20};
 
     using InGameFloatingUI::Init;
     virtual void Init(const Ref<Node>& parent, const Ref<SpriteRenderer>& rend, float sizeX, float sizeY,

@@ -19,7 +19,8 @@ class MonumentModel;
 /// The bubble over a built monument: it fills with each period, shows what has piled up and collects it.
 class OutGameMonumentReward : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentReward", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/MonumentReward"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{40};
 
     using InGameFloatingUI::Init;
     virtual void Init(const Ref<Node>& parent, Vec2 Offset);

@@ -13,7 +13,8 @@
 /// A speech balloon that follows a figure. It stays after its last line.
 class OutGameSayBalloon : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/SayBalloon", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/SayBalloon"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{10000};
 
     using InGameFloatingUI::Init;
     virtual void Init(const Ref<Node>& parent, int conversationIdx, Callback<> _endAction);

@@ -13,7 +13,8 @@
 /// The sign over a closed sector: what it takes to open it, or the button that does.
 class OutGameSectorButton : public InGameFloatingUI, public Kestovan::ILocalizeRefresh {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/SectorButton", false, true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/OutGame/SectorButton"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{100};
 
     using InGameFloatingUI::Init;
     virtual void Init(const Ref<Node>& parent, const Kestovan::IslandSectorData& _sectorData, bool isLock,

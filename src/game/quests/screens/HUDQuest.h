@@ -19,7 +19,7 @@
 /// The quest panel under the top bar: three slots, and above them the way to the next city or an event's missions.
 class HUDQuest : public HUDBar {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUDQuest"};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUDQuest", true};
 
     void Init();
     /// Puts that quest into the slot.

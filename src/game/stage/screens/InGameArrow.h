@@ -7,5 +7,4 @@
 class InGameArrow : public InGameFloatingUI {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/Arrow"};
-    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{1};
 };

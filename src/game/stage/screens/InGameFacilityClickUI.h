@@ -6,6 +6,5 @@
 /// Shows that Lumpets are queueing, and that tapping the floor helps.
 class InGameFacilityClickUI : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FacilityClick"};
-    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{1};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FacilityClickUI"};
 };

@@ -11,7 +11,7 @@
 /// A label with a production time.
 class InGameFacilityTimeUI : public InGameFloatingUI {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FacilityTime"};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/TimeUI"};
 
     void SetTime(float seconds) const;
     /// After a short wait the label swells, and changes at its largest.

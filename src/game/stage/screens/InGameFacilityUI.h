@@ -24,6 +24,7 @@ class TweenAnimation;
 class InGameFacilityUI : public InGameFloatingUI {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FacilityUI"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{1};
 
     /// The button of one manager's seat.
     struct ManagerSlot : TemplateFields {

@@ -8,6 +8,7 @@
 class InGameFocusArrow : public InGameFloatingUI {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/FocusArrow"};
+    /// In front of the facility panels, since it points at one of their buttons.
     static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{100};
 
     void Show();

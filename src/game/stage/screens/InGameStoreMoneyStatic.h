@@ -12,6 +12,7 @@
 class InGameStoreMoneyStatic : public InGameFloatingUI {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/InGame/StoreMoneyStatic"};
+    static constexpr Kestovan::FloatingDepthAttribute FloatingDepth{0};
 
     void UpdateValue(const std::string& money) const { text->SetText(money); }
     /// Explains why money piles up.

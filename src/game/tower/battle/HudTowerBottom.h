@@ -12,7 +12,7 @@
 /// A bar of the four units' skill buttons under the battle.
 class HudTowerBottom : public HUDBar {
 public:
-    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUDTowerBottom", true};
+    static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/HUDTowerBottom"};
 
     void Init(const std::vector<int>& lumpetIdx);
     /// Pulses the button of that unit.
