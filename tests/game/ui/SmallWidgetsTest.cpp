@@ -4,6 +4,7 @@
 #include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/ui/widgets/ButtonIconText.h"
@@ -35,6 +36,14 @@ TEST_F(SmallWidgetsTest, APriceButtonAnswersOnceForEachFilling) {
     buy->SetBtnEnable(true);
     Play("tap Widgets/buy");
     EXPECT_EQ(bought, 1);
+}
+
+TEST_F(SmallWidgetsTest, AListsContentGoesByTheNameThatItsUserGivesIt) {
+    // Scripts find a node by the first of its names, and the code that fills a list by the user's name for it.
+    Show(R"(<List contentId="cells" size="600 300"><Text id="line" literal="one"/></List>)");
+    Play("expect text Widgets/cells/line == \"one\"");
+    const Ref<Node> cells = Find("Widgets/cells");
+    EXPECT_EQ(cells->Parent()->GetComponent<ScrollView>()->Content(), cells);
 }
 
 TEST_F(SmallWidgetsTest, TemplatesFollowTheGameTypeAndTheNamedColours) {
