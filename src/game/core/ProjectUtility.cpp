@@ -91,7 +91,7 @@ Sprite GetRewardIconImg(int type, int idx) {
         return row ? Config::GetStageRewardImg(row->resource_icon) : Sprite();
     }
     case RewardType::MiniGameTicket: return idx == 1 ? Config::GetDynamicImg("Dynamic_Icon_TowerTicket") : Sprite();
-    case RewardType::MiniGameGacha: return Config::GetTowerImg(fmt::format("Tower_Capsule_{}", idx));
+    case RewardType::MiniGameGacha: return Config::GetDynamicImg(fmt::format("Dynamic_Icon_Capsule_{:02}", idx));
     default: return {};
     }
 }

@@ -227,7 +227,7 @@ TEST_F(GameRootTest, ARewardIsShownByTheIconAndTheNameOfItsKind) {
     Launch();
     const std::tuple<int, int, std::string_view> icons[] = {
         {RewardType::StageClearDoll, 7, "Toy/Toy_007"},
-        {RewardType::MiniGameGacha, 2, "Tower/Tower_Capsule_2"},
+        {RewardType::MiniGameGacha, 2, "Dynamic/Dynamic_Icon_Capsule_02"},
         {RewardType::Manager, 0, "Dynamic/Dynamic_Icon_Card"},
         {RewardType::Card, 5, "Dynamic/Dynamic_Icon_Card"},
         {RewardType::MiniGameTicket, 1, "Dynamic/Dynamic_Icon_TowerTicket"},
