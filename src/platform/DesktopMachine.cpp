@@ -83,7 +83,7 @@ void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver, co
             if (!shown && (!starting || (onBeat && display.IsReady())))
                 showWindow();
             if (shown && (!starting || onBeat))
-                Show(engine);
+                Show(engine, !starting);
             if (isOver && isOver())
                 break;
             const double untilBeat = !starting || onBeat ? NextBeat() : 0;
@@ -119,9 +119,9 @@ void DesktopMachine::Step(Engine& engine) {
     engine.Step(static_cast<float>(std::min(now - std::exchange(lastFrameAt, now), LongestFrameSeconds)));
 }
 
-void DesktopMachine::Show(Engine& engine) {
+void DesktopMachine::Show(Engine& engine, bool paced) {
     engine.Draw();
-    display.Present();
+    display.Present(paced);
 }
 
 double DesktopMachine::NextBeat() {

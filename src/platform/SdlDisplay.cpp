@@ -94,14 +94,15 @@ public:
             deleteSync(drawing);
     }
 
-    /// Right after a frame was presented.
-    void Presented() {
+    /// Right after a frame was presented; with `wait`, once the frame before it has been drawn.
+    void Presented(bool wait) {
         if (!fenceSync)
             return;
         Sync const latest = fenceSync(SyncCommandsComplete, 0);
         flush();
         if (drawing) {
-            clientWaitSync(drawing, 0, TimeoutIgnored);
+            if (wait)
+                clientWaitSync(drawing, 0, TimeoutIgnored);
             deleteSync(drawing);
         }
         drawing = latest;
@@ -607,12 +608,12 @@ Bitmap SdlDisplay::Capture(const DrawList& list) {
     });
 }
 
-void SdlDisplay::Present() {
+void SdlDisplay::Present(bool paced) {
     Drawing& target = *drawing;
-    const Commands::Ticket shown = target.commands.Post([&target] {
+    const Commands::Ticket shown = target.commands.Post([&target, paced] {
         SDL_RenderPresent(target.renderer);
         if (target.pacing)
-            target.pacing->Presented();
+            target.pacing->Presented(paced);
     });
     target.commands.Wait(std::exchange(target.lastPresent, shown));
 }

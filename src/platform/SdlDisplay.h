@@ -32,8 +32,10 @@ public:
     void Draw(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
 
-    /// Shows what was drawn once it is done, and waits for the frame before it to be shown.
-    void Present();
+    /// Shows what was drawn once it is done, and waits for the frame before it to be shown. With `paced`, showing a
+    /// frame waits until the one before it has been drawn, so a slow renderer holds the game back rather than queueing
+    /// frames without end; a start, which is short, is not held back.
+    void Present(bool paced = true);
     /// Waits until all that was asked for is drawn and shown.
     void Finish();
     /// Waits until the window can be drawn into. Throws `std::runtime_error` when nothing can draw into it.
