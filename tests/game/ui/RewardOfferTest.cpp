@@ -54,6 +54,19 @@ TEST_F(RewardOfferTest, PlainReceiptsCountTowardsTheOfferBeyondTheFirstStageUnti
     EXPECT_EQ(UserData().WatchInterval, 0);
 }
 
+// The receipt that brought the offer has been counted: when the offer's advert is cut short, taking the plain amount
+// counts it no second time.
+TEST_F(RewardOfferTest, AnOfferWhoseAdvertIsCutShortCountsItsReceiptOnce) {
+    Play("stage 2");
+    const int limit = DefineValue("force_quest_reward_ads_watch_interval");
+    for (int receipt = 1; receipt < limit; ++receipt)
+        ReceiveOneGemPlainly();
+    Play("reward 1 3 1\n tap PopupReward/receiveBtn\n tap PopupAddReward/doubleButton\n"
+         "include setup/close-advert.play\n tap PopupReward/receiveBtn\n gone PopupReward");
+    EXPECT_EQ(UserData().WatchCount, limit);
+    EXPECT_EQ(UserData().WatchInterval, 0);
+}
+
 // A VIP takes every reward doubled, so no receipt of theirs counts, and the offer does not come however near it was.
 TEST_F(RewardOfferTest, AVipsReceiptNeverBringsTheOffer) {
     Play("stage 2\n make-vip");

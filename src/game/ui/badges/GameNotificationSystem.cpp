@@ -76,15 +76,17 @@ void GameNotificationSystem::Follow(const Reactive<T>& source, NotificationCateg
 void GameNotificationSystem::WatchSources() {
     const UserDataSystem& user = UserData();
     CurMode().Material.Subscribe(disposables, [this](int material) { UpdateMaterial(material); });
-    for (const auto category : {Category::FacilityManagerSlot, Category::FacilityAdd, Category::ManagerLevelUp,
-                                Category::HudLeftPass, Category::GachaManagerSlot, Category::ShopPackage,
-                                Category::LumpetInventoryOpenable, Category::LumpetShopRefresh, Category::History})
+    for (const auto category :
+         {Category::FacilityManagerSlot, Category::FacilityAdd, Category::ManagerLevelUp, Category::HudLeftPass,
+          Category::GachaManagerSlot, Category::ShopPackage, Category::LumpetInventoryOpenable})
         UpdateNotification(category);
 
     Follow(user.mainData->Rice, Category::LumpetUpgradable);
     Follow(user.eventData->Rice, Category::LumpetEventUpgradable);
+    UpdateNotification(Category::LumpetShopRefresh);
     Follow(user.mainData->Rice, Category::LumpetShopUpgradable);
     Follow(user.mainData->KorvatCoin, Category::LumpetShopUpgradable);
+    UpdateNotification(Category::History);
     GameRoot::Instance().BoostSystem->IsBoost.Subscribe(disposables, [this](bool) { BottomTutoChecNotiBoost(); });
     Follow(CurMode().ShopData->ADRemainTimeProperty, Category::HudBottomShopADCardPack);
     CurMode().ShopData->Adcountproperty.OnChange(disposables,

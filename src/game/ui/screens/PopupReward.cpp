@@ -90,6 +90,7 @@ void PopupReward::Set(int rewardType, int rewardIdx, const BigInt& rewardCnt, bo
     grants = showProduction;
     isDouble = false;
     isExtra = false;
+    isOffered = false;
 
     ShowBonusButtons(showBonus && StageIdx() != 1);
     card->SetActive(rewardType == RewardType::Manager);
@@ -169,7 +170,7 @@ void PopupReward::Multiply(int factor) {
 }
 
 void PopupReward::OnClickReceive() {
-    if (isDouble || isExtra || IsVip() || StageIdx() == 1) {
+    if (isDouble || isExtra || isOffered || IsVip() || StageIdx() == 1) {
         Receive();
         return;
     }
@@ -183,6 +184,7 @@ void PopupReward::OnClickReceive() {
         user.WatchInterval = 0;
     user.Save(false);
 
+    isOffered = isOfferDue;
     if (isOfferDue)
         PopupAddReward::Offer(showing, reward, [this] { OnClickReceiveADExtra(); }, [this] { Receive(); });
     else

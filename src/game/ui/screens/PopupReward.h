@@ -56,6 +56,8 @@ private:
     /// The offer's advert, or the doubling one, was watched.
     bool isExtra = false;
     bool isDouble = false;
+    /// The receipt has brought the offer, so it has been counted.
+    bool isOffered = false;
     Callback<> onReceived;
     /// Owns what is under way for the reward on display.
     Lifetime showing;
