@@ -3,6 +3,7 @@
 #include "game/skills/BuffSystem.h"
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
+#include "game/stage/NavigatorSystem.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/stage/facilities/InGameSlot.h"
@@ -103,6 +104,18 @@ TEST_F(FacilityTest, AFullLodgeWaitsAWholeCycleOnceThereIsRoom) {
     Play("level 100 2");
     session.Wait(lodge.GetTotalProductTime() - 0.1);
     Play("expect walkers == 4\n wait 0.2\n expect walkers == 5");
+}
+
+TEST_F(FacilityTest, ATapThatFillsTheStageTakesTheLodgeOffTheNavigator) {
+    const InGameFacilityStart& lodge = *Stage().facilityStart;
+    const NavigatorSystem& navigator = *GameRoot::Instance().NavigatorSystem;
+    ASSERT_EQ(lodge.CurState(), InGameFacilityStart::State::Idle);
+    ASSERT_EQ(navigator.GetFirstElement()->facilityIdx, lodge.FacilityIndex);
+
+    InGameTycoon::Current()->MaxLumpetCnt.Set(1);
+    Play("tap InGameFacilityStart/SlotCollider");
+    EXPECT_EQ(lodge.CurState(), InGameFacilityStart::State::Wait);
+    EXPECT_FALSE(navigator.GetFirstElement()) << "a full lodge takes no tap";
 }
 
 TEST_F(FacilityTest, ACarrierTakesTheFrontOfTheLineButNobodyWhoIsPaused) {
