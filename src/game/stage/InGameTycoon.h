@@ -30,7 +30,8 @@ public:
 
     void RefreshMaxLumpetCnt();
     void CalculateGameSpeed();
-    /// Sends that Lumpet out of the start facility, unless the stage is full.
+    /// Sends that Lumpet out of the start facility, unless the stage is full. Until the floors stand and the saved
+    /// walkers are back it sends nobody, for a walker needs the exit to head for.
     void CreateProduct(int lumpetIdx);
     /// Sends one more rich visitor.
     void CallOzrik();

@@ -1,8 +1,11 @@
 #include "engine/base/BigInt.h"
 #include "game/core/GameRoot.h"
+#include "game/core/GameType.h"
 #include "game/skills/BuffSystem.h"
 #include "game/stage/InGameStage.h"
+#include "game/stage/InGameSystem.h"
 #include "game/stage/InGameTycoon.h"
+#include "game/stage/NavigatorSystem.h"
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/stage/facilities/InGameSlot.h"
@@ -103,6 +106,34 @@ TEST_F(FacilityTest, AFullLodgeWaitsAWholeCycleOnceThereIsRoom) {
     Play("level 100 2");
     session.Wait(lodge.GetTotalProductTime() - 0.1);
     Play("expect walkers == 4\n wait 0.2\n expect walkers == 5");
+}
+
+TEST_F(FacilityTest, AFullLodgeIsNeverOnTheNavigator) {
+    const NavigatorSystem& navigator = *GameRoot::Instance().NavigatorSystem;
+    ASSERT_EQ(Stage().facilityStart->CurState(), InGameFacilityStart::State::Idle);
+    ASSERT_EQ(navigator.GetFirstElement()->facilityIdx, Stage().facilityStart->FacilityIndex);
+
+    // Filled by the tap that it asked for.
+    InGameTycoon::Current()->MaxLumpetCnt.Set(1);
+    Play("tap InGameFacilityStart/SlotCollider");
+    EXPECT_EQ(Stage().facilityStart->CurState(), InGameFacilityStart::State::Wait);
+    EXPECT_FALSE(navigator.GetFirstElement()) << "a full lodge takes no tap";
+
+    // Full from the moment that it is built, before its arrow has come.
+    InGameTycoon::Current()->UnLoad();
+    GameRoot::Instance().ChangeGameType(GameType::OutGame);
+    session.Wait(0.5);
+    GameRoot::Instance().InGameSystem->ChangeInGameMode(GameType::Main);
+    const auto fullWhileLoading = [] {
+        const auto stage = InGameTycoon::Current();
+        if (stage)
+            stage->MaxLumpetCnt.Set(0);
+        return stage && stage->IsReady();
+    };
+    ASSERT_TRUE(session.WaitUntil(fullWhileLoading, 5));
+    session.Wait(1);
+    EXPECT_EQ(Stage().facilityStart->CurState(), InGameFacilityStart::State::Wait);
+    EXPECT_FALSE(navigator.GetFirstElement());
 }
 
 TEST_F(FacilityTest, ACarrierTakesTheFrontOfTheLineButNobodyWhoIsPaused) {

@@ -91,6 +91,23 @@ TEST_F(WalkerTest, ASaveDuringLoadingKeepsTheWalkersAndALaterOneFollowsTheStage)
     Play("relaunch\n stage 2\n expect walkers == 0\n expect stored-money == 500");
 }
 
+TEST_F(WalkerTest, TheLodgeSendsNobodyOntoAStageThatIsStillBeingBuilt) {
+    Play("stage 2");
+    ReenterWith({{static_cast<int>(State::Run), 1, 0, 20, 0.1f, 0}});
+    // The lodge is asked on every frame of the loading; a walker sent before the exit has come would have no way out.
+    const auto askWhileLoading = [] {
+        if (!InGameTycoon::Current())
+            return false;
+        if (Tycoon().IsReady())
+            return true;
+        Tycoon().CreateProduct(1);
+        return false;
+    };
+    ASSERT_TRUE(session.WaitUntil(askWhileLoading, 5));
+    EXPECT_EQ(Count(Tycoon().ActiveProducts()), 1);
+    EXPECT_EQ(Tycoon().CurLumpetCnt.Get(), 1);
+}
+
 TEST_F(WalkerTest, AFloorBuiltBehindALeavingWalkerDoesNotCallItBack) {
     for (const bool relaunches : {false, true}) {
         Play(relaunches ? "stage 3" : "stage 2");

@@ -67,6 +67,8 @@ void InGameFacilityStart::OnCreate() {
 }
 
 void InGameFacilityStart::LoadDisplays() {
+    // What the arrow, the outline and the navigator show follows the state, so a lodge that is full or automated by
+    // the time its arrow comes asks for no tap.
     Screens().LoadFloatingUI<InGameArrow>(this, [this](const Ref<InGameArrow>& loaded) {
         arrow = loaded;
         arrow->Init(ArrowTrans);
