@@ -51,6 +51,10 @@ std::string FormatPercent(double share, int decimals) {
 }
 
 std::string FormatFixed(double value, int decimals) {
+    // A value halfway between two figures goes to the one further from zero, as people round: 12.5 reads 13.
+    const double scale = std::pow(10.0, decimals);
+    if (const double scaled = value * scale; scaled - std::floor(scaled) == 0.5)
+        value = std::round(scaled) / scale;
     std::string text = fmt::format("{:.{}f}", value, decimals);
     // A small negative value rounds to zero, and "-0" is no figure to show a player.
     if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)

@@ -12,6 +12,9 @@ TEST(Format, FillsNumberedPlaceholdersAndLeavesOtherBraces) {
 TEST(Format, FiguresReadAsAPlayerWouldWriteThem) {
     EXPECT_EQ(FormatPercent(0.35f), "35%");
     EXPECT_EQ(FormatPercent(0.125, 1), "12.5%");
+    EXPECT_EQ(FormatPercent(0.125f), "13%");
+    EXPECT_EQ(FormatFixed(-2.5, 0), "-3");
+    EXPECT_EQ(FormatFixed(0.25, 1), "0.3");
     EXPECT_EQ(FormatFixed(-0.001, 1), "0.0");
     EXPECT_EQ(FormatTrimmed(10.001, 2), "10");
     EXPECT_EQ(FormatTrimmed(100, 0), "100");

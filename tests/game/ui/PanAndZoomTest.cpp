@@ -66,6 +66,18 @@ TEST_F(PanAndZoomTest, TwoFingersDrumWithoutLimitsAndDragNothing) {
     Send(Kind::Up, Centre + Vec2{0, 100}, 0);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(Height(), 0);
+
+    // Lifted together, they leave the next finger a finger of its own: a long press is no tap.
+    Send(Kind::Down, Centre, 0);
+    Send(Kind::Down, Centre, 1);
+    Input::Post({Kind::Up, Centre, 0});
+    Input::Post({Kind::Up, Centre, 1});
+    Step();
+    EXPECT_EQ(clicks, 4);
+    Send(Kind::Down, Centre);
+    StepSeconds(1);
+    Send(Kind::Up, Centre);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(PanAndZoomTest, TheWorldFollowsTheFingerAndGlidesOnAtHalfSpeed) {
