@@ -6,6 +6,7 @@
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/FlyAds.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/ShopData.h"
 #include "support/GameTest.h"
 
@@ -102,6 +103,19 @@ TEST_F(FlyingAdvertTest, CarriesTicketsOrTheEarningsOfTheStageAsItIsWhenTapped) 
     Play("remember atTakeOff offline-value 240\n floors 2\n expect offline-value 240 > $atTakeOff");
     Play(TakeDouble);
     Play("expect money == 2 * offline-value 240");
+}
+
+TEST_F(FlyingAdvertTest, TheFairFliesItsOwnAndAMainStageItsOwnAgain) {
+    ASSERT_TRUE(session.Machine().files.Write("remote-config.json", R"({"adfly_showup_time": 1})"));
+    const auto flyer = [] { return Find("flyingAdvert")->GetComponentInParents<FlyAds>(); };
+    Play("include setup/event-stage.play\n until flyingAdvert");
+    const Ref<FlyAds> fairs = flyer();
+    EXPECT_EQ(fairs->GetNode().Name(), fmt::format("{:02}", CurMode().EventData->EventIdx));
+    Play("expect shown flyingAdvert/lantern");
+
+    Play("stage 7\n until flyingAdvert");
+    EXPECT_FALSE(fairs);
+    EXPECT_EQ(flyer()->GetNode().Name(), "Main");
 }
 
 TEST_F(FlyingAdvertTest, CanBeHeldAndSentDownItsLastLeg) {
