@@ -61,6 +61,20 @@ TEST_F(AdvertsTest, ARequestThatIsReplacedOrOrphanedIsNeverAnswered) {
     EXPECT_FALSE(IsSpinning());
 }
 
+TEST_F(AdvertsTest, ARequestMadeInTheAnswerToAnotherKeepsTheSpinnerAndIsReported) {
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Offline, asker, [this](bool paid) {
+        results.push_back(paid);
+        Request();
+    });
+    Play("include setup/close-advert.play");
+    EXPECT_TRUE(IsSpinning());
+    Play("include setup/watch-advert.play\n wait 1");
+
+    EXPECT_EQ(results, (std::vector{false, true}));
+    EXPECT_FALSE(IsSpinning());
+    Play(R"(expect file services/analytics.jsonl contains "\"adtype\":\"Boost\"")");
+}
+
 TEST_F(AdvertsTest, AVipIsPaidAtOnceAndSeesNoAdvert) {
     Play("advert banner\n until StandInBanner\n make-vip\n advert no-banner");
     Request();
