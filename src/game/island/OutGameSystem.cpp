@@ -92,7 +92,8 @@ void OutGameSystem::CheckOneLinkReward() {
         return;
     UserData().OneLinkcount = Count(_OneLinkData);
     UserData().Save(false);
-    if (!std::ranges::all_of(_OneLinkData, &OneLinkData::IsRewarded))
+    // An empty list would be an empty popup.
+    if (!_OneLinkData.empty() && !OneLinkData::AllRewarded(_OneLinkData))
         Screens().OpenUI<PopupOnelink>();
 }
 

@@ -23,7 +23,8 @@ public:
     void Update();
     /// Asks the player. Every type but `None` calls back, also where its provider is missing.
     void Login(LoginPlatformType type, const OnUser& callback);
-    /// Also stops the next start from signing in.
+    /// Also stops the next start from signing in: whoever plays on after a sign-out would otherwise find the game
+    /// signed in to the last player's cloud copy, and overwrite it with the next upload.
     void Logout();
 
     /// A raw nonce. Throws `std::invalid_argument` for a length below 1.

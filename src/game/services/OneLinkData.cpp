@@ -36,13 +36,8 @@ std::vector<OneLinkData> OneLinkData::Read() {
     return Parse(KsRemoteProp::GetText("global_onelink_banner"));
 }
 
-bool OneLinkData::AllCountAsRewarded(const std::vector<OneLinkData>& rows) {
-    const auto counts = [](const OneLinkData& row) {
-        return std::ranges::any_of(RewardedOrders(), [&](const std::string& entry) {
-            return entry.find(std::to_string(row.order)) != std::string::npos;
-        });
-    };
-    return !rows.empty() && std::ranges::all_of(rows, counts);
+bool OneLinkData::AllRewarded(const std::vector<OneLinkData>& rows) {
+    return !rows.empty() && std::ranges::all_of(rows, &OneLinkData::IsRewarded);
 }
 
 bool OneLinkData::IsRewarded() const {

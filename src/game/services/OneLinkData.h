@@ -11,9 +11,8 @@ struct OneLinkData : Kestovan::InhouseBannerData {
     static std::vector<OneLinkData> Parse(std::string_view text);
     /// Those of the remote configuration.
     static std::vector<OneLinkData> Read();
-    /// Whether to leave the player in peace about these: there are some, and each one's order occurs somewhere in the
-    /// record (so 12 also covers 1 and 2).
-    static bool AllCountAsRewarded(const std::vector<OneLinkData>& rows);
+    /// Whether to leave the player in peace about these: there are some, and each one's gems have been paid.
+    static bool AllRewarded(const std::vector<OneLinkData>& rows);
 
     /// Its gems have been paid.
     bool IsRewarded() const;

@@ -266,6 +266,13 @@ TEST_F(IslandTest, TheBannerListIsReadAfreshAtEachLoad) {
     Play("until PopupOnelink");
 }
 
+TEST_F(IslandTest, AnEmptyBannerListAsksForNoVisit) {
+    Play("island");
+    MainData().StageData->StageIdx = 9999;
+    System().Init();
+    Play("wait 1\n expect popups == 0");
+}
+
 /// On a large screen, as on a small one, the island's texts and pictures share a page of the atlas, so that a frame is
 /// a few batches rather than one for each text beside a picture, which a software renderer draws many times slower.
 class IslandOnALargeScreenTest : public GameTest {

@@ -6,6 +6,7 @@
 #include "game/services/KsMaxProp.h"
 #include "game/services/screens/FlyAds.h"
 #include "game/userdata/UserDataSystem.h"
+#include "game/userdata/records/EventData.h"
 #include "game/userdata/records/ShopData.h"
 #include "support/GameTest.h"
 
@@ -60,6 +61,20 @@ TEST_F(AdvertsTest, ARequestThatIsReplacedOrOrphanedIsNeverAnswered) {
     EXPECT_FALSE(IsSpinning());
 }
 
+TEST_F(AdvertsTest, ARequestMadeInTheAnswerToAnotherKeepsTheSpinnerAndIsReported) {
+    Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Offline, asker, [this](bool paid) {
+        results.push_back(paid);
+        Request();
+    });
+    Play("include setup/close-advert.play");
+    EXPECT_TRUE(IsSpinning());
+    Play("include setup/watch-advert.play\n wait 1");
+
+    EXPECT_EQ(results, (std::vector{false, true}));
+    EXPECT_FALSE(IsSpinning());
+    Play(R"(expect file services/analytics.jsonl contains "\"adtype\":\"Boost\"")");
+}
+
 TEST_F(AdvertsTest, AVipIsPaidAtOnceAndSeesNoAdvert) {
     Play("advert banner\n until StandInBanner\n make-vip\n advert no-banner");
     Request();
@@ -102,6 +117,19 @@ TEST_F(FlyingAdvertTest, CarriesTicketsOrTheEarningsOfTheStageAsItIsWhenTapped) 
     Play("remember atTakeOff offline-value 240\n floors 2\n expect offline-value 240 > $atTakeOff");
     Play(TakeDouble);
     Play("expect money == 2 * offline-value 240");
+}
+
+TEST_F(FlyingAdvertTest, TheFairFliesItsOwnAndAMainStageItsOwnAgain) {
+    ASSERT_TRUE(session.Machine().files.Write("remote-config.json", R"({"adfly_showup_time": 1})"));
+    const auto flyer = [] { return Find("flyingAdvert")->GetComponentInParents<FlyAds>(); };
+    Play("include setup/event-stage.play\n until flyingAdvert");
+    const Ref<FlyAds> fairs = flyer();
+    EXPECT_EQ(fairs->GetNode().Name(), fmt::format("{:02}", CurMode().EventData->EventIdx));
+    Play("expect shown flyingAdvert/lantern");
+
+    Play("stage 7\n until flyingAdvert");
+    EXPECT_FALSE(fairs);
+    EXPECT_EQ(flyer()->GetNode().Name(), "Main");
 }
 
 TEST_F(FlyingAdvertTest, CanBeHeldAndSentDownItsLastLeg) {

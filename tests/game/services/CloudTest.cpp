@@ -180,6 +180,10 @@ TEST_F(CloudTest, ASlowSilentSignInDoesNotUndoASignOut) {
     Account().Logout();
     Play("wait 3");
     EXPECT_FALSE(Account().fUser);
+
+    // Nor does the next start sign in again.
+    Play("mend signin\n relaunch\n wait 1");
+    EXPECT_FALSE(Account().fUser);
 }
 
 TEST_F(CloudTest, TheSupportMailIsFilledInAndEscaped) {

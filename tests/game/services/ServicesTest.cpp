@@ -161,8 +161,9 @@ TEST_F(ServicesTest, ABannerPaysItsOwnRowOnceAndOpensOnlyWebLinks) {
         {"order": 2, "display_aos": 0, "reward_gem_count": 20, "banner_resource": "SockPirates"},
         {"order": 1, "display_aos": 1, "reward_gem_count": 10, "banner_resource": "MoonNoodles", "onelink_url": "https://a.example/"}]})");
     Play("stage 2\n remember before gems");
+    // Banner 13's reward is neither banner 1's nor banner 3's.
     UserData().OneLink = {"13"};
-    EXPECT_TRUE(OneLinkData::AllCountAsRewarded(OneLinkData::Read()));
+    EXPECT_FALSE(OneLinkData::AllRewarded(OneLinkData::Read()));
 
     Play(R"(other-games
             tap ItemOnelink[0]/imageButton
@@ -174,6 +175,7 @@ TEST_F(ServicesTest, ABannerPaysItsOwnRowOnceAndOpensOnlyWebLinks) {
             tap ItemOnelink[0]/button
             expect gems == $before + 40)");
     EXPECT_EQ(session.Machine().device.openedLinks, std::vector<std::string>(2, "https://a.example/"));
+    EXPECT_TRUE(OneLinkData::AllRewarded(OneLinkData::Read()));
 }
 
 TEST_F(ServicesTest, BannerTextThatIsNotAnArrayOfRowsGivesNone) {

@@ -33,7 +33,7 @@ Routine OneLinkBanner::ChangeOnelinkImage() const {
 
 Routine OneLinkBanner::CheckOneLinkMana() const {
     while (true) {
-        oneLinkMana->SetActive(!OneLinkData::AllCountAsRewarded(_oneLinkData));
+        oneLinkMana->SetActive(!OneLinkData::AllRewarded(_oneLinkData));
         co_await Wait::Seconds(SecondsPerCheck);
     }
 }
