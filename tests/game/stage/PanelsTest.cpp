@@ -15,6 +15,8 @@
 #include "game/stage/screens/InGameFacilityUI.h"
 #include "game/stage/screens/InGameProduction.h"
 #include "game/tables/SharedTables.h"
+#include "game/tables/TableSet.h"
+#include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/HireCardData.h"
@@ -58,6 +60,29 @@ TEST_F(PanelsTest, ADiscountCountsWhileItLastsAndNeverPays) {
     buffs.RemoveBuff(1, Bakery);
     buffs.RemoveBuff(2, Bakery);
     EXPECT_EQ(charged(), PriceAt(3));
+}
+
+using EventPanelTest = GameTest;
+
+TEST_F(EventPanelTest, AnUpgradeThatWouldEndTheAutomationWaitsForTheAnswer) {
+    Play("include setup/event-stage.play");
+    // Up to level 2 the fair's first stall works by itself with no manager; level 3 asks more than any team brings.
+    Kestovan::Tables::Instance()->set.Replace("EventAuto", "type,level,auto_manager_buff_value\n2,3,0\n2,4,1000");
+    Play(R"(grant 1 101 1e30
+            tap panel1006/upgradeBtn
+            expect facility-level 1006 == 2
+            tap panel1006/upgradeBtn
+            until PopupManagerAutomation
+            expect facility-level 1006 == 2
+            tap PopupManagerAutomation/closeBtn
+            gone PopupManagerAutomation
+            expect facility-level 1006 == 2
+            tap panel1006/upgradeBtn
+            tap OkBtn
+            gone PopupManagerAutomation
+            expect facility-level 1006 == 3
+            tap panel1006/upgradeBtn
+            expect facility-level 1006 == 4)");
 }
 
 class BuildStoryTest : public PanelsTest {

@@ -54,7 +54,9 @@ TEST_F(StageValuesTest, WhatHasNotLoadedEarnsNothing) {
 TEST_F(StageValuesTest, TheStagesAgeIsZeroUnlessItsStartCanBeRead) {
     const DateTime start(TimeSystem::GetCurTime().Ticks() - 1005 * TimeSpan::TicksPerSecond / 10);
     const std::string ticks = std::to_string(start.Ticks());
-    for (const auto& [stored, age] : {std::pair<std::string, int>{ticks, 100}, {ticks + "x", 0}, {"", 0}}) {
+    // No moment lies before the calendar's start, and one so far back would overflow the difference.
+    for (const auto& [stored, age] :
+         {std::pair<std::string, int>{ticks, 100}, {ticks + "x", 0}, {"", 0}, {"-9223372036854775807", 0}}) {
         Engine::Current().Prefs().SetString(SAVE_STAGE_CLEAR_TIME_KEY, stored);
         EXPECT_EQ(GetDiffTimeByStageStartTime(), age) << stored;
     }

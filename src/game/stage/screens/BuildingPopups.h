@@ -4,7 +4,7 @@
 #include "game/ui/UIBase.h"
 
 /// The frames of a slot's and of a building's page. Slots open by themselves and floors are built from their panel,
-/// so nothing opens or fills these yet.
+/// so nothing in the game opens them.
 class PopupBottomSlot : public FullScreenUI {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupBottomSlot"};

@@ -95,7 +95,9 @@ void PopupOfflineReward::ShowStatus(OfflineStatus status) {
         return;
 
     const int paidSeconds = isCapped ? RewardMaxTime : diffTime;
-    OfflineRewardGuage->SetFillAmount(static_cast<float>(paidSeconds) / static_cast<float>(RewardMaxTime));
+    // The share is taken as a percentage and back, in that order.
+    const float percent = static_cast<float>(paidSeconds) / static_cast<float>(RewardMaxTime) * 100.0f;
+    OfflineRewardGuage->SetFillAmount(percent / 100.0f);
     OfflineTimeText->SetText(GetTimeStringFormattingShort(isCapped ? ExcedTime : diffTime));
     OfflineTimeGuageText->SetText(isCapped ? Tr("str_popup_offline_max") : GetTimeStringFormattingShort(diffTime));
     RewardValue = ProjectUtility::GetOfflineValue(paidSeconds);
