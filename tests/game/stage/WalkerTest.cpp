@@ -167,6 +167,21 @@ TEST_F(WalkerTest, NothingOfOneLifeReachesTheNext) {
     Play("automate 1000\n until walkers == 0 within 30\n expect stored-money > 0");
 }
 
+TEST_F(WalkerTest, AWalkerFacesRightOutOfASlotAndLeftWhileItStands) {
+    const auto facing = [] { return Walker()->GetImgTrns()->Scale().x; };
+    // The exit turns with the floors, and the way along it with the exit.
+    for (const int stage : {2, 3}) {
+        SCOPED_TRACE(stage);
+        Play(fmt::format("stage {}\n floors {}\n automate\n send 1", stage, stage - 1));
+        WaitFor(State::OutSlot);
+        WaitFor(State::EndRun);
+        EXPECT_EQ(facing(), 1);
+        ASSERT_TRUE(session.WaitUntil([] { return Walker()->CurAniName() == "Money"; }, 30));
+        session.Step();
+        EXPECT_EQ(facing(), -1);
+    }
+}
+
 TEST_F(WalkerTest, WalkersSpreadOverTheSlotsAndComeBackFromThoseThatClose) {
     Play("stage 2\n level 100 4\n slots 1000 3\n send 7\n until queueing == 4 within 20\n expect working == 3");
     const Ref<InGameFacility> bakery = Tycoon().curInGameStage->GetFacility(0);

@@ -204,6 +204,8 @@ private:
     void WalkSlotPath();
     void StandOnSlotPath(float ratio);
     void MoveTo(Vec2 point);
+    /// 1 faces right, -1 left.
+    void TurnTo(float towards);
     void SetOrder(int order);
 
     Ref<SpriteRenderer> RangeObj;
