@@ -67,6 +67,8 @@ TEST_F(WalkerTest, EverySnapshotComesBackAndDeliversItsMoney) {
     for (const int order : {0, 1, 5})
         for (int state = 0; state <= static_cast<int>(State::GotoWait); ++state)
             snapshots.push_back({state, 1, order, 120, 0.1f, Carried});
+    // A kind that has left the table comes back as a basic Lumpet.
+    snapshots.push_back({static_cast<int>(State::Run), 424242, 0, 120, 0.1f, Carried});
     ReenterWith(snapshots);
 
     Play("until stage-playable\n automate 1000");
