@@ -1,4 +1,5 @@
 #include "engine/base/BigInt.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/skills/BuffSystem.h"
@@ -81,6 +82,16 @@ TEST_F(FacilityTest, TapsFillTheGaugeFirstAndOnlyThenSkipWork) {
     tap(2);
     session.Step();
     EXPECT_EQ(Stall().State, InGameSlot::SlotState::Idle);
+}
+
+TEST_F(FacilityTest, ALumpetWorksOnUntilItsFinishedWorkIsCollected) {
+    StartWork();
+    const Ref<InGameLumpet> worker = InGameTycoon::Current()->GetActiveProduct(0);
+    ASSERT_TRUE(session.WaitUntil([] { return Stall().State == InGameSlot::SlotState::WaitTouch; }, 20));
+    session.Wait(1);
+    EXPECT_EQ(worker->CurAniName(), "Lumpeting");
+    Stall().StartWorking();
+    EXPECT_EQ(worker->CurAniName(), "Run");
 }
 
 TEST_F(FacilityTest, OnlyTheLargestSetOfItsOwnManagersCounts) {

@@ -67,6 +67,8 @@ TEST_F(WalkerTest, EverySnapshotComesBackAndDeliversItsMoney) {
     for (const int order : {0, 1, 5})
         for (int state = 0; state <= static_cast<int>(State::GotoWait); ++state)
             snapshots.push_back({state, 1, order, 120, 0.1f, Carried});
+    // A kind that has left the table comes back as a basic Lumpet.
+    snapshots.push_back({static_cast<int>(State::Run), 424242, 0, 120, 0.1f, Carried});
     ReenterWith(snapshots);
 
     Play("until stage-playable\n automate 1000");
@@ -165,6 +167,21 @@ TEST_F(WalkerTest, NothingOfOneLifeReachesTheNext) {
         Walker()->TutoKill();
     EXPECT_EQ(unit->GetNode().Scale(), (Vec2{1, 1}));
     Play("automate 1000\n until walkers == 0 within 30\n expect stored-money > 0");
+}
+
+TEST_F(WalkerTest, AWalkerFacesRightOutOfASlotAndLeftWhileItStands) {
+    const auto facing = [] { return Walker()->GetImgTrns()->Scale().x; };
+    // The exit turns with the floors, and the way along it with the exit.
+    for (const int stage : {2, 3}) {
+        SCOPED_TRACE(stage);
+        Play(fmt::format("stage {}\n floors {}\n automate\n send 1", stage, stage - 1));
+        WaitFor(State::OutSlot);
+        WaitFor(State::EndRun);
+        EXPECT_EQ(facing(), 1);
+        ASSERT_TRUE(session.WaitUntil([] { return Walker()->CurAniName() == "Money"; }, 30));
+        session.Step();
+        EXPECT_EQ(facing(), -1);
+    }
 }
 
 TEST_F(WalkerTest, WalkersSpreadOverTheSlotsAndComeBackFromThoseThatClose) {

@@ -140,8 +140,9 @@ void InGameFacility::SnapShotPreparations(bool value) {
     for (const Ref<InGameManager>& figure : Managers)
         if (figure->IsOpen)
             figure->SetActive(!value);
-    for (int index = 0; index < SlotCnt(); ++index)
-        Slots[index]->SetOpenObjects(value || index == 0);
+    // Afterwards a label shows again only where it did: on a closed slot of a floor that is built.
+    for (const Ref<InGameSlot>& slot : Slots)
+        slot->SetOpenObjects(value || !IsOpen || slot->IsOpend());
 }
 
 // The wait line and the queues.

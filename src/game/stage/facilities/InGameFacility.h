@@ -35,7 +35,7 @@ public:
     /// Frees whatever place is held by a Lumpet that is leaving the stage.
     void Forget(const Ref<InGameLumpet>& unit);
 
-    /// Hides the managers and the slots' labels for a picture, or brings them back.
+    /// Hides the managers and the slots' labels for a picture, or brings back those that were shown.
     void SnapShotPreparations(bool value);
     Ref<InGameSlot> GetSlot(int index) const { return Slots.at(index); }
     int SlotCnt() const { return Count(Slots); }

@@ -202,7 +202,6 @@ void InGameSlot::Update() {
         return;
     }
     ChangeState(SlotState::WaitTouch);
-    product->FinishWorking();
     ShowPrompt(true);
 }
 

@@ -171,10 +171,6 @@ void InGameLumpet::StartWorking() const {
     PlayClip(WorkClip);
 }
 
-void InGameLumpet::FinishWorking() const {
-    PlayClip(WaitClip);
-}
-
 void InGameLumpet::GotoOutSlot(const BigInt& value) {
     SetState(State::OutSlot);
     OnEarnMoney(Earn(value, std::max(lumpet->ValueAddtive(), 0.0f)));

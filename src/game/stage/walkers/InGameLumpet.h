@@ -61,9 +61,8 @@ public:
     /// Steps up to `place` from `step` behind it. One that has not reached its old place just walks further.
     void MoveSlotQueue(float place, float step);
     void ComebackWaitPoint(Callback<Ref<InGameLumpet>> onArrived);
+    /// Works until the slot lets it out, its work done or not.
     void StartWorking() const;
-    /// Its work is done, and it waits to be let out.
-    void FinishWorking() const;
     /// Leaves the slot with the facility's value and its own bonus.
     void GotoOutSlot(const BigInt& value);
     void StartSlot();
@@ -204,6 +203,8 @@ private:
     void WalkSlotPath();
     void StandOnSlotPath(float ratio);
     void MoveTo(Vec2 point);
+    /// 1 faces right, -1 left.
+    void TurnTo(float towards);
     void SetOrder(int order);
 
     Ref<SpriteRenderer> RangeObj;

@@ -1,5 +1,6 @@
 // A snapshot holds no place in a queue or a slot, so whoever had one comes back to the wait line with its money.
 
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "game/stage/InGamePath.h"
@@ -26,6 +27,9 @@ InGameLumpetData InGameLumpet::Save() const {
 void InGameLumpet::Load(const InGameLumpetData& snapshot) {
     // A kind that has left the table has no figure, and would stand on the stage for good. Another carries its money.
     const auto kind = Kestovan::Tables::GetTable<Kestovan::LumpetBasic>()->GetData(snapshot.lumpetIdx);
+    if (!kind)
+        Log::Warning("a walker of kind {} comes back as a basic Lumpet, since the table has no such kind",
+                     snapshot.lumpetIdx);
     BeginLife(InGameTycoon::Current()->curInGameStage, kind ? snapshot.lumpetIdx : DefineValue("basic_lumpet_idx"));
     Value = snapshot.value;
     FacilityOrder = snapshot.facilityOrder;

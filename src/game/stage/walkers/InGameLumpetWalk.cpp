@@ -153,6 +153,7 @@ void InGameLumpet::StepOutSlot() {
         return;
 
     SetState(State::EndRun);
+    TurnTo(1);
     targetFacility = ingameStage->GetFacility(FacilityOrder);
     if (targetFacility)
         targetMainIdx = targetFacility->PathEndIdx;
@@ -268,11 +269,15 @@ void InGameLumpet::MoveTo(Vec2 point) {
     const Affine toWorld = parent ? parent->LocalToWorld() : Affine{};
     const Vec2 local = node.LocalPosition() + node.Offset();
     const Vec2 from = parent ? toWorld.Apply(local) : local;
-    if (point == from)
-        return;
-    if (const float towards = point.x > from.x ? 1.0f : -1.0f; std::exchange(facing, towards) != towards)
+    // Only a step to the right faces right, so one that stands still turns left.
+    TurnTo(point.x > from.x ? 1 : -1);
+    if (point != from)
+        node.SetLocalPosition((parent ? toWorld.Inverse().Apply(point) : point) - node.Offset());
+}
+
+void InGameLumpet::TurnTo(float towards) {
+    if (std::exchange(facing, towards) != towards)
         CharacterRoot->SetScale({towards, 1});
-    node.SetLocalPosition((parent ? toWorld.Inverse().Apply(point) : point) - node.Offset());
 }
 
 void InGameLumpet::SetOrder(int order) {
