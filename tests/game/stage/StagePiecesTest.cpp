@@ -11,6 +11,7 @@
 #include "game/stage/InGameStage.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/UtilityInGame.h"
+#include "game/stage/effects/OutlineObject.h"
 #include "game/stage/facilities/InGameFacilityBase.h"
 #include "game/stage/facilities/InGameManager.h"
 #include "game/stage/screens/FullScreenUI.h"
@@ -97,6 +98,31 @@ TEST_F(StagePiecesTest, ASeatShowsOnlyTheLastManagerChosenAndShinesForItsOwn) {
     Play("wait 0.5\n expect hidden floor1/Managers/bestEffect");
     EXPECT_TRUE(figures().empty());
     EXPECT_EQ(stand->sprite, Config::GetDynamicImg("Dynamic_Bg_ManagerPlace_Empty"));
+
+    // Taken off again before his figure has come, Bruno leaves neither his figure nor his shine behind.
+    seat->SetManagerAni(1001);
+    seat->SetManagerAni(FacilityData::NoManager);
+    Play("wait 0.5\n expect hidden floor1/Managers/bestEffect");
+    EXPECT_TRUE(figures().empty());
+    EXPECT_EQ(stand->sprite, Config::GetDynamicImg("Dynamic_Bg_ManagerPlace_Empty"));
+}
+
+// A locked part is grey and shows no outline; an open one keeps its outline when it is opened again, as the slots are
+// whenever their number changes.
+TEST_F(StagePiecesTest, AnOutlineKeepsToOpenPartsAndSurvivesTheirOpeningAgain) {
+    const Ref<OutlineObject> outline = Find<OutlineObject>("floor1/Outline");
+    const Ref<Node> part = Find("floor1/Outline/target");
+    outline->Enable(false);
+    outline->SwitchOn(true);
+    EXPECT_EQ(part->look, Look::Grey);
+
+    outline->Enable(true);
+    EXPECT_EQ(part->look, Look::Normal);
+    outline->SwitchOn(true);
+    outline->Enable(true);
+    EXPECT_EQ(part->look, Look::Outline);
+    outline->SwitchOn(false);
+    EXPECT_EQ(part->look, Look::Normal);
 }
 
 TEST_F(StagePiecesTest, TheWalkerCounterTurnsRedOnceTheStageIsFull) {

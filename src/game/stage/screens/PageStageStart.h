@@ -8,7 +8,7 @@
 
 class Image;
 
-/// Unwraps the doll that the current stage is played for, and closes by itself. Nothing opens it yet.
+/// Unwraps the doll that the current stage is played for, and closes by itself. No step of the stage's road opens it.
 class PageStageStart : public Kestovan::UIBase {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Page/PageStageStart"};

@@ -17,7 +17,8 @@ namespace Kestovan {
 struct ConversationData;
 }
 
-/// A city's greeting or farewell, line by line, and then a button that leads on. Nothing opens it yet.
+/// A city's greeting or farewell, line by line, and then a button that leads on. No step of the stage's road opens it:
+/// an opener passes a `CityList` row's conversation and character.
 class PopupIntroEnd : public Kestovan::UIBase {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupIntroEnd"};

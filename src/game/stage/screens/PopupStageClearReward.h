@@ -16,8 +16,8 @@
 class Image;
 class Text;
 
-/// The figures of a finished stage, which taps count down into a chest and then open it. Nothing opens this popup yet;
-/// an opener must call `SetData` while the stage still stands.
+/// The figures of a finished stage, which taps count down into a chest and then open it. The clear itself goes by
+/// `PopupStageClear` alone; an opener of this one must call `SetData` while the stage still stands.
 class PopupStageClearReward : public Kestovan::UIBase {
 public:
     static constexpr Kestovan::UIPathAttribute UIPath{"UI/Popup/PopupStageClearReward"};
