@@ -55,16 +55,12 @@ Counts CountUnowned() {
 }
 
 int GradeAt(const Weights& weights, float roll) {
-    // Rounding can carry a roll up to the very sum, which then belongs to the last grade that has a weight.
-    int grade = 0;
     for (int i = 0; i < GradeCount; ++i) {
-        if (weights[i] > 0)
-            grade = i + 1;
         if (roll < weights[i])
-            break;
+            return i + 1;
         roll -= weights[i];
     }
-    return grade;
+    return 0;
 }
 
 int Draw() {

@@ -23,7 +23,7 @@ Maybe<const Kestovan::ShopLumpetGachaData> Level(int level);
 bool CanUpgradeShop();
 /// How many Lumpets of each grade the main roster lacks.
 Counts CountUnowned();
-/// The grade that a roll from 0 to the sum of the weights lands on; 0 only when no grade has any weight.
+/// The grade that a roll from 0 to the sum of the weights lands on; 0 for a roll of the whole sum, which draws nobody.
 int GradeAt(const Weights& weights, float roll);
 /// A Lumpet that is neither owned nor on offer.
 int Draw();

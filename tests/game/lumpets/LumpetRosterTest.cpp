@@ -32,12 +32,14 @@ protected:
     }
 };
 
-TEST(LumpetDrawTest, EveryRollLandsOnAGradeThatHasAWeight) {
+TEST(LumpetDrawTest, ARollLandsOnTheGradeWhoseShareHoldsItAndTheWholeSumOnNone) {
     EXPECT_EQ(LumpetDraw::GradeAt({700, 250, 50}, 699.5f), 1);
     EXPECT_EQ(LumpetDraw::GradeAt({700, 250, 50}, 700), 2);
     EXPECT_EQ(LumpetDraw::GradeAt({0, 600, 400}, 0), 2);
-    EXPECT_EQ(LumpetDraw::GradeAt({700, 250, 50}, 1000), 3);
-    EXPECT_EQ(LumpetDraw::GradeAt({725, 275, 0}, 1000), 2);
+    EXPECT_EQ(LumpetDraw::GradeAt({725, 275, 0}, 999.5f), 2);
+    // The roll may reach the sum itself, and then the slot stays empty.
+    EXPECT_EQ(LumpetDraw::GradeAt({700, 250, 50}, 1000), 0);
+    EXPECT_EQ(LumpetDraw::GradeAt({725, 275, 0}, 1000), 0);
 }
 
 TEST_F(LumpetRosterTest, AnEmptyGradeHandsItsWeightOn) {

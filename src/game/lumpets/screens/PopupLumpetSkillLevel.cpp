@@ -24,7 +24,7 @@ void PopupLumpetSkillLevel::Set(int lumpetIdx, int lv) const {
     const auto compare = [&](LumpetStat stat, const Ref<Text>& prevText, const Ref<Text>& newText,
                              const Ref<Node>& row) {
         const auto skill = LumpetDisplay::PassiveSkill(*basic, stat);
-        row->SetActive(false);
+        row->SetActive(static_cast<bool>(skill));
         if (!skill)
             return;
         int before = 0;
@@ -34,7 +34,6 @@ void PopupLumpetSkillLevel::Set(int lumpetIdx, int lv) const {
         prevText->SetText(Tr("str_lumpet_skill_lvup_desc", Tr(skill->name), before));
         newText->SetText(
             Tr(before < now ? "str_lumpet_skill_lvup_desc2" : "str_lumpet_skill_lvup_desc", Tr(skill->name), now));
-        row->SetActive(before < now);
     };
     compare(LumpetStat::MoveSpeed, prevLvText1, newLvText1, skillRow1);
     compare(LumpetStat::SlotSpeed, prevLvText2, newLvText2, skillRow2);
