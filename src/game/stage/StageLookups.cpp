@@ -11,6 +11,7 @@
 #include "game/stage/facilities/InGameFacility.h"
 #include "game/stage/screens/InGameFocusArrow.h"
 #include "game/tables/FacilityTables.h"
+#include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/ui/PanAndZoom.h"
 #include "game/ui/UISystem.h"
@@ -52,6 +53,13 @@ Sprite FacilityIcon(int facilityIdx) {
         return Config::GetDynamicImg("FacilityRoulette");
     const auto row = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
     return row ? Config::GetDynamicImg(row->resource_facility_icon) : Sprite();
+}
+
+std::string FacilityName(int facilityIdx) {
+    if (facilityIdx == Config::RouletteIdx)
+        return Tr("str_facility_coin_machine");
+    const auto row = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facilityIdx);
+    return row ? Tr(row->name) : "";
 }
 
 void LeadPlayerTo(Vec2 worldPos) {

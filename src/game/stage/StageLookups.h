@@ -5,6 +5,8 @@
 #include "engine/base/Ref.h"
 #include "game/tables/FacilityTables.h"
 
+#include <string>
+
 class InGameFacility;
 class InGameFacilityBase;
 class InGameStage;
@@ -28,5 +30,7 @@ Ref<InGameFacility> Facility();
 bool HasFacilityIcon(int facilityIdx);
 /// The small picture of a kind of facility, or none.
 Sprite FacilityIcon(int facilityIdx);
+/// What a kind of facility is called, the fair's coin machine included; empty for one that is unknown.
+std::string FacilityName(int facilityIdx);
 /// Moves the camera to that point of the stage and shows the focus arrow there.
 void LeadPlayerTo(Vec2 worldPos);

@@ -2,6 +2,7 @@
 #include "engine/base/Math.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/widgets/Slider.h"
+#include "game/managers/cards/ItemCard.h"
 #include "game/managers/cards/ItemCardInventory.h"
 #include "game/managers/hire/ReviseItemCardInventory.h"
 #include "game/managers/screens/PopupManagerInventory.h"
@@ -111,4 +112,48 @@ TEST_F(ManagerCardsTest, ALevelThatNeedsNoCardsFillsEveryGauge) {
     for (const char* gauge :
          {"PopupManagerInventory/content/0/sliderCnt", "sliderManagerCnt", "CardInventory/sliderCnt"})
         EXPECT_EQ(Find<Slider>({gauge})->Value(), 1) << gauge;
+}
+
+TEST_F(ManagerCardsTest, ACellShowsItsRecordOrTheFirstLevelAndKeepsItsPortraitsSize) {
+    ManagerData& record = Own(2);
+    Play("collection\n wait 1");
+    ItemCardInventory& cell = Cell(0);
+    const std::string path = "PopupManagerInventory/content/0/";
+    ASSERT_EQ(cell.ManagerIdx(), 2);
+
+    // The mark shows as soon as the spare cards reach what the level takes.
+    for (const auto& [cards, mark] : {std::pair{1, "hidden"}, {2, "shown"}}) {
+        record.ManagerCntProperty.Set(cards);
+        Play(Format("expect {0} {1}lvUpPossible\n expect text {1}textProgressMaxLv == \"/2\"", mark, path));
+    }
+
+    // Shown only for its card, a manager that is not owned takes no lock in a cell that had none.
+    EXPECT_FALSE(cell.SetData(1, {}, true));
+    Play(Format(R"(expect hidden {0}lockObj
+                   expect text {0}textLv == "1"
+                   expect text {0}textProgressCurLv == "0"
+                   expect text {0}textProgressMaxLv == "")",
+                path));
+    EXPECT_EQ(Find<Slider>({path + "sliderCnt"})->Value(), 0);
+    EXPECT_FALSE(cell.SetData(1));
+    Play(Format("expect shown {0}lockObj", path));
+
+    record.ManagerLvProperty.Set(2);
+    record.ManagerCntProperty.Set(5);
+    EXPECT_TRUE(cell.SetData(2));
+    Play(Format(R"(expect hidden {0}lockObj
+                   expect text {0}textProgressCurLv == "MAX"
+                   expect text {0}textProgressMaxLv == ""
+                   expect hidden {0}lvUpPossible
+                   expect hidden {0}notiIcon)",
+                path));
+    EXPECT_EQ(Find<Slider>({path + "sliderCnt"})->Value(), 1);
+
+    // A token that is no manager shrinks the portrait, and the next manager has it back at its own size.
+    ItemCard& card = *cell.GetNode().GetComponentsInChildren<ItemCard>().at(0);
+    const Vec2 portrait = card.Icon->GetNode().Size();
+    card.SetData(99999);
+    EXPECT_EQ(card.Icon->GetNode().Size(), (Vec2{100, 100}));
+    card.SetData(2);
+    EXPECT_EQ(card.Icon->GetNode().Size(), portrait);
 }

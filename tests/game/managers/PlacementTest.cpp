@@ -1,4 +1,5 @@
 #include "engine/base/Callback.h"
+#include "engine/base/Format.h"
 #include "engine/base/Ref.h"
 #include "engine/widgets/Slider.h"
 #include "game/core/Config.h"
@@ -117,6 +118,29 @@ TEST_F(PlacementTest, AManagerIsTakenFromAnotherFacilityOnlyOnConfirmationAndApp
     card->OnClickEquip();
     Play("tap PopupManagerChange/OkBtn\n tap PopupManagerSituate/seat3/btn\n expect seated 200 1 == 4\n"
          "tap ApplyBtn\n expect seated 200 1 == -1\n expect seated 1000 3 == 4");
+}
+
+TEST_F(PlacementTest, ASeatMarksALevelUpOnlyWithACardToSpare) {
+    ManagerData& manager = Own(1);
+    Record(Bakery).EquipManager(0, 1);
+    OpenBakery();
+    const std::string seat = "PopupManagerSituate/seat1/";
+    // The level takes two cards; the seat waits for a third.
+    for (const auto& [cards, mark] : {std::pair{2, "hidden"}, {3, "shown"}}) {
+        manager.ManagerCntProperty.Set(cards);
+        Play(Format("expect {0} {1}upgradePossible\n expect text {1}textManagerCnt == \"{2}\"\n"
+                    "expect text {1}textManagerCntMax == \"/2\"",
+                    mark, seat, cards));
+    }
+
+    manager.ManagerLvProperty.Set(2);
+    manager.ManagerCntProperty.Set(9);
+    Play(Format(R"(expect text {0}textManagerCnt == "MAX"
+                   expect text {0}textManagerLv == "2"
+                   expect hidden {0}textManagerCntMax
+                   expect hidden {0}upgradePossible)",
+                seat));
+    EXPECT_EQ(Find<Slider>({seat + "sliderManagerCnt"})->Value(), 1);
 }
 
 TEST_F(PlacementTest, ZeroDivisorsGiveFullGauges) {

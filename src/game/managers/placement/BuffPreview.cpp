@@ -71,8 +71,8 @@ bool IsAutomated(const Change& change) {
 std::queue<PopupProduction::Sequence> Messages(const Change& change) {
     std::queue<PopupProduction::Sequence> messages;
     if (IsAutomated(change) && !change.originAuto) {
-        const std::string name = change.row ? Tr(change.row->name) : "";
-        messages.push({Config::GetDynamicImg("Dynamic_Icon_Auto"), Tr("str_facillity_auto_desc", name), LabelColor});
+        messages.push({Config::GetDynamicImg("Dynamic_Icon_Auto"),
+                       Tr("str_facillity_auto_desc", FacilityName(change.facilityIdx)), LabelColor});
     }
     if (change.newBuffValue <= change.originBuffValue)
         return messages;

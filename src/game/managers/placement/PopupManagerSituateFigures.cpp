@@ -56,13 +56,12 @@ void PopupManagerSituate::ShowNames() const {
     const bool isRoulette = TargetFacilityIdx() == Config::RouletteIdx;
     textBuffName->SetText(Tr(isRoulette ? "str_facility_work_speed" : "str_facility_info_speed"));
     textTitleInfoName->SetText(Tr(isRoulette ? "str_name_facility_gacha" : "str_facility_info"));
+    // The coin machine has no row of its own, and the last facility's name must not stay in its place.
     const auto row = FacilityRow(TargetFacilityIdx());
-    if (!row)
-        return;
-    const bool isStart = row->facility_type == Config::FacilityType::Enter;
-    textFacilityName->SetText(Tr(row->name));
+    const bool isStart = row && row->facility_type == Config::FacilityType::Enter;
+    textFacilityName->SetText(FacilityName(TargetFacilityIdx()));
     textObjectValueName->SetText(Tr(isStart ? "str_total_lumpet_cnt" : "str_facility_info_value"));
-    imgFacilityProperty->SetSprite(FacilityIcon(row->idx));
+    imgFacilityProperty->SetSprite(FacilityIcon(TargetFacilityIdx()));
 }
 
 void PopupManagerSituate::ShowPresentFigures() {
