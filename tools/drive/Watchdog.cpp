@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Loading.h"
 #include "game/events/roulette/PopupEventRoulette.h"
 #include "game/stage/InGameTycoon.h"
 #include "game/stage/facilities/InGameFacility.h"
@@ -24,6 +26,10 @@
 #include "game/ui/hud/HUDBar.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
+#include "game/userdata/records/ItemData.h"
+#include "game/userdata/records/LumpetData.h"
+#include "game/userdata/records/ManagerData.h"
+#include "game/userdata/records/MonumentData.h"
 #include "game/userdata/records/RouletteData.h"
 #include "game/userdata/records/TowerData.h"
 #include "game/userdata/records/UserDataMode.h"
@@ -45,6 +51,12 @@ constexpr double StuckClockSeconds = 2;
 /// The countdown takes four seconds, and what may come before it (a story, the first battle's lesson) waits for the
 /// player while it is on the screen; with neither, a battle that has not started by then never will.
 constexpr double StuckReadySeconds = 15;
+/// A paused battle goes on from its pause popup or its retry offer, and an ended one from its result; the end banner
+/// comes after a beat. With nothing of the kind on the screen for this long, it will neither go on nor end.
+constexpr double HaltedSeconds = 15;
+/// No screen takes this long to come in, nor a scene to load behind the curtain; the slowest wait under the spinner is
+/// a service that the monkey has slowed, by eight seconds at most, and perhaps a second one after it.
+constexpr double ShutInputSeconds = 20;
 /// A boss's skill that counts down does so on the battle's clock; one whose timer stands this long while that clock
 /// runs will never be decided.
 constexpr double StuckSkillSeconds = 2;
@@ -66,7 +78,23 @@ Ref<MiniGameBossSkillBase> CountingSkill(const MiniGameTower& battle) {
 
 void CheckBalance(std::string_view name, const BigInt& balance) {
     if (balance < 0)
-        Fail("the balance of {} is negative", name);
+        Fail("the balance of {} is {}", name, balance.ToString());
+}
+
+/// The cards and items that a record set holds, and what its monuments have made and not yet paid.
+void CheckCounts(std::string_view set, const IUserDataMode& records) {
+    for (const Shared<ManagerData>& manager : records.ManagerData)
+        if (manager && manager->ManagerCntProperty.Get() < 0)
+            Fail("{} holds {} cards of manager {}", set, manager->ManagerCntProperty.Get(), manager->ManagerIdx);
+    for (const Shared<LumpetData>& lumpet : records.LumpetData)
+        if (lumpet && lumpet->LumpetCntProperty.Get() < 0)
+            Fail("{} holds {} cards of Lumpet {}", set, lumpet->LumpetCntProperty.Get(), lumpet->LumpetIdx);
+    for (const Shared<ItemData>& item : records.ItemData)
+        if (item && item->CountProperty.Get() < 0)
+            Fail("{} holds {} of item {}", set, item->CountProperty.Get(), item->ItemID);
+    for (const auto& [idx, monument] : records.MonumentDic)
+        if (monument && monument->curReward < 0)
+            Fail("monument {} of {} has made {}", idx, set, monument->curReward.ToString());
 }
 
 void CheckBalances() {
@@ -78,15 +106,19 @@ void CheckBalances() {
     CheckBalance("material", records.Material.Get());
     CheckBalance("rice", records.Rice.Get());
     CheckBalance("coins", records.KorvatCoin.Get());
+    CheckCounts("the main set", records);
     if (const UserDataEvent* fair = player.CurEventData.get()) {
         CheckBalance("the event's money", fair->Money.Get());
         CheckBalance("the event's stored money", fair->StoreMoney.Get());
         CheckBalance("the event's material", fair->Material.Get());
+        CheckBalance("the event's rice", fair->Rice.Get());
+        CheckCounts("the event's set", *fair);
         if (const auto& roulette = fair->EventData ? fair->EventData->RouletteData : nullptr) {
             CheckBalance("roulette coins", roulette->RouletteCoin.Get());
             CheckBalance("roulette mileage", roulette->Mileage.Get());
         }
     }
+    CheckBalance("tower coins", player.towerData->towerCoin.Get());
     if (player.towerData->ticketCount.Get() < 0)
         Fail("the tower's ticket count is {}", player.towerData->ticketCount.Get());
 }
@@ -114,9 +146,21 @@ Ref<Node> BarOutOfPlace() {
 
 void Watchdog::Check() {
     CheckBalances();
+    CheckInput();
     CheckWalkers();
     CheckBattle();
     CheckWheel();
+}
+
+void Watchdog::CheckInput() {
+    const std::string shutBy = InputShutBy();
+    const double now = Time::Game();
+    if (shutBy.empty() || shutBy != lock) {
+        lock = shutBy;
+        lockedSince = shutBy.empty() ? -1 : now;
+    } else if (now - lockedSince > ShutInputSeconds) {
+        Fail("the input has been shut out by {} for {:.0f} s", lock, now - lockedSince);
+    }
 }
 
 void Watchdog::CheckWheel() {
@@ -187,6 +231,16 @@ void Watchdog::CheckBattle() {
         Fail("the tower battle has waited to start for {:.0f} s with nothing on the screen to hold it",
              now - readySince);
     }
+
+    const bool isHalted = (state == State::Pause || state == State::End) && !isHeld && !top && InputShutBy().empty();
+    if (!isHalted) {
+        haltedSince = -1;
+    } else if (haltedSince < 0) {
+        haltedSince = now;
+    } else if (now - haltedSince > HaltedSeconds) {
+        Fail("the tower battle has stood {} for {:.0f} s with nothing on the screen to go on from",
+             state == State::Pause ? "paused" : "ended", now - haltedSince);
+    }
 }
 
 void Watchdog::CheckSkill(const Ref<MiniGameTower>& battle, bool isClockRunning) {
@@ -251,6 +305,19 @@ std::string DescribeLock() {
                        Tutorials().IsActive() ? Tutorials().ActiveTutorialKey : "none",
                        popup ? popup->GetNode().Name() : "none", bar ? bar->Name() : "none",
                        cover ? cover->Path() : "nothing");
+}
+
+std::string InputShutBy() {
+    if (const Ref<Node>& lock = Screens().LockScreen; lock && lock->IsActive())
+        return "the lock over a screen on its way in";
+    // The stand-ins' screens of an advert or a purchase lie above the curtain and its spinner, and take taps.
+    const Ref<Loading>& curtain = GameRoot::Instance().Loading;
+    const Ref<Node> middle = Input::WidgetAt(ScreenSize / 2);
+    if (curtain && curtain->IsActive() && !curtain->IsLifted() && middle && middle->IsWithin(curtain->GetNode()))
+        return "the curtain";
+    if (const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI(); popup && popup->IsAppearing())
+        return fmt::format("{}, still coming in", popup->GetNode().Name());
+    return {};
 }
 
 } // namespace Drive

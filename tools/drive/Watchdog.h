@@ -16,11 +16,12 @@ namespace Drive {
 /// Watches a running game for what must never happen, whatever the player does.
 class Watchdog {
 public:
-    /// Fails on a negative balance, on a walker that has stood for too long with nothing to wait for, on a tower
-    /// battle that has stopped (in play with its clock standing, or still waiting to start long after its countdown)
-    /// and on a boss's skill that has stopped: its countdown standing while the battle's clock runs; and on an event
-    /// wheel that has stopped: turning far longer than a spin takes, or standing on a prize or a gold spin whose
-    /// button takes no press.
+    /// Fails on a negative balance or count, of either record set or of the tower; on input that has been shut out for
+    /// longer than anything takes to come on; on a walker that has stood for too long with nothing to wait for; on a
+    /// tower battle that has stopped (in play with its clock standing, waiting to start long after its countdown, or
+    /// paused or ended with nothing on the screen to go on from) and on a boss's skill that has stopped: its countdown
+    /// standing while the battle's clock runs; and on an event wheel that has stopped: turning far longer than a spin
+    /// takes, or standing on a prize or a gold spin whose button takes no press.
     void Check();
 
 private:
@@ -31,16 +32,22 @@ private:
         double since = 0;
     };
 
+    void CheckInput();
     void CheckWalkers();
     void CheckBattle();
     void CheckSkill(const Ref<MiniGameTower>& battle, bool isClockRunning);
     void CheckWheel();
 
+    /// Since when taps have been shut out, and by what.
+    double lockedSince = -1;
+    std::string lock;
     std::vector<Sighting> sightings;
     /// The battle's clock when it was last seen to move, in play, and when that was; and since when it has waited.
     float battleClock = 0;
     double battleClockSince = -1;
     double readySince = -1;
+    /// Since when the battle has stood paused or ended with nothing on the screen to lead on.
+    double haltedSince = -1;
     /// The battle's clock at the last look, and the counting skill that was watched, its timer and since when.
     float lastClock = 0;
     Ref<MiniGameBossSkillBase> skill;
@@ -58,5 +65,8 @@ Ref<Node> FindInReach(std::string_view name);
 bool IsFreeToPlay();
 /// What stands between the player and the game.
 std::string DescribeLock();
+/// What keeps every tap from the game at this moment, if anything: the lock over a screen on its way in, the curtain
+/// or spinner, or a popup that is still coming in, which the back key waits for.
+std::string InputShutBy();
 
 } // namespace Drive

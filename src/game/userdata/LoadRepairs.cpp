@@ -203,8 +203,9 @@ void AddMissingCeoHouse(PlayerProgress& progress) {
 }
 
 void RefillTicketsUntilFirstClear(TowerData& tower) {
-    if (tower.clearStage.empty())
-        tower.ticketCount.Set(DefineValue("lumpet_tower_ticket_count"));
+    const int fullStock = DefineValue("lumpet_tower_ticket_count");
+    if (tower.clearStage.empty() && tower.ticketCount.Get() < fullStock)
+        tower.ticketCount.Set(fullStock);
 }
 
 void InitEventStage(IUserDataMode& eventSet) {

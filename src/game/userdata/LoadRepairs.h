@@ -22,6 +22,8 @@ std::optional<std::string> FitRecords(DecodedSave& save);
 void MatchFacilitiesToStage(StageData& stage);
 /// A player who is past the house's tutorial has the house.
 void AddMissingCeoHouse(PlayerProgress& progress);
+/// Until a tower stage is won, each load fills the tickets up to the full stock. It takes none away: tickets bought
+/// beyond it are the player's.
 void RefillTicketsUntilFirstClear(TowerData& tower);
 /// An event's stage index is not stored: it comes from the schedule.
 void InitEventStage(IUserDataMode& eventSet);

@@ -102,12 +102,22 @@ TEST_F(Saving, ALoadFitsTheSaveToTheTables) {
     EXPECT_THAT(levels, ElementsAre(Pair(1000, 181), Pair(200, 1), Pair(100, 1), Pair(1002, 1), Pair(1003, 1)));
     EXPECT_EQ(stage.NextOpenFloor, 2);
     EXPECT_EQ(MainData().MonumentDic.ValueOr(MonumentData::CeoHouseIdx)->startTime, TimeSystem::GetCurTime());
-    EXPECT_EQ(UserData().towerData->ticketCount.Get(), 5);
     EXPECT_EQ(UserData().CurEventData->StageData->StageIdx, 10001);
     EXPECT_EQ(UserData().CurEventData->StageData->FacilityState.size(), 2u);
 
     Run(0.5f);
     EXPECT_EQ(Writes(), 1);
+}
+
+TEST_F(Saving, UntilATowerStageIsWonALoadFillsTheTicketsAndTakesNoneAway) {
+    for (const auto& [stored, loaded] : {std::pair{2, 5}, std::pair{19, 19}}) {
+        files.Put(SaveStore::SaveName,
+                  EveryFieldBytes(fmt::format(R"([{{"op": "remove", "path": "/towerdata/clearlist"}},
+            {{"op": "replace", "path": "/towerdata/ticketcount", "value": {}}}])",
+                                              stored)));
+        UserData().Load();
+        EXPECT_EQ(UserData().towerData->ticketCount.Get(), loaded) << "stored " << stored;
+    }
 }
 
 TEST_F(Saving, ALoadHoldsEachRecordToItsTableAndItsRange) {

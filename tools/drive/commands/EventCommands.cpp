@@ -67,7 +67,11 @@ DRIVE_VALUE("event-countdown", "the seconds to the opened event's start, or to i
 DRIVE_VALUE("event-record", "the event whose stage the event's records hold; 0 for none",
             [] { return Record().EventIdx; });
 DRIVE_VALUE("event-level", "the event's mission levels reached", [] { return Record().QuestLevel.Get(); });
+DRIVE_VALUE("event-money", "the event's money, whichever set is in play",
+            [] { return UserData().CurEventData->Money.Get(); });
 DRIVE_VALUE("event-material", "the event's material", [] { return UserData().CurEventData->Material.Get(); });
+DRIVE_VALUE("event-rice", "the event's rice, whichever set is in play",
+            [] { return UserData().CurEventData->Rice.Get(); });
 DRIVE_VALUE("event-unshown", "the event's rewards credited and not yet shown",
             [] { return static_cast<int>(Events().RewardDatas.size()); });
 

@@ -38,8 +38,10 @@
 #include "game/userdata/records/TowerData.h"
 #include "platform/local/ServiceFaults.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
 
 namespace Drive {
 
@@ -126,9 +128,11 @@ public:
         isEventMonkey = IsInEvent();
         share = {};
         eventShare = {};
+        modes = {};
         int made = 0;
         try {
             while (made < moves) {
+                ++modes[GameRoot::Instance().CurGameType()];
                 CountWhere();
                 CountEvent();
                 MakeMove();
@@ -143,6 +147,7 @@ public:
                 message += "\n    " + move;
             throw Failure(message);
         }
+        PrintModes(made);
         if (isTowerMonkey) {
             // It may have let a Lumpet go with its last moves: the battle that a script fights next needs four.
             while (Count(MainData().LumpetData) < PopupTowerLumpetSelect::LumpetSelectMax && HireForTeam()) {
@@ -161,6 +166,27 @@ public:
     }
 
 private:
+    /// Where its moves were made, by the game's mode.
+    void PrintModes(int made) const {
+        std::string where;
+        for (const auto& [mode, count] : modes)
+            where +=
+                fmt::format("{}{}% {}", where.empty() ? "" : ", ", count * 100 / std::max(made, 1), ModeName(mode));
+        fmt::print("monkey: {} moves: {}\n", made, where);
+        std::fflush(stdout);
+    }
+
+    static std::string_view ModeName(GameType mode) {
+        switch (mode) {
+        case GameType::Main: return "on a stage";
+        case GameType::Event: return "on the event's stage";
+        case GameType::OutGame: return "on the island";
+        case GameType::MiniGame: return "in the tower";
+        case GameType::None: break;
+        }
+        return "starting";
+    }
+
     void MakeMove() {
         struct Move {
             int perMille;
@@ -546,6 +572,7 @@ private:
     Random random;
     Watchdog watchdog;
     std::deque<std::string> trail;
+    std::map<GameType, int> modes;
     /// It started in the tower, and goes back up it when it can.
     bool isTowerMonkey = false;
     TowerShare share;

@@ -44,8 +44,11 @@ EventData& Progress() {
     return *CurMode().EventData;
 }
 
+/// The started event's stage, or -1 while none has: an event's end on its stage leaves the bar up, and its stage's
+/// money still coming in, until the player has left.
 int StartedStage() {
-    return Tables::GetTable<Kestovan::EventDate>()->GetData(Events().CurStartedEventIdx.Get())->stage_idx;
+    const auto event = Tables::GetTable<Kestovan::EventDate>()->GetData(Events().CurStartedEventIdx.Get());
+    return event ? event->stage_idx : -1;
 }
 
 std::vector<const EventMissionData*> Missions() {
@@ -148,8 +151,11 @@ void EventMissionBar::DrawEventQuestLv(int level) {
 void EventMissionBar::DrawEventQuestValue(const BigInt& value) {
     if (AreAllClaimed())
         return;
-    const BigInt& target =
-        Tables::GetTable<Kestovan::EventMission>()->GetData(StartedStage(), Progress().QuestLevel.Get() + 1)->value;
+    const auto mission =
+        Tables::GetTable<Kestovan::EventMission>()->GetData(StartedStage(), Progress().QuestLevel.Get() + 1);
+    if (!mission)
+        return;
+    const BigInt& target = mission->value;
     const bool isReached = value >= target;
     if (isReached && !std::exchange(appearEventReward, true))
         PopupToastmessage::Tell(Tr("str_event_mission_complete1"));
