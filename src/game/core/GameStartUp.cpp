@@ -270,7 +270,8 @@ void GameRoot::InitSystems() {
 }
 
 void GameRoot::EnterFirstGameType() {
-    const bool isInFirstStage = UserData->CurMode->StageData->StageIdx == 1 && TutorialSystem->IsClearTuto("1") &&
+    const bool isInFirstStage = UserData->CurMode->StageData->StageIdx == 1 &&
+                                TutorialSystem->IsClearTuto(TutorialSystem::Tutorial_FirstStage) &&
                                 !UserData->mainData->StageClearFlag.Get();
     // The island builds the list itself, and a launch straight into a stage passes it by.
     if (isInFirstStage)

@@ -44,7 +44,6 @@ namespace ProjectUtility {
 
 namespace {
 
-constexpr const char* TowerTutorial = "61";
 /// An empty place in the tower's team.
 constexpr int NoLumpet = -1;
 
@@ -89,7 +88,7 @@ bool IsSoldOut(int grade) {
 
 void AnnounceTower() {
     GameRoot& root = GameRoot::Instance();
-    if (!CheckTowerEnable() || root.TutorialSystem->IsClearTuto(TowerTutorial))
+    if (!CheckTowerEnable() || root.TutorialSystem->IsClearTuto(TutorialSystem::Tutorial_Tower_1))
         return;
     PopupToastmessage::Tell(Tr("str_tower_enter"));
     if (root.CurGameType() != GameType::OutGame)

@@ -37,7 +37,7 @@ void HireSystem::Update() {
     const GameRoot& root = GameRoot::Instance();
     if (!beat.Tick() || !UserData().CurMode)
         return;
-    const int limit = root.TutorialSystem->IsActive(Tutorial) ? TutorialSearchSeconds : hire_time;
+    const int limit = root.TutorialSystem->IsActive(TutorialSystem::Tutorial_Hire) ? TutorialSearchSeconds : hire_time;
     for (const Shared<HireCardData>& seat : Seats()) {
         if (seat->cardIdx == 0)
             continue;

@@ -13,8 +13,6 @@ class HireCardData;
 /// Makes the hire seats and times their searches.
 class HireSystem : public Mortal {
 public:
-    /// The key of the tutorial that teaches hiring.
-    static constexpr const char* Tutorial = "7";
     /// A seat's time once its search is over.
     static constexpr int Found = -1;
 

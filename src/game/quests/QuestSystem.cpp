@@ -34,8 +34,6 @@ using Kestovan::Tables;
 namespace {
 
 constexpr int OrdersPerLine = 100;
-constexpr const char* SeatingTutorial = "2";
-constexpr const char* ManagerUpgradeTutorial = "4";
 
 std::vector<const StageQuestData*> RowsOf(int stageIdx) {
     return Tables::GetTable<Kestovan::StageQuest>()->Where(&StageQuestData::stage, stageIdx);
@@ -80,8 +78,8 @@ void OpenManagers() {
     const GameRoot& root = GameRoot::Instance();
     if (const auto first = root.FacilityData(Kestovan::FirstWorkFacility);
         first && first->Manager1 != FacilityData::NoManager)
-        root.TutorialSystem->TutoClear(SeatingTutorial);
-    StartTutorialAfterPack(SeatingTutorial);
+        root.TutorialSystem->TutoClear(TutorialSystem::Tutorial_Seating);
+    StartTutorialAfterPack(TutorialSystem::Tutorial_Seating);
 }
 
 void OpenExchange() {
@@ -103,7 +101,7 @@ void OpenContent(Config::ContentsOpenType content) {
     switch (content) {
     case review: Screens().OpenUI<PopupReview>(); break;
     case manager: OpenManagers(); break;
-    case manager_upgrade: StartTutorialAfterPack(ManagerUpgradeTutorial); break;
+    case manager_upgrade: StartTutorialAfterPack(TutorialSystem::Tutorial_ManagerUpgrade); break;
     case exchange: OpenExchange(); break;
     case shop:
         if (const auto bar = Screens().GetUI<HUDBottom>())

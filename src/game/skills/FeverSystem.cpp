@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* FeverTutorial = "6";
-
 int& Gage() {
     return CurMode().FeverGage;
 }
@@ -70,7 +68,7 @@ void FeverSystem::AddFeverGageByDust(Vec2 ScreenPos) {
 }
 
 void FeverSystem::AddFeverGage() {
-    if (GameRoot::Instance().TutorialSystem->IsActive(FeverTutorial)) {
+    if (GameRoot::Instance().TutorialSystem->IsActive(TutorialSystem::Tutorial_Fever)) {
         Gage() = feverMaxGage;
     } else {
         Gage() += feverOneDustGageValue;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* FirstTutorial = "1";
-
 bool IsEvent() {
     return GameRoot::Instance().CurGameType() == GameType::Event;
 }
@@ -21,7 +19,7 @@ bool IsEvent() {
 /// A new player's clock starts with the prologue, before there is any work to be away from.
 bool IsYetToStartWork() {
     const GameRoot& root = GameRoot::Instance();
-    return CurMode().StageData->StageIdx == 1 && !root.TutorialSystem->IsClearTuto(FirstTutorial);
+    return CurMode().StageData->StageIdx == 1 && !root.TutorialSystem->IsClearTuto(TutorialSystem::Tutorial_FirstStage);
 }
 
 } // namespace

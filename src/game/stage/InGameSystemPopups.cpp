@@ -53,10 +53,7 @@ private:
 namespace {
 
 constexpr int FirstStage = 1;
-constexpr const char* FirstTutorial = "1";
 constexpr int ExchangeStage = 5;
-constexpr const char* ExchangeTutorial = "8";
-constexpr const char* EventTutorial = "10";
 
 void PlayCityStory(const Callback<>& next) {
     ProjectUtility::CheckHistory(HistoryUnLockType::StageOpen, MainData().CityIdx, 1, next);
@@ -116,9 +113,9 @@ void InGameSystem::InitPopups() {
         MainData().StageClearFlag.Set(false);
 
     if (stageIdx == ExchangeStage)
-        chain->Add([](const Callback<>& next) { PlayTutorial(ExchangeTutorial, next); });
+        chain->Add([](const Callback<>& next) { PlayTutorial(TutorialSystem::Tutorial_Exchange, next); });
     if (stageIdx == FirstStage)
-        chain->Add([](const Callback<>& next) { PlayTutorial(FirstTutorial, next); });
+        chain->Add([](const Callback<>& next) { PlayTutorial(TutorialSystem::Tutorial_FirstStage, next); });
     if (root.CurGameType() == GameType::Main)
         chain->Add([](const Callback<>& next) {
             GameRoot::Instance().EventSystem->CheckEndEvent();
@@ -129,11 +126,11 @@ void InGameSystem::InitPopups() {
 
 void InGameSystem::OpenEventStage(EntryChain& chain) {
     GrantEventLumpet();
-    IsActiveEventTuto = !GameRoot::Instance().TutorialSystem->IsClearTuto(EventTutorial);
+    IsActiveEventTuto = !GameRoot::Instance().TutorialSystem->IsClearTuto(TutorialSystem::Tutorial_EventStage);
     const auto afterStory = [chain = chain.shared_from_this()] {
         chain->Next();
         if (GameRoot::Instance().InGameSystem->IsActiveEventTuto)
-            PlayTutorial(EventTutorial, {});
+            PlayTutorial(TutorialSystem::Tutorial_EventStage, {});
     };
     ProjectUtility::CheckHistory(HistoryUnLockType::EventOpen, GameRoot::Instance().EventSystem->CurOpendStage, 1,
                                  afterStory);

@@ -27,9 +27,6 @@ REGISTER_COMPONENT(TutorialMap)
 
 namespace {
 
-/// The last of the basics.
-constexpr int ManagerUpgradeMap = 4;
-constexpr int TowerResultMap = 64;
 constexpr size_t TowerConditions = 3;
 
 bool HasPerfectTowerClear() {
@@ -85,9 +82,12 @@ Routine TutorialMap::Run() {
 void TutorialMap::End() {
     TutorialSystem& tutorials = Tutorials();
     tutorials.EndTuto();
-    if (tutoNum == ManagerUpgradeMap)
+    const std::string key = std::to_string(tutoNum);
+    // The last of the basics.
+    if (key == TutorialSystem::Tutorial_ManagerUpgrade)
         Track("m_tutorial_finish");
-    if (tutoNum == TowerResultMap && tutorials.IsClearTuto(TutorialSystem::Tutorial_Tower_5) && HasPerfectTowerClear())
+    if (key == TutorialSystem::Tutorial_Tower_4 && tutorials.IsClearTuto(TutorialSystem::Tutorial_Tower_5) &&
+        HasPerfectTowerClear())
         tutorials.StartTutorial(TutorialSystem::Tutorial_Tower_6);
     if (const Ref<PanAndZoom> camera = TutorialCamera())
         camera->FocusOut();

@@ -16,7 +16,9 @@ TutorialSystem& Tutorials() {
 }
 
 TutorialSystem::TutorialSystem() {
-    for (const std::string key : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "99"})
+    for (const std::string key :
+         {Tutorial_FirstStage, Tutorial_Seating, Tutorial_Spare_3, Tutorial_ManagerUpgrade, Tutorial_Spare_5,
+          Tutorial_Fever, Tutorial_Hire, Tutorial_Exchange, Tutorial_EventOpen, Tutorial_EventStage, Tutorial_Spare_99})
         LoadMapData[key] = "Tutorial_" + key;
     LoadMapData[Tutorial_OutGame_1] = "Tutorial_OutGame_1";
     int number = 0;

@@ -20,6 +20,19 @@ enum class TutorialIdent;
 /// Runs the tutorials, one at a time, and finds what their steps point at.
 class TutorialSystem : public Mortal {
 public:
+    // Saves and tables hold these keys, so they never change. The spare ones belong to no feature: only the table
+    // of opened features, or the cheat window, starts one.
+    static constexpr const char* Tutorial_FirstStage = "1";
+    static constexpr const char* Tutorial_Seating = "2";
+    static constexpr const char* Tutorial_Spare_3 = "3";
+    static constexpr const char* Tutorial_ManagerUpgrade = "4";
+    static constexpr const char* Tutorial_Spare_5 = "5";
+    static constexpr const char* Tutorial_Fever = "6";
+    static constexpr const char* Tutorial_Hire = "7";
+    static constexpr const char* Tutorial_Exchange = "8";
+    static constexpr const char* Tutorial_EventOpen = "9";
+    static constexpr const char* Tutorial_EventStage = "10";
+    static constexpr const char* Tutorial_Spare_99 = "99";
     static constexpr const char* Tutorial_OutGame_1 = "60";
     static constexpr const char* Tutorial_Tower_1 = "61";
     static constexpr const char* Tutorial_Tower_2 = "62";

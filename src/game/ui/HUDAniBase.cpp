@@ -9,7 +9,7 @@ namespace {
 
 /// The first tutorial moves the bars itself.
 bool TutorialOwnsBars() {
-    return GameRoot::Instance().TutorialSystem->IsActive("1");
+    return GameRoot::Instance().TutorialSystem->IsActive(TutorialSystem::Tutorial_FirstStage);
 }
 
 } // namespace

@@ -108,7 +108,9 @@ int UserDataSystem::GetMonumentAdCount(int idx) const {
 void UserDataSystem::TutoDataCheck() {
     using enum Config::ContentsOpenType;
     constexpr std::pair<Config::ContentsOpenType, const char*> FeatureTutorials[] = {
-        {fever, "6"}, {hire, "7"}, {exchange, "8"}};
+        {fever, TutorialSystem::Tutorial_Fever},
+        {hire, TutorialSystem::Tutorial_Hire},
+        {exchange, TutorialSystem::Tutorial_Exchange}};
 
     if (!Tables::Instance())
         return;

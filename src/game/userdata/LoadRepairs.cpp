@@ -12,6 +12,7 @@
 #include "game/tables/ManagerTables.h"
 #include "game/tables/StageTables.h"
 #include "game/tables/Tables.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/userdata/records/EventData.h"
 #include "game/userdata/records/FacilityData.h"
 #include "game/userdata/records/ItemData.h"
@@ -195,10 +196,9 @@ void MatchFacilitiesToStage(StageData& stage) {
 }
 
 void AddMissingCeoHouse(PlayerProgress& progress) {
-    constexpr std::string_view HouseTutorial = "60";
     constexpr int House = MonumentData::CeoHouseIdx;
     auto& monuments = progress.mainData->MonumentDic;
-    if (!monuments.Contains(House) && std::ranges::count(progress.Tutorial, HouseTutorial) > 0)
+    if (!monuments.Contains(House) && std::ranges::count(progress.Tutorial, TutorialSystem::Tutorial_OutGame_1) > 0)
         monuments.Set(House, std::make_shared<MonumentData>(House, TimeSystem::GetCurTime(), 1, 0));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/ui/widgets/ButtonIconText.h"
@@ -38,12 +39,16 @@ TEST_F(SmallWidgetsTest, APriceButtonAnswersOnceForEachFilling) {
     EXPECT_EQ(bought, 1);
 }
 
-TEST_F(SmallWidgetsTest, AListsContentGoesByTheNameThatItsUserGivesIt) {
-    // Scripts find a node by the first of its names, and the code that fills a list by the user's name for it.
-    Show(R"(<List contentId="cells" size="600 300"><Text id="line" literal="one"/></List>)");
+TEST_F(SmallWidgetsTest, AKitPiecesPartGoesByTheNameThatItsUserGivesIt) {
+    // Scripts find a node by the first of its names, and the code that fills a list or a gauge by the user's name.
+    Show(R"(<List contentId="cells" size="600 300"><Text id="line" literal="one"/></List>
+            <Gauge id="meter" barId="fill"/>)");
     Play("expect text Widgets/cells/line == \"one\"");
     const Ref<Node> cells = Find("Widgets/cells");
     EXPECT_EQ(cells->Parent()->GetComponent<ScrollView>()->Content(), cells);
+    const Ref<Node> fill = Find("Widgets/meter/fill");
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(Find<Slider>("Widgets/meter")->Bar().Get(), fill->GetComponent<Image>().Get());
 }
 
 TEST_F(SmallWidgetsTest, TemplatesFollowTheGameTypeAndTheNamedColours) {

@@ -48,15 +48,13 @@ using Kestovan::Utility::CalculateMoneyToString;
 
 namespace {
 
-/// The lesson on the roulette, in which the coin spin and its second spin always land on the same slot.
-constexpr std::string_view RouletteLesson = "10";
-
 /// The wheel's slots are this far apart.
 constexpr float SlotDegrees = 45;
 constexpr float FullTurn = 360;
 
+/// In the fair stage's lesson, the coin spin and its second spin always land on the same slot.
 bool InLesson() {
-    return Tutorials().IsActive(RouletteLesson);
+    return Tutorials().IsActive(TutorialSystem::Tutorial_EventStage);
 }
 
 RouletteData& Roulette() {

@@ -25,7 +25,6 @@ REGISTER_COMPONENT(OutGameBuildingAnimation)
 namespace {
 
 constexpr float BuildSeconds = 1;
-constexpr std::string_view IslandTutorial = "60";
 
 OutGameSystem& System() {
     return *GameRoot::Instance().OutGameSystem;
@@ -67,7 +66,8 @@ void OutGameBuildingAnimation::InitMonument() const {
 
     const Ref<MonumentModel> model = Monuments().GetMonumentModel(monumentIdx);
     model->CreateData();
-    if (monumentIdx == MonumentModel::FirstMonumentID && root.TutorialSystem->IsActive(IslandTutorial))
+    if (monumentIdx == MonumentModel::FirstMonumentID &&
+        root.TutorialSystem->IsActive(TutorialSystem::Tutorial_OutGame_1))
         model->SetTutorial();
     if (System().island)
         System().island->MonumentOn(monumentIdx);

@@ -17,10 +17,8 @@ REGISTER_COMPONENT(OutGameTowerMonument)
 
 namespace {
 
-constexpr const char* TowerTutorial = "61";
-
 bool HasSeenTower() {
-    return GameRoot::Instance().TutorialSystem->IsClearTuto(TowerTutorial);
+    return GameRoot::Instance().TutorialSystem->IsClearTuto(TutorialSystem::Tutorial_Tower_1);
 }
 
 } // namespace
@@ -43,7 +41,7 @@ void OutGameTowerMonument::OnClickTower() const {
     if (HasSeenTower()) {
         Screens().OpenUI<PopupTowerMain>(this, [](const Ref<PopupTowerMain>& popup) { popup->Init(); });
     } else {
-        GameRoot::Instance().TutorialSystem->StartTutorial(TowerTutorial);
+        GameRoot::Instance().TutorialSystem->StartTutorial(TutorialSystem::Tutorial_Tower_1);
         arrowObj->SetActive(false);
         Track("m_tower_enter", {{"stage", MainData().StageData->StageIdx}});
     }

@@ -7,7 +7,6 @@
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
-#include "game/managers/HireSystem.h"
 #include "game/managers/ReviseHireSystem.h"
 #include "game/managers/cards/ManagerCards.h"
 #include "game/managers/hire/HirePayment.h"
@@ -28,7 +27,7 @@ using Config::RewardType;
 namespace {
 
 bool InTutorial() {
-    return GameRoot::Instance().TutorialSystem->IsActive(HireSystem::Tutorial);
+    return GameRoot::Instance().TutorialSystem->IsActive(TutorialSystem::Tutorial_Hire);
 }
 
 } // namespace

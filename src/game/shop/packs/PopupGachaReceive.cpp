@@ -33,7 +33,8 @@ bool HasVip() {
 
 /// The first cards open the collection. The tutorial that seats them does so itself.
 void UnlockCollection() {
-    if (const auto bar = Screens().GetUI<HUDBottom>(); bar && !GameRoot::Instance().TutorialSystem->IsActive("2"))
+    if (const auto bar = Screens().GetUI<HUDBottom>();
+        bar && !GameRoot::Instance().TutorialSystem->IsActive(TutorialSystem::Tutorial_Seating))
         bar->UnlockInven();
 }
 

@@ -43,14 +43,13 @@ using Kestovan::Utility::SetActiveCheck;
 
 namespace {
 
-/// The lesson on the roulette, during which the machine runs quickly and pays for exactly one spin.
-constexpr std::string_view RouletteLesson = "10";
 /// The machine stands below every floor.
 constexpr int RouletteFloor = 999;
 constexpr float UpgradeEffectSeconds = 1.5f;
 
+/// During the fair stage's lesson, the machine runs quickly and pays for exactly one spin.
 bool InLesson() {
-    return Tutorials().IsActive(RouletteLesson);
+    return Tutorials().IsActive(TutorialSystem::Tutorial_EventStage);
 }
 
 Maybe<const Kestovan::DefineData> LessonTime() {

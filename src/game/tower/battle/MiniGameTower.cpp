@@ -57,8 +57,6 @@ REGISTER_COMPONENT(MiniGameTower)
 
 namespace {
 
-/// The first battle's lesson, which shows the battle before it starts.
-constexpr const char* BattleTutorial = TutorialSystem::Tutorial_Tower_3;
 constexpr int DamageNumbers = 20;
 
 int CountOfType(const std::vector<Ref<MiniGameLumpet>>& units, int type) {
@@ -160,14 +158,14 @@ void MiniGameTower::Init(const Kestovan::TowerStageData& stage, const std::vecto
     }
 
     TutorialSystem& tutorials = *GameRoot::Instance().TutorialSystem;
-    if (tutorials.IsClearTuto(BattleTutorial)) {
+    if (tutorials.IsClearTuto(TutorialSystem::Tutorial_Tower_3)) {
         ProjectUtility::CheckHistory(HistoryUnLockType::TowerStageEnter, stage.idx, 1,
                                      {battle, [this] { StartCountDown(); }});
     } else {
         // The lesson's step starts the countdown. Should the lesson end without reaching it, as a map that is
         // skipped does, its end starts it instead.
         tutorials.OnActiveTutoEnd = {battle, [this] { StartCountDown(); }};
-        tutorials.StartTutorial(BattleTutorial);
+        tutorials.StartTutorial(TutorialSystem::Tutorial_Tower_3);
     }
 
     ConsumeTicket();

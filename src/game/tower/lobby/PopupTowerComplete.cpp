@@ -111,8 +111,9 @@ void PopupTowerComplete::Init(bool _isWin) {
                     Kestovan::Tables::GetTable<Kestovan::TowerCondition>()->GetData(row.stage_clear_condition.at(i)))
                 textList[i]->SetText(Tr(condition->desc, row.condition_value.at(i)));
 
-        if (TutorialSystem& tutorial = *GameRoot::Instance().TutorialSystem; !tutorial.IsClearTuto("64"))
-            tutorial.StartTutorial("64");
+        if (TutorialSystem& tutorial = *GameRoot::Instance().TutorialSystem;
+            !tutorial.IsClearTuto(TutorialSystem::Tutorial_Tower_4))
+            tutorial.StartTutorial(TutorialSystem::Tutorial_Tower_4);
 
         const auto& stages = Kestovan::Tables::GetTable<Kestovan::TowerStage>()->DataList();
         if (std::ranges::count(stages, row.stage, &Kestovan::TowerStageData::stage) == row.stage_order)
