@@ -189,6 +189,20 @@ TEST_F(ActiveSkillsTest, TheUnseenEarnWhileTheSlotIsBlocked) {
     EXPECT_FALSE(Shows<LumpetSkillEffect04>());
 }
 
+TEST_F(ActiveSkillsTest, UnseenWorkPaysAsASlotDoesWhenTheBonusIsBelowNothing) {
+    Own(Wisp);
+    const_cast<Kestovan::LumpetBasicData&>(*Tables::GetTable<Kestovan::LumpetBasic>()->GetData(Wisp)).value_additive =
+        -500;
+    Kestovan::LumpetBasicExtention::CalculateLumpetStat();
+    ASSERT_LT(Kestovan::LumpetBasicExtention::ValueAdditive().Get(), 0);
+
+    Floor().SetAuto(false);
+    Send(Pip);
+    Send(Wisp);
+    Until([] { return Stage().ActiveProducts().size() == 1; });
+    EXPECT_EQ(CurMode().StoreMoney.Get(), Floor().ObjectValue);
+}
+
 TEST_F(ActiveSkillsTest, SpeedLastsFromTheWordsToTheExit) {
     Own(Zip).args = {200, 300};
     const Walker zip = Send(Zip);

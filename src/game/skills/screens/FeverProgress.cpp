@@ -34,6 +34,7 @@ Color Rainbow(float turn) {
 
 void FeverProgress::OnCreate() {
     button->OnClick.Subscribe(this, [] { OnClickFever(); });
+    // The gauge shows what it holds from the first frame: one that is full already offers its coin.
     Fever().SetUI(this);
 }
 

@@ -78,6 +78,8 @@ void PopupBoost::UpdateBoostTime(int time) const {
     sliderTime->SetValue(isRunning ? static_cast<float>(time) / static_cast<float>(limitTime) : 0);
     textTime->SetText(isRunning ? Kestovan::Utility::GetTimeStringFormattingLong(time) : "");
 
+    // With no boost every step is on offer, whatever the buttons showed before: on a change between the main game and
+    // an event, the boost that was at its cap is no longer the one that counts.
     const int used = isRunning ? (time + LeastWorthwhileSeconds) / oneIncrementTime : 0;
     const int left = limitTime / oneIncrementTime - used;
     for (const Ref<RedDotObject>& offer : {vipBtn, adBtn}) {

@@ -173,14 +173,15 @@ void InGameLumpet::StartWorking() const {
 
 void InGameLumpet::GotoOutSlot(const BigInt& value) {
     SetState(State::OutSlot);
-    OnEarnMoney(Earn(value, std::max(lumpet->ValueAddtive(), 0.0f)));
+    OnEarnMoney(Earn(value, lumpet->ValueAddtive()));
     PlayClip(RunClip);
     lumpet->SendTriggerCondition(SkillTrigger::SlotOut);
     lumpet->EndSkill(SkillEndTrigger::SlotOut);
 }
 
-/// Pockets the value with that bonus, and says so.
+/// Pockets the value with that bonus, and says so. A bonus below nothing takes nothing away.
 BigInt InGameLumpet::Earn(const BigInt& value, float bonus) {
+    bonus = std::max(bonus, 0.0f);
     BigInt earned = value + value * Saturate(bonus * Percent) / Percent;
     Value += earned;
     ShowTextMessage("+" + CalculateMoneyToString(earned) + (bonus > 0 ? "(+" + FormatPercent(bonus) + ")" : ""));
