@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -124,6 +126,26 @@ public:
     explicit OpenFace(const FontFile& file) : measuring(OpenFont(file)), drawing(OpenFont(file)) {}
 
     TTF_Font* Measuring() const { return measuring.get(); }
+    /// The width of the characters between two spaces, which keep overhanging ink out of it. Shaping is slow, and
+    /// every pair of a text asks for each of its characters alone, so those widths are kept.
+    int SpacedWidth(std::initializer_list<char32_t> characters) {
+        const auto measure = [&] {
+            std::vector<Uint16> text{' '};
+            for (const char32_t character : characters)
+                text.push_back(static_cast<Uint16>(character));
+            text.insert(text.end(), {' ', 0});
+            int pixels = 0;
+            TTF_SizeUNICODE(measuring.get(), text.data(), &pixels, nullptr);
+            return pixels;
+        };
+        if (characters.size() > 1)
+            return measure();
+        const char32_t key = characters.size() == 0 ? NoCharacter : *characters.begin();
+        const auto [kept, isNew] = spacedWidths.try_emplace(key, 0);
+        if (isNew)
+            kept->second = measure();
+        return kept->second;
+    }
     TTF_Font* AtSize(int size) {
         if (size != drawingSize)
             TTF_SetFontSize(drawing.get(), size);
@@ -132,9 +154,13 @@ public:
     }
 
 private:
+    /// Stands for no character between the spaces.
+    static constexpr char32_t NoCharacter = ~char32_t{0};
+
     Font measuring;
     Font drawing;
     int drawingSize = MeasuringSize;
+    std::unordered_map<char32_t, int> spacedWidths;
 };
 
 SdlFonts::SdlFonts() {
@@ -171,16 +197,11 @@ std::optional<float> SdlFonts::Advance(Face face, char32_t character) {
 }
 
 float SdlFonts::Kerning(Face face, char32_t first, char32_t second) {
-    // The fonts keep their pairs where only the shaper looks, so the two are measured together and apart. The spaces
-    // keep overhanging ink out of the width.
-    TTF_Font* const font = Open(face).Measuring();
-    const auto width = [font](auto... characters) {
-        const Uint16 text[] = {' ', static_cast<Uint16>(characters)..., ' ', 0};
-        int pixels = 0;
-        TTF_SizeUNICODE(font, text, &pixels, nullptr);
-        return pixels;
-    };
-    return static_cast<float>(width(first, second) + width() - width(first) - width(second)) / MeasuringSize;
+    // The fonts keep their pairs where only the shaper looks, so the two are measured together and apart.
+    OpenFace& open = Open(face);
+    return static_cast<float>(open.SpacedWidth({first, second}) + open.SpacedWidth({}) - open.SpacedWidth({first}) -
+                              open.SpacedWidth({second})) /
+           MeasuringSize;
 }
 
 GlyphShape SdlFonts::Rasterize(Face face, char32_t character, int pixelsPerEm) {

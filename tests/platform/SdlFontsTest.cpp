@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -76,3 +77,30 @@ TEST(SdlFontsTest, ThickenedInkStaysWithinTheFacesRoom) {
 }
 
 } // namespace
+
+/// The widths that a pair is measured against are kept, so a pair kerns as the face's shaper measures it however many
+/// were measured before.
+TEST(SdlFontsTest, APairKernsAsItsShaperMeasuresItAmongOthers) {
+    SdlFonts fonts;
+    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> plain(
+        TTF_OpenFontIndex(SdlFonts::FileOf(Face::Latin), 1000, 0), TTF_CloseFont);
+    ASSERT_TRUE(plain);
+    TTF_SetFontHinting(plain.get(), TTF_HINTING_NONE);
+    const auto width = [&](std::u16string text) {
+        text = u" " + text + u" ";
+        int pixels = 0;
+        TTF_SizeUNICODE(plain.get(), reinterpret_cast<const Uint16*>(text.c_str()), &pixels, nullptr);
+        return pixels;
+    };
+
+    constexpr std::u16string_view Letters = u"AVTo.";
+    for (int round = 0; round < 2; ++round)
+        for (const char16_t first : Letters)
+            for (const char16_t second : Letters) {
+                const float shaped =
+                    static_cast<float>(width({first, second}) + width({}) - width({first}) - width({second})) / 1000;
+                EXPECT_EQ(fonts.Kerning(Face::Latin, first, second), shaped)
+                    << static_cast<char>(first) << static_cast<char>(second);
+            }
+    EXPECT_LT(fonts.Kerning(Face::Latin, U'A', U'V'), 0);
+}
