@@ -1,16 +1,21 @@
-// The autoplayer's day: which chore comes first, when it goes to the island, and when it takes a break.
+// The autoplayer's day: which chore comes first, when it goes to the island, the tower and the fair, and when it takes
+// a break.
 
 #include "drive/Command.h"
 #include "drive/Failure.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Target.h"
+#include "drive/autoplay/EventPlayer.h"
 #include "drive/autoplay/Player.h"
 #include "drive/autoplay/Timesheet.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
+#include "game/core/ProjectUtility.h"
+#include "game/events/EventSystem.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/managers/ManagerUtility.h"
 #include "game/quests/QuestSystem.h"
@@ -25,7 +30,11 @@
 #include "game/userdata/records/StageData.h"
 #include "game/userdata/records/UserDataMode.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <optional>
+#include <set>
 
 namespace Drive {
 
@@ -39,6 +48,8 @@ constexpr double BreakSeconds = 4 * Hour;
 /// With nothing to buy for this long, it leaves early.
 constexpr double BoredSeconds = 4 * Minute;
 constexpr double SecondsBetweenIslandVisits = 12 * Minute;
+/// A look at the tower's tickets, after a visit that left them full.
+constexpr double SecondsBetweenTowerVisits = 15 * Minute;
 constexpr double IdleSeconds = 0.25;
 /// It gives up on a stage that has taken this much play, or this many breaks.
 constexpr double StuckSeconds = 2 * Hour;
@@ -91,7 +102,7 @@ bool IsOnEventStage() {
 
 class Campaign {
 public:
-    Campaign(Script& played, bool isAloud) : script(played), player(played.GetSession()) {
+    Campaign(Script& played, bool all, bool isAloud) : script(played), player(played.GetSession()), playsAll(all) {
         player.timesheet.isAloud = isAloud;
     }
 
@@ -101,6 +112,10 @@ public:
                 PlayStage(stage);
             while (goal <= ProjectUtility::MaxStageIdx() && !IsOnStage())
                 TakeTurn(goal);
+            // An event that runs on past the last stage.
+            if (fair)
+                fair->Print();
+            PrintTotals();
         } catch (const Failure& failure) {
             const std::string standing = player.session.IsRunning() && GameRoot::LoadComplete() ? Standing() : "";
             Fail("{}\n{}\nlast tap missed: {}\n{}", failure.what(), standing, player.hand.lastMiss,
@@ -109,6 +124,12 @@ public:
     }
 
 private:
+    /// What the tower and the fair came to beside a stage.
+    struct Beside {
+        int towerBattles = 0;
+        std::set<int> events;
+    };
+
     void PlayStage(int stage) {
         breaks = 0;
         const bool isLast = stage == ProjectUtility::MaxStageIdx();
@@ -117,11 +138,37 @@ private:
 
         Timesheet& timesheet = player.timesheet;
         timesheet.Work(stage + 1);
-        fmt::print("{}\n", timesheet.Summary(stage));
+        const Timesheet::Stage& times = timesheet.Of(stage);
+        const Beside& extras = beside[stage];
+        fmt::print("{}; {} tower battles, events played: {}\n", timesheet.Summary(stage), extras.towerBattles,
+                   extras.events.empty() ? "none" : fmt::format("{}", fmt::join(extras.events, ", ")));
         std::fflush(stdout);
-        script.Remember(fmt::format("played{}", stage), std::to_string(RoundToInt(timesheet.Of(stage).played)));
-        script.Remember(fmt::format("away{}", stage), std::to_string(RoundToInt(timesheet.Of(stage).away)));
-        script.Remember(fmt::format("wait{}", stage), std::to_string(RoundToInt(timesheet.Of(stage).longestWait)));
+        const auto keep = [&](std::string_view name, double value) {
+            script.Remember(fmt::format("{}{}", name, stage), std::to_string(RoundToInt(value)));
+        };
+        keep("played", times.played);
+        keep("away", times.away);
+        keep("wait", times.longestWait);
+        keep("tower", times.tower);
+        keep("fair", times.fair);
+        keep("tower_battles", extras.towerBattles);
+        keep("events", static_cast<double>(extras.events.size()));
+    }
+
+    /// The whole run's battles and events, printed and kept as `$tower_battles`, `$events` and `$events_settled`.
+    void PrintTotals() {
+        int battles = 0;
+        std::set<int> events;
+        for (const auto& [stage, extras] : beside) {
+            battles += extras.towerBattles;
+            events.insert(extras.events.begin(), extras.events.end());
+        }
+        fmt::print("beside the stages: {} tower battles, {} events played and {} settled\n", battles, events.size(),
+                   eventsSettled);
+        std::fflush(stdout);
+        script.Remember("tower_battles", std::to_string(battles));
+        script.Remember("events", std::to_string(events.size()));
+        script.Remember("events_settled", std::to_string(eventsSettled));
     }
 
     void TakeTurn(int stage) {
@@ -129,15 +176,18 @@ private:
         if (player.timesheet.Of(stage).played > StuckSeconds || breaks > StuckBreaks)
             Fail("stuck on {}", player.timesheet.Summary(stage));
 
+        // The end of an event is answered before its popups are taken for any other.
+        if (fair && !fair->IsRunning())
+            SettleFair();
         ClearScreen(player);
         if (StageIdx() != stage)
             return;
         if (IsOnStage())
             WorkOnStage();
         else if (IsOnEventStage())
-            LeaveEvent();
+            PlayFair(stage);
         else if (Target("HudOutGameBottom").Find())
-            VisitIsland();
+            VisitIsland(stage);
         player.hand.Rest(Session::FrameSeconds);
         if (const std::string& miss = player.hand.lastMiss; miss != notedMiss)
             player.timesheet.Note("misses " + (notedMiss = miss));
@@ -156,18 +206,46 @@ private:
         if (hasTended || bought > 0)
             return;
 
-        const double sat = player.timesheet.Played() - satDown;
+        // The tower and the fair come on top of a sitting's hour.
+        const double sat = player.timesheet.OnStages() - satDown;
         if (sat > SittingSeconds || std::min(sat, player.timesheet.Waited()) > BoredSeconds)
             TakeBreak();
         else
             player.hand.Rest(IdleSeconds);
     }
 
-    /// The events' lesson leads from the island into the running event; the campaign goes back to the island, and
-    /// leaves the event to `autoplay event`.
-    void LeaveEvent() {
-        if (player.hand.Tap(Target("OutGameBtn_two")))
+    /// Once a sitting, while an event runs that the player has opened.
+    bool IsFairDue() const {
+        return playsAll && fairSitting != sittings &&
+               ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::event_open) &&
+               !GameRoot::Instance().EventSystem->IsWaitEvent() && (!fair || fair->IsRunning());
+    }
+
+    bool IsTowerDue() const {
+        return playsAll && AreTicketsFull() && player.timesheet.Played() - towerLeftAt >= SecondsBetweenTowerVisits;
+    }
+
+    /// A sitting at the running event, from the island or from its stage, where its lesson leads; back on the island
+    /// after it, or on its stage with its settlement when it has just ended. Keeping to the cities, it goes back at
+    /// once.
+    void PlayFair(int stage) {
+        if (playsAll && !fair && !GameRoot::Instance().EventSystem->IsWaitEvent())
+            fair.emplace(script, player, false);
+        if (fair && fair->IsRunning() && fairSitting != sittings) {
+            fairSitting = sittings;
+            beside[stage].events.insert(fair->EventIdx());
+            fair->Sit();
+            player.timesheet.Work(stage);
+        } else if (player.hand.Tap(Target("OutGameBtn_two"))) {
             player.timesheet.Note("leaves the event for the island");
+        }
+    }
+
+    void SettleFair() {
+        fair->Settle();
+        fair->Print();
+        fair.reset();
+        ++eventsSettled;
     }
 
     bool ClearStage() {
@@ -178,14 +256,22 @@ private:
         return true;
     }
 
+    /// The island is the way to the fair and the tower too.
     bool GoToIsland() {
-        return player.IsTimeFor("island", SecondsBetweenIslandVisits) &&
+        return (IsFairDue() || IsTowerDue() || player.IsTimeFor("island", SecondsBetweenIslandVisits)) &&
                player.hand.TapNow(Target("HUDBottom/OutGameBtn").Find());
     }
 
-    void VisitIsland() {
+    void VisitIsland(int stage) {
+        if (IsFairDue())
+            return PlayFair(stage);
         DoIslandRound(player);
         SpendRice(player);
+        if (IsTowerDue()) {
+            beside[stage].towerBattles += VisitTower(script, player);
+            towerLeftAt = player.timesheet.Played();
+            player.timesheet.Work(stage);
+        }
         player.lastDone["island"] = player.timesheet.Played();
         if (!LeaveIsland(player))
             TakeBreak();
@@ -194,26 +280,43 @@ private:
     void TakeBreak() {
         player.timesheet.Note("takes a break");
         player.timesheet.Work(StageIdx());
+        if (fair)
+            fair->BeforeBreak();
         script.Play(fmt::format("relaunch {}", BreakSeconds), "autoplay");
         player.timesheet.Return();
-        satDown = player.timesheet.Played();
+        satDown = player.timesheet.OnStages();
         ++breaks;
+        ++sittings;
     }
 
     Script& script;
     Player player;
+    /// False when it keeps to the cities and leaves the tower and the events alone.
+    const bool playsAll;
     /// The start of this sitting, in seconds played.
     double satDown = 0;
     /// On this stage.
     int breaks = 0;
     std::string notedMiss;
+    /// The sittings so far, and the one that last went to the fair.
+    int sittings = 0;
+    int fairSitting = -1;
+    /// The event being played, from its first sitting to its settlement.
+    std::optional<EventPlayer> fair;
+    int eventsSettled = 0;
+    /// In seconds played, when a visit to the tower last ended.
+    double towerLeftAt = -SecondsBetweenTowerVisits;
+    std::map<int, Beside> beside;
 };
 
 } // namespace
 
-DRIVE_COMMAND("autoplay STAGE|tower N|event [premium] [ALOUD]",
-              "plays by taps until it stands on that stage (one past the last finishes the last one's quests); prints "
-              "each stage's seconds and keeps them as $played1, $away1, $wait1 and so on. `tower N` wins the tower's "
+DRIVE_COMMAND("autoplay STAGE [only]|tower N|event [premium] [ALOUD]",
+              "plays by taps until it stands on that stage (one past the last finishes the last one's quests), and "
+              "the tower and each running event on the way; prints each stage's seconds, its tower battles and the "
+              "events played beside it and keeps them as $played1, $away1, $wait1, $tower1, $fair1, "
+              "$tower_battles1, $events1 and so on, and the whole run's as $tower_battles, $events and "
+              "$events_settled; with `only` it keeps to the cities. `tower N` wins the tower's "
               "next N stages and prints each battle with the bosses' skills that it met and how each went, and keeps "
               "$tower_skill_kinds, $tower_skills_countered and $tower_skills_failed. `event` plays the running event, "
               "or waits for the next, to its settlement, with `premium` buying the premium pass, prints the level, "
@@ -247,7 +350,8 @@ DRIVE_COMMAND("autoplay STAGE|tower N|event [premium] [ALOUD]",
                       Fail("autoplay takes a stage, `tower N` or `event`, not {}", what);
                   if (*stage < 1 || *stage > ProjectUtility::MaxStageIdx() + 1)
                       Fail("there is no stage {}", *stage);
-                  Campaign(script, isAloud(0)).PlayTo(*stage);
+                  const bool only = !words.empty() && words.front() == "only";
+                  Campaign(script, !only, isAloud(only ? 1 : 0)).PlayTo(*stage);
               });
 
 } // namespace Drive

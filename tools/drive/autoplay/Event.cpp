@@ -1,10 +1,6 @@
-// A timed event, played from the island's countdown to its settlement by a player who plays a few sittings a day:
-// into the fair by the island's button, the fair's stage run as the main stages are, the coin machine kept going and
-// its coins spun on the wheel, the missions claimed as they fill and their pass rows taken, a free star of the fair
-// taken when one is offered, and between sittings the event monuments built, emptied and raised on the island.
-//
-// It spends gems on the wheel only when it has many to spare, once a sitting, and never watches an advert that a lesson
-// does not make free. With `premium` it also buys the premium pass through the store and takes its rows too.
+// A timed event, played from the island's countdown to its settlement.
+
+#include "drive/autoplay/EventPlayer.h"
 
 #include "drive/Failure.h"
 #include "drive/Script.h"
@@ -109,26 +105,6 @@ EventData& Record() {
     return *CurMode().EventData;
 }
 
-/// What a run of the event came to, for the print and for the script.
-struct Takings {
-    int coinSpins = 0;
-    int gemSpins = 0;
-    int goldSpins = 0;
-    int missions = 0;
-    int levelReached = 0;
-    int passRows = 0;
-    int premiumRows = 0;
-    int freeLumpets = 0;
-    int monumentsBuilt = 0;
-    int monumentCollections = 0;
-    int monumentLevels = 0;
-    /// By reward type and index.
-    std::map<std::pair<int, int>, BigInt> passPaid;
-    std::map<std::pair<int, int>, BigInt> settlementPaid;
-    int materialSettled = 0;
-    int materialConverted = 0;
-};
-
 std::string Describe(const std::map<std::pair<int, int>, BigInt>& paid) {
     if (paid.empty())
         return "nothing";
@@ -138,495 +114,477 @@ std::string Describe(const std::map<std::pair<int, int>, BigInt>& paid) {
     return text;
 }
 
-class EventPlayer {
-public:
-    EventPlayer(Script& played, bool buysPremium, bool isAloud)
-        : script(played), player(played.GetSession()), premium(buysPremium) {
-        player.timesheet.isAloud = isAloud;
-    }
+} // namespace
 
-    void Play() {
-        try {
-            PlayEvent();
-        } catch (const Failure& failure) {
-            Fail("{}\nlast tap missed: {}\n{}", failure.what(), player.hand.lastMiss, player.timesheet.LastNotes());
-        }
-        Print();
-    }
+EventPlayer::EventPlayer(Script& played, Player& playing, bool buysPremium)
+    : script(played), player(playing), premium(buysPremium), eventIdx(Events().CurStartedEventIdx.Get()) {
+    player.timesheet.Note(fmt::format("plays event {}", eventIdx));
+}
 
-private:
-    void PlayEvent() {
-        if (!ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::event_open))
-            Fail("the events are not open yet");
+void EventPlayer::Sit() {
+    player.timesheet.Go(Timesheet::Place::Fair);
+    gemSpunThisSitting = false;
+    if (!GoToEvent())
+        Fail("could not get onto the event's stage");
+    if (premium && !GameRoot::Instance().ShopSystem->EventPass)
+        BuyPremium();
+    StayAtFair();
+    if (IsRunning())
+        LeaveForIsland();
+}
+
+void EventPlayer::BeforeBreak() {
+    materialBefore = MainData().Material.Get();
+    if (UserData().CurEventData)
+        takings.materialSettled = UserData().CurEventData->Material.Get();
+}
+
+bool EventPlayer::IsRunning() const {
+    return eventIdx != 0 && Events().CurStartedEventIdx.Get() == eventIdx;
+}
+
+bool EventPlayer::GoToEvent() {
+    for (int attempt = 0; attempt < 4; ++attempt) {
         ClearScreen(player);
-        WaitForStart();
-        eventIdx = Events().CurStartedEventIdx.Get();
-        const DateTime end = Events().cur_opened_event_end_date;
-        player.timesheet.Note(fmt::format("plays event {}", eventIdx));
-        while (IsRunning()) {
-            if (!GoToEvent())
-                Fail("could not get onto the event's stage");
-            if (premium && !GameRoot::Instance().ShopSystem->EventPass)
-                BuyPremium();
-            Sit();
-            if (!IsRunning())
-                break;
-            LeaveForIsland();
-            TakeBreak(std::max(1.0, std::min(BreakSeconds, SecondsTo(end) + Minute)));
-        }
-        TakeSettlement();
-    }
-
-    bool IsRunning() const { return eventIdx != 0 && Events().CurStartedEventIdx.Get() == eventIdx; }
-
-    static double SecondsTo(const DateTime& moment) { return (moment - TimeSystem::GetCurTime()).TotalSeconds(); }
-
-    /// Puts the game away until the next event has started, when none has.
-    void WaitForStart() {
-        if (!Events().IsWaitEvent())
-            return;
-        const int countdown = Events().OnEventCoolTime.Get();
-        if (countdown < 0)
-            Fail("no event lies ahead");
-        player.timesheet.Note(fmt::format("waits {} s for the next event", countdown));
-        script.Play(fmt::format("away {}", countdown + 5), "autoplay");
-        for (double waited = 0; Events().IsWaitEvent(); waited += GlanceSeconds) {
-            if (waited > LoadSeconds)
-                Fail("the event did not start when its countdown ran out");
-            player.hand.Rest(GlanceSeconds);
-        }
-        ClearScreen(player);
-    }
-
-    /// From wherever the game stands to the event's stage, by the island's event button.
-    bool GoToEvent() {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            ClearScreen(player);
-            if (IsOnEventStage())
-                return true;
-            if (IsOnMainStage()) {
-                player.hand.Tap(Target("HUDBottom/OutGameBtn"));
-                WaitFor(IsOnIsland);
-                continue;
-            }
-            // A lesson of the island's may be about to start, and lead in by its own hand.
-            player.hand.Rest(LessonSeconds);
-            if (AnswerScreen(player))
-                continue;
-            if (IsOnIsland() && player.hand.Tap(Target("HudOutGameBottom/eventBtn")) &&
-                player.hand.Tap(Target("PopupEventEnter/enterBtn"))) {
-                WaitFor(IsOnEventStage);
-                continue;
-            }
-            player.hand.Rest(1);
-        }
-        return IsOnEventStage();
-    }
-
-    void WaitFor(bool (*isThere)()) {
-        for (double waited = 0; !isThere() && waited < LoadSeconds; waited += GlanceSeconds)
-            if (!AnswerEvent() && !AnswerScreen(player))
-                player.hand.Rest(GlanceSeconds);
-    }
-
-    void Sit() {
-        const double sat = player.timesheet.Played();
-        while (IsRunning() && player.timesheet.Played() - sat < SittingSeconds) {
-            player.timesheet.Work(StageIdx());
-            if (CurMode().EventData)
-                takings.levelReached = std::max(takings.levelReached, Record().QuestLevel.Get());
-            if (AnswerEvent())
-                continue;
-            if (TopPopup() || !IsOnEventStage()) {
-                if (const Ref<Kestovan::UIBase> top = TopPopup())
-                    player.timesheet.Note(fmt::format("answers {}", top->GetNode().Name()));
-                if (!AnswerScreen(player))
-                    player.hand.Rest(GlanceSeconds);
-                if (!IsOnEventStage() && !TopPopup() && !GoToEvent())
-                    return;
-                continue;
-            }
-            if (ClaimMission() || SeatManager(player) || LevelManager(player) || OpenPack(player) || RunMachine() ||
-                Spin())
-                continue;
-            const bool hasTended = Tend(player);
-            int bought = 0;
-            while (bought < 4 && Invest(player))
-                ++bought;
-            if (hasTended || bought > 0)
-                continue;
-            if (player.timesheet.Waited() > BoredSeconds)
-                return;
-            player.hand.Rest(0.25);
-        }
-    }
-
-    static int StageIdx() { return CurMode().StageData ? CurMode().StageData->StageIdx : 0; }
-
-    /// The event's own screens, which want more than the next free button.
-    bool AnswerEvent() {
-        // A lesson leads by its own hand.
-        if (GameRoot::Instance().TutorialSystem->IsActive())
-            return false;
-        // A seat opened by a mission leads on to the free Lumpet shop: the message is answered yes while it opens.
-        if (const Ref<Kestovan::UIBase> top = TopPopup(); seatOffered && top &&
-                                                          top->GetNode().Name() == "PopupMessage" &&
-                                                          player.hand.Tap(Target("PopupMessage/YesBtn"))) {
-            seatOffered = false;
+        if (IsOnEventStage())
             return true;
+        if (IsOnMainStage()) {
+            player.hand.Tap(Target("HUDBottom/OutGameBtn"));
+            WaitFor(IsOnIsland);
+            continue;
         }
-        // A screen that is still opening is looked at once it stands.
-        if (const Ref<Kestovan::UIBase> top = TopPopup(); top && top->IsAppearing()) {
-            player.hand.Rest(GlanceSeconds);
-            return true;
+        // A lesson of the island's may be about to start, and lead in by its own hand.
+        player.hand.Rest(LessonSeconds);
+        if (AnswerScreen(player))
+            continue;
+        if (IsOnIsland() && player.hand.Tap(Target("HudOutGameBottom/eventBtn")) &&
+            player.hand.Tap(Target("PopupEventEnter/enterBtn"))) {
+            WaitFor(IsOnEventStage);
+            continue;
         }
-        if (IsOnTop("PopupEventLumpetShop"))
-            return TakeFreeLumpet();
-        // A level that ends a stall's automation is still the way on: the stall is then served by hand.
-        if (IsOnTop("PopupManagerAutomation")) {
-            if (!player.hand.Tap(Target("PopupManagerAutomation/OkBtn")))
-                player.hand.Back();
-            return true;
-        }
-        if (IsOnTop("PopupEventEnter") && Below(&TopPopup()->GetNode(), "passScroll")) {
-            // The pass ends what a claim brings.
-            seatOffered = false;
-            return ClaimPass();
-        }
-        if (IsOnTop("PopupEventPremiumPass")) {
-            if (premium && !GameRoot::Instance().ShopSystem->EventPass)
-                Purchase();
-            else
-                player.hand.Back();
-            return true;
-        }
-        if (IsOnTop("PopupEventRoulette")) {
-            SpinWheel();
-            return true;
-        }
-        if (IsOnTop("PopupEventOfflineReward")) {
-            if (player.hand.Tap(Target("PopupEventOfflineReward/GetReward_btn")))
-                player.timesheet.Achieve("collects the coins that the machine made meanwhile");
-            return true;
-        }
-        if (IsOnTop("PopupEventStageReward")) {
-            NoteSettlement();
-            if (!player.hand.Tap(Target("PopupEventStageReward/confirmBtn")))
-                player.hand.Back();
-            return true;
-        }
-        return false;
-    }
-
-    bool ClaimMission() {
-        const int level = Record().QuestLevel.Get();
-        if (!player.hand.TapNow(Target("getEventRewardBtn").Find()))
-            return false;
-        player.hand.Rest(GlanceSeconds);
-        if (Record().QuestLevel.Get() > level) {
-            ++takings.missions;
-            seatOffered = true;
-            player.timesheet.Achieve(fmt::format("claims mission {}", Record().QuestLevel.Get()));
-        }
-        return true;
-    }
-
-    bool TakeFreeLumpet() {
-        // Its cells come in one by one: the first that stands is taken.
         player.hand.Rest(1);
-        for (int offer = 0; offer < 3; ++offer)
-            if (const Target hire(fmt::format("PopupEventLumpetShop/offer{}/hireBtn", offer));
-                hire.Find() && player.hand.Tap(hire)) {
-                ++takings.freeLumpets;
-                player.timesheet.Achieve("takes a free star of the fair");
-                return true;
-            }
-        player.timesheet.Note("finds no star of the fair to take: " + player.hand.lastMiss);
+    }
+    return IsOnEventStage();
+}
+
+void EventPlayer::WaitFor(bool (*isThere)()) {
+    for (double waited = 0; !isThere() && waited < LoadSeconds; waited += GlanceSeconds)
+        if (!AnswerEvent() && !AnswerScreen(player))
+            player.hand.Rest(GlanceSeconds);
+}
+
+void EventPlayer::StayAtFair() {
+    const double sat = player.timesheet.Played();
+    while (IsRunning() && player.timesheet.Played() - sat < SittingSeconds) {
+        player.timesheet.Go(Timesheet::Place::Fair);
+        if (CurMode().EventData)
+            takings.levelReached = std::max(takings.levelReached, Record().QuestLevel.Get());
+        if (AnswerEvent())
+            continue;
+        if (TopPopup() || !IsOnEventStage()) {
+            if (const Ref<Kestovan::UIBase> top = TopPopup())
+                player.timesheet.Note(fmt::format("answers {}", top->GetNode().Name()));
+            if (!AnswerScreen(player))
+                player.hand.Rest(GlanceSeconds);
+            if (!IsOnEventStage() && !TopPopup() && !GoToEvent())
+                return;
+            continue;
+        }
+        if (ClaimMission() || SeatManager(player) || LevelManager(player) || OpenPack(player) || RunMachine() || Spin())
+            continue;
+        const bool hasTended = Tend(player);
+        int bought = 0;
+        while (bought < 4 && Invest(player))
+            ++bought;
+        if (hasTended || bought > 0)
+            continue;
+        if (player.timesheet.Waited() > BoredSeconds)
+            return;
+        player.hand.Rest(0.25);
+    }
+}
+
+bool EventPlayer::AnswerEvent() {
+    // A lesson leads by its own hand.
+    if (GameRoot::Instance().TutorialSystem->IsActive())
+        return false;
+    // A seat opened by a mission leads on to the free Lumpet shop: the message is answered yes while it opens.
+    if (const Ref<Kestovan::UIBase> top = TopPopup(); seatOffered && top && top->GetNode().Name() == "PopupMessage" &&
+                                                      player.hand.Tap(Target("PopupMessage/YesBtn"))) {
+        seatOffered = false;
+        return true;
+    }
+    // A screen that is still opening is looked at once it stands.
+    if (const Ref<Kestovan::UIBase> top = TopPopup(); top && top->IsAppearing()) {
+        player.hand.Rest(GlanceSeconds);
+        return true;
+    }
+    if (IsOnTop("PopupEventLumpetShop"))
+        return TakeFreeLumpet();
+    // A level that ends a stall's automation is still the way on: the stall is then served by hand.
+    if (IsOnTop("PopupManagerAutomation")) {
+        if (!player.hand.Tap(Target("PopupManagerAutomation/OkBtn")))
+            player.hand.Back();
+        return true;
+    }
+    if (IsOnTop("PopupEventEnter") && Below(&TopPopup()->GetNode(), "passScroll")) {
+        // The pass ends what a claim brings.
+        seatOffered = false;
+        return ClaimPass();
+    }
+    if (IsOnTop("PopupEventPremiumPass")) {
+        if (premium && !GameRoot::Instance().ShopSystem->EventPass)
+            Purchase();
+        else
+            player.hand.Back();
+        return true;
+    }
+    if (IsOnTop("PopupEventRoulette")) {
+        SpinWheel();
+        return true;
+    }
+    if (IsOnTop("PopupEventOfflineReward")) {
+        if (player.hand.Tap(Target("PopupEventOfflineReward/GetReward_btn")))
+            player.timesheet.Achieve("collects the coins that the machine made meanwhile");
+        return true;
+    }
+    if (IsOnTop("PopupEventStageReward")) {
+        NoteSettlement();
+        if (!player.hand.Tap(Target("PopupEventStageReward/confirmBtn")))
+            player.hand.Back();
+        return true;
+    }
+    return false;
+}
+
+bool EventPlayer::ClaimMission() {
+    const int level = Record().QuestLevel.Get();
+    if (!player.hand.TapNow(Target("getEventRewardBtn").Find()))
+        return false;
+    player.hand.Rest(GlanceSeconds);
+    if (Record().QuestLevel.Get() > level) {
+        ++takings.missions;
+        seatOffered = true;
+        player.timesheet.Achieve(fmt::format("claims mission {}", Record().QuestLevel.Get()));
+    }
+    return true;
+}
+
+bool EventPlayer::TakeFreeLumpet() {
+    // Its cells come in one by one: the first that stands is taken.
+    player.hand.Rest(1);
+    for (int offer = 0; offer < 3; ++offer)
+        if (const Target hire(fmt::format("PopupEventLumpetShop/offer{}/hireBtn", offer));
+            hire.Find() && player.hand.Tap(hire)) {
+            ++takings.freeLumpets;
+            player.timesheet.Achieve("takes a free star of the fair");
+            return true;
+        }
+    player.timesheet.Note("finds no star of the fair to take: " + player.hand.lastMiss);
+    player.hand.Back();
+    return true;
+}
+
+bool EventPlayer::ClaimPass() {
+    const auto claim = [&](bool gold) {
+        const Reactive<int>& claimed = gold ? Record().PremiumReceiveLevelProperty : Record().ReceiveLevelProperty;
+        while (claimed.Get() < Record().QuestLevel.Get()) {
+            const int level = claimed.Get() + 1;
+            const auto popup = Screens().GetUI<PopupEventEnter>();
+            const Ref<PassItemReward> row = popup ? popup->GetPassRow(level) : nullptr;
+            if (!row || !player.hand.Tap(gold ? row->GetGoldBtn() : row->GetNormalBtn()))
+                return;
+            BackTo(player, "PopupEventEnter");
+            if (claimed.Get() < level)
+                return;
+            if (const auto paid = Tables::GetTable<Kestovan::EventReward>()->GetData(Events().CurRewardIdx, level))
+                takings.passPaid[{gold ? paid->premium_reward_type : paid->reward_type,
+                                  gold ? paid->premium_reward_idx : paid->reward_idx}] +=
+                    BigInt(gold ? paid->premium_reward_value : paid->reward_value);
+            ++(gold ? takings.premiumRows : takings.passRows);
+            player.timesheet.Achieve(fmt::format("claims {}pass level {}", gold ? "the premium " : "the ", level));
+        }
+    };
+    claim(false);
+    if (GameRoot::Instance().ShopSystem->EventPass)
+        claim(true);
+    if (!player.hand.Tap(Target("PopupEventEnter/closeBtn")))
         player.hand.Back();
-        return true;
-    }
+    return true;
+}
 
-    /// Takes every row that the missions have reached, the premium ones too once the pass is owned, and closes it.
-    bool ClaimPass() {
-        const auto claim = [&](bool gold) {
-            const Reactive<int>& claimed = gold ? Record().PremiumReceiveLevelProperty : Record().ReceiveLevelProperty;
-            while (claimed.Get() < Record().QuestLevel.Get()) {
-                const int level = claimed.Get() + 1;
-                const auto popup = Screens().GetUI<PopupEventEnter>();
-                const Ref<PassItemReward> row = popup ? popup->GetPassRow(level) : nullptr;
-                if (!row || !player.hand.Tap(gold ? row->GetGoldBtn() : row->GetNormalBtn()))
-                    return;
-                BackTo(player, "PopupEventEnter");
-                if (claimed.Get() < level)
-                    return;
-                if (const auto paid = Tables::GetTable<Kestovan::EventReward>()->GetData(Events().CurRewardIdx, level))
-                    takings.passPaid[{gold ? paid->premium_reward_type : paid->reward_type,
-                                      gold ? paid->premium_reward_idx : paid->reward_idx}] +=
-                        BigInt(gold ? paid->premium_reward_value : paid->reward_value);
-                ++(gold ? takings.premiumRows : takings.passRows);
-                player.timesheet.Achieve(fmt::format("claims {}pass level {}", gold ? "the premium " : "the ", level));
-            }
-        };
-        claim(false);
-        if (GameRoot::Instance().ShopSystem->EventPass)
-            claim(true);
-        if (!player.hand.Tap(Target("PopupEventEnter/closeBtn")))
-            player.hand.Back();
-        return true;
-    }
+bool EventPlayer::RunMachine() {
+    const Ref<InGameStage> stage = RunningStage();
+    const Ref<InGameFacilityRoulette> machine = stage ? stage->FAcilityRoulette() : nullptr;
+    if (!machine || !machine->GetNode().IsActive() || machine->Auto() ||
+        machine->CurState() != InGameFacilityRoulette::State::Idle)
+        return false;
+    return player.hand.TapInWorld(Below(&machine->GetNode(), "SlotCollider"));
+}
 
-    /// Starts a run of the coin machine while it waits for a tap.
-    bool RunMachine() {
-        const Ref<InGameStage> stage = RunningStage();
-        const Ref<InGameFacilityRoulette> machine = stage ? stage->FAcilityRoulette() : nullptr;
-        if (!machine || !machine->GetNode().IsActive() || machine->Auto() ||
-            machine->CurState() != InGameFacilityRoulette::State::Idle)
-            return false;
-        return player.hand.TapInWorld(Below(&machine->GetNode(), "SlotCollider"));
-    }
+int EventPlayer::GemSpinPrice() const {
+    const auto& roulette = Record().RouletteData;
+    const auto row = roulette && roulette->facilityData
+                         ? Tables::GetTable<Kestovan::EventGacha>()->GetData(roulette->facilityData->Level)
+                         : Maybe<const Kestovan::EventGachaData>();
+    return row ? row->gacha_mana_cost : 0;
+}
 
-    int GemSpinPrice() const {
-        const auto& roulette = Record().RouletteData;
-        const auto row = roulette && roulette->facilityData
-                             ? Tables::GetTable<Kestovan::EventGacha>()->GetData(roulette->facilityData->Level)
-                             : Maybe<const Kestovan::EventGachaData>();
-        return row ? row->gacha_mana_cost : 0;
-    }
+bool EventPlayer::HasGemsToSpare() const {
+    const int price = GemSpinPrice();
+    return !gemSpunThisSitting && price > 0 && UserData().Cash.Get() >= price * GemSpinsInHand;
+}
 
-    bool HasGemsToSpare() const {
-        const int price = GemSpinPrice();
-        return !gemSpunThisSitting && price > 0 && UserData().Cash.Get() >= price * GemSpinsInHand;
-    }
+bool EventPlayer::Spin() {
+    const auto& roulette = Record().RouletteData;
+    const Ref<Node> coinNode = Target("InGameRouletteCoin").Find();
+    const Ref<InGameRouletteCoin> coins = coinNode ? coinNode->GetComponent<InGameRouletteCoin>() : nullptr;
+    if (!roulette || !coins)
+        return false;
+    const bool isGaugeFull = roulette->Mileage.Get() >= static_cast<int>(DefineValue("roulette_mileage_max"));
+    if (roulette->RouletteCoin.Get() < coins->Price() && !isGaugeFull && !HasGemsToSpare())
+        return false;
+    // The last look at the wheel found no spin to make, and nothing has come in since.
+    if (fruitlessAt && *fruitlessAt == roulette->RouletteCoin.Get() && !isGaugeFull)
+        return false;
+    if (!player.hand.TapInWorld(coinNode))
+        return false;
+    player.hand.Rest(GlanceSeconds);
+    return true;
+}
 
-    /// Goes to the wheel when the coins pay for a spin, the gauge is full or gems are to spare.
-    bool Spin() {
-        const auto& roulette = Record().RouletteData;
-        const Ref<Node> coinNode = Target("InGameRouletteCoin").Find();
-        const Ref<InGameRouletteCoin> coins = coinNode ? coinNode->GetComponent<InGameRouletteCoin>() : nullptr;
-        if (!roulette || !coins)
-            return false;
-        const bool isGaugeFull = roulette->Mileage.Get() >= static_cast<int>(DefineValue("roulette_mileage_max"));
-        if (roulette->RouletteCoin.Get() < coins->Price() && !isGaugeFull && !HasGemsToSpare())
-            return false;
-        // The last look at the wheel found no spin to make, and nothing has come in since.
-        if (fruitlessAt && *fruitlessAt == roulette->RouletteCoin.Get() && !isGaugeFull)
-            return false;
-        if (!player.hand.TapInWorld(coinNode))
-            return false;
-        player.hand.Rest(GlanceSeconds);
-        return true;
-    }
-
-    /// On the wheel: every spin that the coins pay for, the gold one when the gauge is full, one for gems when they
-    /// are to spare, each prize taken; then it puts the wheel away.
-    void SpinWheel() {
-        const int spins = takings.coinSpins + takings.gemSpins + takings.goldSpins;
-        for (int round = 0; round < MostSpinsAtOnce; ++round) {
-            const Ref<PopupEventRoulette> wheel = Screens().GetUI<PopupEventRoulette>();
-            if (!wheel || !IsOnTop("PopupEventRoulette")) {
-                if (!AnswerScreen(player))
-                    player.hand.Rest(GlanceSeconds);
-                if (!Screens().GetUI<PopupEventRoulette>() || !Screens().GetUI<PopupEventRoulette>()->IsShown())
-                    return;
-                continue;
-            }
-            using State = PopupEventRoulette::State;
-            const State state = wheel->CurState();
-            if (state == State::Reward || state == State::GoldReward) {
-                if (!player.hand.Tap(Target("PopupEventRoulette/rewardGetBtn")))
-                    break;
-                player.timesheet.Achieve("takes the wheel's prize");
-                continue;
-            }
-            if (state == State::Gold && player.hand.Tap(Target("PopupEventRoulette/runGoldRouletteBtn"))) {
-                ++takings.goldSpins;
-                AwaitStop(*wheel);
-                continue;
-            }
-            if (state != State::Normal)
+void EventPlayer::SpinWheel() {
+    const int spins = takings.coinSpins + takings.gemSpins + takings.goldSpins;
+    for (int round = 0; round < MostSpinsAtOnce; ++round) {
+        const Ref<PopupEventRoulette> wheel = Screens().GetUI<PopupEventRoulette>();
+        if (!wheel || !IsOnTop("PopupEventRoulette")) {
+            if (!AnswerScreen(player))
+                player.hand.Rest(GlanceSeconds);
+            if (!Screens().GetUI<PopupEventRoulette>() || !Screens().GetUI<PopupEventRoulette>()->IsShown())
+                return;
+            continue;
+        }
+        using State = PopupEventRoulette::State;
+        const State state = wheel->CurState();
+        if (state == State::Reward || state == State::GoldReward) {
+            if (!player.hand.Tap(Target("PopupEventRoulette/rewardGetBtn")))
                 break;
-            if (player.hand.TapNow(Target("PopupEventRoulette/runRouletteBtn").Find())) {
-                ++takings.coinSpins;
-                AwaitStop(*wheel);
-                continue;
-            }
-            if (HasGemsToSpare() && player.hand.TapNow(Target("PopupEventRoulette/runManaRouletteBtn").Find())) {
-                ++takings.gemSpins;
-                gemSpunThisSitting = true;
-                AwaitStop(*wheel);
-                continue;
-            }
+            player.timesheet.Achieve("takes the wheel's prize");
+            continue;
+        }
+        if (state == State::Gold && player.hand.Tap(Target("PopupEventRoulette/runGoldRouletteBtn"))) {
+            ++takings.goldSpins;
+            AwaitStop(*wheel);
+            continue;
+        }
+        if (state != State::Normal)
             break;
+        if (player.hand.TapNow(Target("PopupEventRoulette/runRouletteBtn").Find())) {
+            ++takings.coinSpins;
+            AwaitStop(*wheel);
+            continue;
         }
-        fruitlessAt.reset();
-        if (takings.coinSpins + takings.gemSpins + takings.goldSpins == spins && Record().RouletteData)
-            fruitlessAt = Record().RouletteData->RouletteCoin.Get();
-        if (!player.hand.Tap(Target("PopupEventRoulette/closeBtn")))
-            player.hand.Back();
+        if (HasGemsToSpare() && player.hand.TapNow(Target("PopupEventRoulette/runManaRouletteBtn").Find())) {
+            ++takings.gemSpins;
+            gemSpunThisSitting = true;
+            AwaitStop(*wheel);
+            continue;
+        }
+        break;
+    }
+    fruitlessAt.reset();
+    if (takings.coinSpins + takings.gemSpins + takings.goldSpins == spins && Record().RouletteData)
+        fruitlessAt = Record().RouletteData->RouletteCoin.Get();
+    if (!player.hand.Tap(Target("PopupEventRoulette/closeBtn")))
+        player.hand.Back();
+    player.hand.Rest(GlanceSeconds);
+}
+
+void EventPlayer::AwaitStop(const PopupEventRoulette& wheel) {
+    player.hand.Rest(GlanceSeconds);
+    for (double waited = 0; wheel.IsTurning(); waited += GlanceSeconds) {
+        if (waited > SpinSeconds)
+            Fail("the wheel has turned for {} s", SpinSeconds);
         player.hand.Rest(GlanceSeconds);
     }
+}
 
-    void AwaitStop(const PopupEventRoulette& wheel) {
+void EventPlayer::BuyPremium() {
+    ClearScreen(player);
+    if (!player.hand.Tap(Target("HudRight/EventPassBtn")))
+        return;
+    Purchase();
+}
+
+void EventPlayer::Purchase() {
+    if (!player.hand.Tap(Target("PopupEventPremiumPass/purchaseBtn")) ||
+        !player.hand.Tap(Target("StandInStore/confirmBtn")))
+        return;
+    for (double waited = 0; !GameRoot::Instance().ShopSystem->EventPass && waited < LoadSeconds;
+         waited += GlanceSeconds)
         player.hand.Rest(GlanceSeconds);
-        for (double waited = 0; wheel.IsTurning(); waited += GlanceSeconds) {
-            if (waited > SpinSeconds)
-                Fail("the wheel has turned for {} s", SpinSeconds);
-            player.hand.Rest(GlanceSeconds);
+    if (GameRoot::Instance().ShopSystem->EventPass)
+        player.timesheet.Achieve("buys the premium pass");
+}
+
+void EventPlayer::LeaveForIsland() {
+    ClearScreen(player);
+    if (!IsOnEventStage() || !player.hand.Tap(Target("OutGameBtn_two")))
+        return;
+    WaitFor(IsOnIsland);
+    if (!IsOnIsland())
+        return;
+    // The round builds what the cards have come for, the event monuments among them.
+    const auto built = [] {
+        return std::ranges::count_if(Monuments().monumentModelList, [](const auto& model) {
+            return model->isOn && dynamic_cast<const EventMonumentModel*>(model.get());
+        });
+    };
+    const auto before = built();
+    DoIslandRound(player);
+    takings.monumentsBuilt += static_cast<int>(built() - before);
+    TendEventMonuments();
+    SpendRice(player);
+}
+
+void EventPlayer::TendEventMonuments() {
+    OutGameIsland& island = *GameRoot::Instance().OutGameSystem->Island();
+    for (const auto& model : Monuments().monumentModelList) {
+        const auto* monument = dynamic_cast<const EventMonumentModel*>(model.get());
+        const Ref<OutGameMonument> plot = monument ? island.GetMonument(monument->id) : nullptr;
+        if (!plot)
+            continue;
+        const std::string name(plot->GetNode().Name());
+        if (monument->isOn && monument->isRewardComplete() &&
+            player.hand.TapInWorld(Target(name + "Reward/openBtn").Find())) {
+            ++takings.monumentCollections;
+            player.timesheet.Achieve(fmt::format("collects from event monument {}", monument->id));
+            player.hand.Rest(1);
+            ClearScreen(player);
+        }
+        if (monument->isOn && monument->CheckUpgrade() && player.hand.TapInWorld(Below(&plot->GetNode(), "tap"))) {
+            while (monument->CheckUpgrade() && player.hand.Tap(Target("PopupEventMonument/upgradeBtn"))) {
+                ++takings.monumentLevels;
+                player.timesheet.Achieve(
+                    fmt::format("raises event monument {} to {}", monument->id, monument->level.Get()));
+                player.hand.Rest(GlanceSeconds);
+            }
+            ClearScreen(player);
         }
     }
+}
 
-    void BuyPremium() {
-        ClearScreen(player);
-        if (!player.hand.Tap(Target("HudRight/EventPassBtn")))
-            return;
-        Purchase();
-    }
+void EventPlayer::NoteSettlement() {
+    if (settled)
+        return;
+    settled = true;
+    for (const Config::RewardItemData& reward : Events().RewardDatas)
+        takings.settlementPaid[{reward.rewardType, reward.rewardIdx}] += reward.rewardValue;
+    takings.materialConverted = MainData().Material.Get() - materialBefore;
+}
 
-    void Purchase() {
-        if (!player.hand.Tap(Target("PopupEventPremiumPass/purchaseBtn")) ||
-            !player.hand.Tap(Target("StandInStore/confirmBtn")))
-            return;
-        for (double waited = 0; !GameRoot::Instance().ShopSystem->EventPass && waited < LoadSeconds;
-             waited += GlanceSeconds)
+void EventPlayer::Settle() {
+    for (double waited = 0; !settled && waited < LoadSeconds; waited += GlanceSeconds)
+        if (!AnswerEvent() && !AnswerScreen(player))
             player.hand.Rest(GlanceSeconds);
-        if (GameRoot::Instance().ShopSystem->EventPass)
-            player.timesheet.Achieve("buys the premium pass");
+    const auto& fair = UserData().CurEventData;
+    const int recordOf = fair && fair->EventData ? fair->EventData->EventIdx : -1;
+    if (!settled && recordOf != eventIdx) {
+        // The record is settled, but its notice never stood on the screen.
+        fmt::print("event {}: settled with no notice of it shown\n", eventIdx);
+        takings.materialConverted = MainData().Material.Get() - materialBefore;
+        settled = true;
     }
-
-    void LeaveForIsland() {
-        ClearScreen(player);
-        if (!IsOnEventStage() || !player.hand.Tap(Target("OutGameBtn_two")))
-            return;
-        WaitFor(IsOnIsland);
-        if (!IsOnIsland())
-            return;
-        TendEventMonuments();
-        DoIslandRound(player);
-        SpendRice(player);
+    if (!settled) {
+        const Ref<Kestovan::UIBase> top = TopPopup();
+        Fail("the event {} ended with no settlement; its record holds event {}, and {} is on top", eventIdx, recordOf,
+             top ? top->GetNode().Name() : "nothing");
     }
+    ClearScreen(player);
+    while (AnswerEvent() || AnswerScreen(player))
+        ;
+}
 
-    /// Builds the event monuments whose first card has come, empties the built ones and raises them with their cards.
-    void TendEventMonuments() {
-        OutGameIsland& island = *GameRoot::Instance().OutGameSystem->Island();
-        for (const auto& model : Monuments().monumentModelList) {
-            const auto* monument = dynamic_cast<const EventMonumentModel*>(model.get());
-            const Ref<OutGameMonument> plot = monument ? island.GetMonument(monument->id) : nullptr;
-            if (!plot)
-                continue;
-            const std::string name(plot->GetNode().Name());
-            if (!monument->isOn && monument->GetCardCount() > 0 &&
-                player.hand.TapInWorld(Below(&plot->GetNode(), "tap")) &&
-                player.hand.Tap(Target("PopupEventMonument/getBtn"))) {
-                ++takings.monumentsBuilt;
-                player.timesheet.Achieve(fmt::format("builds event monument {}", monument->id));
-                ClearScreen(player);
-            }
-            if (monument->isOn && monument->isRewardComplete() &&
-                player.hand.TapInWorld(Target(name + "Reward/openBtn").Find())) {
-                ++takings.monumentCollections;
-                player.timesheet.Achieve(fmt::format("collects from event monument {}", monument->id));
-                player.hand.Rest(1);
-                ClearScreen(player);
-            }
-            if (monument->isOn && monument->CheckUpgrade() && player.hand.TapInWorld(Below(&plot->GetNode(), "tap"))) {
-                while (monument->CheckUpgrade() && player.hand.Tap(Target("PopupEventMonument/upgradeBtn"))) {
-                    ++takings.monumentLevels;
-                    player.timesheet.Achieve(
-                        fmt::format("raises event monument {} to {}", monument->id, monument->level.Get()));
-                    player.hand.Rest(GlanceSeconds);
-                }
-                ClearScreen(player);
-            }
-        }
+void EventPlayer::Print() {
+    fmt::print("event {}: level {}, {} missions claimed, pass rows {} and premium {}, spins {} for coins, {} for gems, "
+               "{} gold; {} free Lumpets; monuments {} built, {} collected, {} levels raised\n",
+               eventIdx, takings.levelReached, takings.missions, takings.passRows, takings.premiumRows,
+               takings.coinSpins, takings.gemSpins, takings.goldSpins, takings.freeLumpets, takings.monumentsBuilt,
+               takings.monumentCollections, takings.monumentLevels);
+    fmt::print("  the pass paid {}\n", Describe(takings.passPaid));
+    if (settled)
+        fmt::print("  the settlement paid {}, and {} material for the event's {}\n", Describe(takings.settlementPaid),
+                   takings.materialConverted, takings.materialSettled);
+    else
+        fmt::print("  it runs on, to be settled when it ends\n");
+    std::fflush(stdout);
+    script.Remember("event_level", std::to_string(takings.levelReached));
+    script.Remember("event_missions", std::to_string(takings.missions));
+    script.Remember("event_pass_rows", std::to_string(takings.passRows));
+    script.Remember("event_premium_rows", std::to_string(takings.premiumRows));
+    script.Remember("event_coin_spins", std::to_string(takings.coinSpins));
+    script.Remember("event_gem_spins", std::to_string(takings.gemSpins));
+    script.Remember("event_gold_spins", std::to_string(takings.goldSpins));
+    script.Remember("event_free_lumpets", std::to_string(takings.freeLumpets));
+    script.Remember("event_monuments_built", std::to_string(takings.monumentsBuilt));
+    script.Remember("event_monument_collections", std::to_string(takings.monumentCollections));
+    script.Remember("event_monument_levels", std::to_string(takings.monumentLevels));
+    script.Remember("event_settled_rewards", std::to_string(takings.settlementPaid.size()));
+}
+
+namespace {
+
+/// Puts the game away until the next event has started, when none has.
+void WaitForStart(Script& script, Player& player) {
+    if (!Events().IsWaitEvent())
+        return;
+    const int countdown = Events().OnEventCoolTime.Get();
+    if (countdown < 0)
+        Fail("no event lies ahead");
+    player.timesheet.Note(fmt::format("waits {} s for the next event", countdown));
+    script.Play(fmt::format("away {}", countdown + 5), "autoplay");
+    for (double waited = 0; Events().IsWaitEvent(); waited += GlanceSeconds) {
+        if (waited > LoadSeconds)
+            Fail("the event did not start when its countdown ran out");
+        player.hand.Rest(GlanceSeconds);
     }
+    ClearScreen(player);
+}
 
-    void TakeBreak(double seconds) {
+/// Three sittings a day, the last break ending just past the event's end.
+void PlayAtSittings(Script& script, Player& player, EventPlayer& fair) {
+    const DateTime end = Events().cur_opened_event_end_date;
+    while (fair.IsRunning()) {
+        fair.Sit();
+        if (!fair.IsRunning())
+            break;
+        const double seconds =
+            std::max(1.0, std::min(BreakSeconds, (end - TimeSystem::GetCurTime()).TotalSeconds() + Minute));
         player.timesheet.Note(fmt::format("takes a break of {:.0f} s", seconds));
-        player.timesheet.Work(StageIdx());
-        gemSpunThisSitting = false;
-        // What the end settles, should it come during this break.
-        materialBefore = MainData().Material.Get();
-        if (UserData().CurEventData)
-            takings.materialSettled = UserData().CurEventData->Material.Get();
+        player.timesheet.Go(Timesheet::Place::Fair);
+        fair.BeforeBreak();
         script.Play(fmt::format("relaunch {}", RoundToInt(seconds)), "autoplay");
         player.timesheet.Return();
     }
-
-    /// The rewards that the end credited, as the settlement's popup shows them.
-    void NoteSettlement() {
-        if (settled)
-            return;
-        settled = true;
-        for (const Config::RewardItemData& reward : Events().RewardDatas)
-            takings.settlementPaid[{reward.rewardType, reward.rewardIdx}] += reward.rewardValue;
-        takings.materialConverted = MainData().Material.Get() - materialBefore;
-    }
-
-    /// After the end: answers the settlement's popups and stands on the island.
-    void TakeSettlement() {
-        for (double waited = 0; !settled && waited < LoadSeconds; waited += GlanceSeconds)
-            if (!AnswerEvent() && !AnswerScreen(player))
-                player.hand.Rest(GlanceSeconds);
-        const auto& fair = UserData().CurEventData;
-        const int recordOf = fair && fair->EventData ? fair->EventData->EventIdx : -1;
-        if (!settled && recordOf != eventIdx) {
-            // The record is settled, but its notice never stood on the screen.
-            fmt::print("event {}: settled with no notice of it shown\n", eventIdx);
-            takings.materialConverted = MainData().Material.Get() - materialBefore;
-            settled = true;
-        }
-        if (!settled) {
-            const Ref<Kestovan::UIBase> top = TopPopup();
-            Fail("the event {} ended with no settlement; its record holds event {}, and {} is on top", eventIdx,
-                 recordOf, top ? top->GetNode().Name() : "nothing");
-        }
-        ClearScreen(player);
-        while (AnswerEvent() || AnswerScreen(player))
-            ;
-    }
-
-    void Print() {
-        fmt::print(
-            "event {}: level {}, {} missions claimed, pass rows {} and premium {}, spins {} for coins, {} for gems, "
-            "{} gold; {} free Lumpets; monuments {} built, {} collected, {} levels raised\n",
-            eventIdx, takings.levelReached, takings.missions, takings.passRows, takings.premiumRows, takings.coinSpins,
-            takings.gemSpins, takings.goldSpins, takings.freeLumpets, takings.monumentsBuilt,
-            takings.monumentCollections, takings.monumentLevels);
-        fmt::print("  the pass paid {}\n  the settlement paid {}, and {} material for the event's {}\n",
-                   Describe(takings.passPaid), Describe(takings.settlementPaid), takings.materialConverted,
-                   takings.materialSettled);
-        std::fflush(stdout);
-        script.Remember("event_level", std::to_string(takings.levelReached));
-        script.Remember("event_missions", std::to_string(takings.missions));
-        script.Remember("event_pass_rows", std::to_string(takings.passRows));
-        script.Remember("event_premium_rows", std::to_string(takings.premiumRows));
-        script.Remember("event_coin_spins", std::to_string(takings.coinSpins));
-        script.Remember("event_gem_spins", std::to_string(takings.gemSpins));
-        script.Remember("event_gold_spins", std::to_string(takings.goldSpins));
-        script.Remember("event_free_lumpets", std::to_string(takings.freeLumpets));
-        script.Remember("event_monuments_built", std::to_string(takings.monumentsBuilt));
-        script.Remember("event_monument_collections", std::to_string(takings.monumentCollections));
-        script.Remember("event_monument_levels", std::to_string(takings.monumentLevels));
-        script.Remember("event_settled_rewards", std::to_string(takings.settlementPaid.size()));
-    }
-
-    Script& script;
-    Player player;
-    const bool premium;
-    int eventIdx = 0;
-    Takings takings;
-    bool seatOffered = false;
-    bool gemSpunThisSitting = false;
-    /// The coins held when the wheel last had no spin to give.
-    std::optional<BigInt> fruitlessAt;
-    bool settled = false;
-    int materialBefore = 0;
-};
+}
 
 } // namespace
 
 void PlayEvent(Script& script, bool buysPremium, bool isAloud) {
-    EventPlayer(script, buysPremium, isAloud).Play();
+    Player player(script.GetSession());
+    player.timesheet.isAloud = isAloud;
+    try {
+        if (!ProjectUtility::ContentsOpenCheck(Config::ContentsOpenType::event_open))
+            Fail("the events are not open yet");
+        ClearScreen(player);
+        WaitForStart(script, player);
+        EventPlayer fair(script, player, buysPremium);
+        PlayAtSittings(script, player, fair);
+        fair.Settle();
+        fair.Print();
+    } catch (const Failure& failure) {
+        Fail("{}\nlast tap missed: {}\n{}", failure.what(), player.hand.lastMiss, player.timesheet.LastNotes());
+    }
 }
 
 } // namespace Drive

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
+#include "game/events/monument/EventMonumentModel.h"
 #include "game/island/MonumentManager.h"
 #include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
@@ -48,12 +49,16 @@ bool TapMonument(Player& player, const MonumentModel& model) {
 
 void Build(Player& player) {
     for (const int id : std::set<int>(MainData().BuildableMonument)) {
-        // The first monument has no marker.
+        // The first monument has no marker. An event monument's card opens its own popup.
         const Ref<OutGameMonument> plot = Island().GetMonument(id);
         const Ref<Node> button = plot->monumentBuildable ? Below(&plot->monumentBuildable->GetNode(), "btn")
                                                          : Below(&plot->GetNode(), "tap");
-        if (!player.hand.TapInWorld(button) || !player.hand.Tap(Target("PopupMonument/getBtn")))
+        const bool isEvent = Monuments().GetMonumentModel(id).As<EventMonumentModel>() != nullptr;
+        if (!player.hand.TapInWorld(button) ||
+            !player.hand.Tap(Target(isEvent ? "PopupEventMonument/getBtn" : "PopupMonument/getBtn"))) {
+            ClearScreen(player);
             continue;
+        }
         player.timesheet.Achieve(fmt::format("builds monument {}", id));
         Settle(player, CloudSeconds);
     }

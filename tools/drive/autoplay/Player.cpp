@@ -1,10 +1,13 @@
 #include "drive/autoplay/Player.h"
 
+#include "drive/Session.h"
 #include "game/quests/QuestSystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/QuestData.h"
 
 namespace Drive {
+
+Player::Player(Session& played) : session(played), hand(played), timesheet(played), dice(played.Seed() * 7919 + 23) {}
 
 bool Player::IsTimeFor(std::string_view chore, double interval) {
     const auto last = lastDone.find(chore);

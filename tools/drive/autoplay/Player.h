@@ -9,10 +9,12 @@
 #include "drive/autoplay/Timesheet.h"
 #include "game/tables/QuestTables.h"
 
+#include <random>
+
 namespace Drive {
 
 struct Player {
-    explicit Player(Session& played) : session(played), hand(played), timesheet(played) {}
+    explicit Player(Session& played);
 
     /// True once in so many seconds of play for each name.
     bool IsTimeFor(std::string_view chore, double interval);
@@ -22,6 +24,8 @@ struct Player {
     Timesheet timesheet;
     /// When each such chore was last done.
     std::map<std::string_view, double> lastDone;
+    /// Its slips and hesitations, drawn from the session's seed.
+    std::mt19937_64 dice;
 };
 
 /// The quests on show that are not finished yet, and those of one `QuestKind`.
@@ -69,6 +73,12 @@ void SpendSpareTickets(Player& player);
 /// Both of those at the end of a climb, and tells the script in `tower_coins_spent`, `tower_purchases`,
 /// `tower_capsules` and `tower_quick_wins` how much of each this run of the drive has come to.
 void SpendTowerEarnings(Script& script, Player& player);
+/// The tower is open and every ticket has come back.
+bool AreTicketsFull();
+/// A visit from the island with the tickets full, as a player makes who comes back whenever they have refilled: the
+/// next stages never won while the tickets last and the team keeps up, the stars and quick wins that the rest pay for
+/// and the shop, and back down to the island. Gives the battles fought, each printed.
+int VisitTower(Script& script, Player& player);
 
 /// Plays the running event, or waits for the next, from the island to its settlement, and prints what it came to;
 /// `buysPremium` buys the premium pass on the way.

@@ -23,11 +23,30 @@ double Timesheet::Unbooked() const {
     return (session.Machine().clock.UtcNow() - booked).TotalSeconds();
 }
 
-void Timesheet::Work(int stage) {
-    stages[current].played += Unbooked();
-    played += Unbooked();
+void Timesheet::Book() {
+    const double seconds = Unbooked();
+    Stage& stage = stages[current];
+    switch (place) {
+    case Place::Stage:
+        stage.played += seconds;
+        onStages += seconds;
+        break;
+    case Place::Tower: stage.tower += seconds; break;
+    case Place::Fair: stage.fair += seconds; break;
+    }
+    played += seconds;
     booked = session.Machine().clock.UtcNow();
+}
+
+void Timesheet::Work(int stage) {
+    Book();
     current = stage;
+    place = Place::Stage;
+}
+
+void Timesheet::Go(Place there) {
+    Book();
+    place = there;
 }
 
 void Timesheet::Return() {
@@ -36,13 +55,22 @@ void Timesheet::Return() {
 }
 
 void Timesheet::Achieve(const std::string& what) {
-    stages[current].longestWait = std::max(stages[current].longestWait, Waited());
+    if (place == Place::Stage)
+        stages[current].longestWait = std::max(stages[current].longestWait, Waited());
     lastAchievement = Played();
     Note(what);
 }
 
 void Timesheet::Note(const std::string& what) {
-    notes.push_back(fmt::format("  stage {} at {}: {}", current, Clock(stages[current].played + Unbooked()), what));
+    const Stage& stage = stages[current];
+    // The tower and the fair say which stage they came between, when there is one.
+    std::string where = place == Place::Stage || current == 0 ? "" : fmt::format("stage {}, ", current);
+    switch (place) {
+    case Place::Stage: where = fmt::format("stage {} at {}", current, Clock(stage.played + Unbooked())); break;
+    case Place::Tower: where += fmt::format("tower at {}", Clock(stage.tower + Unbooked())); break;
+    case Place::Fair: where += fmt::format("fair at {}", Clock(stage.fair + Unbooked())); break;
+    }
+    notes.push_back(fmt::format("  {}: {}", where, what));
     if (isAloud)
         fmt::print("{}\n", notes.back());
     if (notes.size() > NotesKept)
@@ -51,8 +79,9 @@ void Timesheet::Note(const std::string& what) {
 
 std::string Timesheet::Summary(int stage) {
     const Stage& times = Of(stage);
-    return fmt::format("stage {:2}: played {}, away {}, longest wait {:.0f} s", stage, Clock(times.played),
-                       Clock(times.away), times.longestWait);
+    return fmt::format("stage {:2}: played {}, away {}, longest wait {:.0f} s, tower {}, fair {}", stage,
+                       Clock(times.played), Clock(times.away), times.longestWait, Clock(times.tower),
+                       Clock(times.fair));
 }
 
 std::string Timesheet::LastNotes() const {

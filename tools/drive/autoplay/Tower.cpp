@@ -102,6 +102,8 @@ constexpr float StarPowerFactor = 1.6f;
 constexpr int StarTickets = 2;
 /// After so many losses on one stage it gives up.
 constexpr int MostLosses = 12;
+/// A visit leaves a stage that it has lost so many times in a row for another day.
+constexpr int LossesPerVisit = 2;
 /// No way through the lobby, a battle and its result takes a willing player longer.
 constexpr double LongestBattleRoundSeconds = 600;
 
@@ -189,10 +191,7 @@ std::string_view OutcomeName(SkillMet::Outcome outcome) {
 
 class Climber {
 public:
-    Climber(Script& played, bool isAloud)
-        : script(played), player(played.GetSession()), dice(played.GetSession().Seed() * 7919 + 23) {
-        player.timesheet.isAloud = isAloud;
-    }
+    Climber(Script& played, Player& climbing) : script(played), player(climbing), dice(climbing.dice) {}
 
     void Climb(int stages) {
         try {
@@ -225,6 +224,35 @@ public:
         }
     }
 
+    /// A visit with the tickets full, from the island: the next stages never won while the tickets last, then what the
+    /// rest of them and the coins buy, and back down to the island. Two losses in a row on one stage, the rice spent
+    /// between them, tell it that the team must grow with the cities first. Gives the battles fought.
+    int Visit() {
+        player.timesheet.Go(Timesheet::Place::Tower);
+        buysTickets = false;
+        int lossesInARow = 0;
+        int lostOn = 0;
+        while (UserData().towerData->ticketCount.Get() > 0) {
+            const auto row = NextStage();
+            if (!row || (row->idx == lostOn && lossesInARow >= LossesPerVisit))
+                break;
+            if (row->idx != lostOn)
+                lossesInARow = 0;
+            wantsRice = lossesInARow > 0;
+            if (Fight(*row)) {
+                lossesInARow = 0;
+            } else {
+                ++lossesInARow;
+                lostOn = row->idx;
+            }
+        }
+        LeaveBattle();
+        ReturnForStars();
+        SpendTowerEarnings(script, player);
+        GoDown();
+        return battles;
+    }
+
 private:
     Session& session() { return player.session; }
 
@@ -237,6 +265,21 @@ private:
             wantsRice = losses > 0;
             Fight(row);
         }
+    }
+
+    /// From the lobby, or wherever a visit ended, to the island.
+    void GoDown() {
+        const auto isOnIsland = [] {
+            return !GameRoot::Instance().Loading->IsActive() && TopName().empty() && Target("HudOutGameBottom").Find();
+        };
+        for (int step = 0; step < 40 && !isOnIsland(); ++step) {
+            if (TopName() == "PopupTowerMain")
+                Decline("PopupTowerMain/closeBtn");
+            else if (!AnswerScreen(player))
+                player.hand.Rest(GlanceSeconds);
+        }
+        if (!isOnIsland())
+            Fail("could not go down from the tower to the island; {}", Describe());
     }
 
     /// With tickets to spare, it goes back down to the highest stage won without all its stars that its team now
@@ -283,15 +326,15 @@ private:
         return power;
     }
 
-    /// One battle of the stage, from wherever the game stands to its result.
-    void Fight(const TowerStageData& row) {
+    /// One battle of the stage, from wherever the game stands to its result; true when it was won.
+    bool Fight(const TowerStageData& row) {
         const double start = player.timesheet.Played();
         const bool wasCleared = TowerLobby::IsCleared(row.idx);
         double playingSince = -1;
         double played = 0;
         bool fought = false;
         while (true) {
-            player.timesheet.Work(row.idx);
+            player.timesheet.Go(Timesheet::Place::Tower);
             if (player.timesheet.Played() - start > LongestBattleRoundSeconds)
                 Fail("floor {} stage {} took too long; {}", row.stage, row.stage_order, Describe());
             const Ref<MiniGameTower> battle = TowerBattle();
@@ -309,14 +352,16 @@ private:
             if (fought && (state == State::End || state == State::Idle) && TopName() == "PopupTowerComplete") {
                 // A stage won before stays cleared: a battle on it again was won if its boss is down.
                 const bool bossDown = battle && battle->Boss() && battle->Boss()->Hp().Get() <= BigInt();
-                Report(row, played, bossDown || (!wasCleared && TowerLobby::IsCleared(row.idx)));
-                return;
+                const bool won = bossDown || (!wasCleared && TowerLobby::IsCleared(row.idx));
+                Report(row, played, won);
+                return won;
             }
             TakeStep(row);
         }
     }
 
     void Report(const TowerStageData& row, double seconds, bool won) {
+        ++battles;
         fmt::print("tower floor {} stage {:2}: {}, {:.0f} s, {} stars, {} tickets left, a team of {:.0f}%\n", row.stage,
                    row.stage_order, won ? "won" : "lost", seconds, StarsOf(row.idx),
                    UserData().towerData->ticketCount.Get(), TeamPower(row) * 100);
@@ -413,7 +458,7 @@ private:
     }
 
     void OnLobby(const TowerStageData& row) {
-        if (VisitTowerShop(player, true, wantsRice))
+        if (VisitTowerShop(player, buysTickets, wantsRice))
             return;
         if (wantsRice)
             return player.hand.Back();
@@ -483,7 +528,7 @@ private:
             return;
         const int seconds = DefineValue("lumpet_tower_ticket_time") + 5;
         player.timesheet.Note(fmt::format("waits {} s for a ticket", seconds));
-        player.timesheet.Work(0);
+        player.timesheet.Go(Timesheet::Place::Tower);
         script.Play(fmt::format("away {}", seconds), "autoplay tower");
         player.timesheet.Return();
         if (tower.ticketCount.Get() <= 0)
@@ -693,19 +738,22 @@ private:
     }
 
     Script& script;
-    Player player;
-    std::mt19937_64 dice;
+    Player& player;
+    std::mt19937_64& dice;
     /// The skills of this battle, in the order that they came.
     std::vector<SkillMet> skillsMet;
     std::set<int> kindsMet;
     int countered = 0;
     int failed = 0;
+    int battles = 0;
     Ref<MiniGameSkillClicker> aimedAt;
     /// Where the pointer was last put down.
     Vec2 pointer = ScreenSize / 2;
     std::deque<PlankSeen> plankSeen;
     int losses = 0;
     bool wantsRice = false;
+    /// A climb buys tickets when it runs short; a visit makes do with those that have come back.
+    bool buysTickets = true;
     double onStageSince = -1;
 };
 
@@ -714,7 +762,18 @@ private:
 void ClimbTower(Script& script, int stages, bool isAloud) {
     if (!ProjectUtility::CheckTowerEnable())
         Fail("the tower is not open: it needs its sector and four Lumpets");
-    Climber(script, isAloud).Climb(stages);
+    Player player(script.GetSession());
+    player.timesheet.isAloud = isAloud;
+    Climber(script, player).Climb(stages);
+}
+
+bool AreTicketsFull() {
+    return ProjectUtility::CheckTowerEnable() &&
+           UserData().towerData->ticketCount.Get() >= DefineValue("lumpet_tower_ticket_count");
+}
+
+int VisitTower(Script& script, Player& player) {
+    return Climber(script, player).Visit();
 }
 
 } // namespace Drive

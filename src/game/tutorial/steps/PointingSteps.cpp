@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Pressable.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "game/core/Utility.h"
 #include "game/stage/InGameStage.h"
@@ -51,6 +52,18 @@ std::optional<Rect> OpeningOver(const Node& target, float padding) {
         return std::nullopt;
     const Vec2 half = rect.Size() * padding / 2;
     return Rect{rect.Center() - half, rect.Center() + half};
+}
+
+/// Scrolls the list that holds the target, if one does, until the whole target shows: a lesson never points at what
+/// the player cannot see, such as a stage of the tower's floor high above the first.
+void BringIntoView(const Node& target) {
+    for (Ref<Node> above = target.Parent(); above; above = above->Parent())
+        if (const auto list = above->GetComponent<ScrollView>()) {
+            const Rect shown = Canvas::ScreenRect(target);
+            if (shown.Intersection(Canvas::ScreenRect(*above)) != shown)
+                list->Reveal(target);
+            return;
+        }
 }
 
 /// Anchors a child of a full-screen node to that part of the screen.
@@ -116,6 +129,7 @@ public:
 
 protected:
     void PointAt(const Node& target) {
+        BringIntoView(target);
         const std::optional<Rect> opening = OpeningOver(target, paddingValue);
         if (!opening || !clickobj)
             return;
