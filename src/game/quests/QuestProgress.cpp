@@ -128,6 +128,8 @@ struct Watch {
             const auto kind = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(facility->FacilityIndex);
             if (!kind || kind->facility_type != Config::FacilityType::Manufacture)
                 continue;
+            // Only slots added from now on: those already there were counted when they came, and a reload of the
+            // stage would otherwise count them again.
             facility->SlotCountProperty.OnChange(owner, [*this, most = facility->SlotCount](int slots) mutable {
                 if (slots > most)
                     quest->QvProperty.Add(slots - std::exchange(most, slots));

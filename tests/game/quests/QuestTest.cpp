@@ -8,6 +8,7 @@
 #include "game/quests/QuestSystem.h"
 #include "game/quests/screens/HUDQuest.h"
 #include "game/quests/screens/HUDQuestComponent.h"
+#include "game/quests/screens/PopupquestDetail.h"
 #include "game/quests/screens/QuestLook.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/QuestTables.h"
@@ -153,6 +154,17 @@ TEST_F(QuestTest, ASaveFromAnotherTableIsFittedToThisOne) {
 
     Root().QuestSystem->Create();
     EXPECT_THAT(CurMode().QuestActiveOrders, ElementsAre(2, 102, 202));
+}
+
+TEST_F(QuestTest, AQuestThatTheTableNoLongerHasKeepsNoPicturesOfTheOneBefore) {
+    Play("stage 2\n until quest0/questIconFront\n tap quest0\n until PopupquestDetail/QuestIconFront\n"
+         "expect shown PopupquestDetail/Shortcut_btn");
+    CurMode().QuestData.push_back(std::make_shared<QuestData>(99));
+    Find<HUDQuestComponent>("quest0")->Set(99, false);
+    Find<PopupquestDetail>("PopupquestDetail")->Set(99);
+    Play("expect hidden quest0/questIconFront\n expect hidden quest0/questIconBack\n"
+         "expect hidden PopupquestDetail/QuestIconFront\n expect hidden PopupquestDetail/QuestIconBack\n"
+         "tap PopupquestDetail/Shortcut_btn\n expect shown PopupquestDetail");
 }
 
 TEST_F(QuestTest, TheClaimThatMakesAnAdvertDueIsAnnouncedAndFollowedByIt) {

@@ -37,8 +37,13 @@ void HUDQuestComponent::Set(int order, bool questinit) {
     Clear();
     questOrder = order;
     const auto quest = QuestSystem::Record(order);
+    if (!quest)
+        return;
+    // A quest that the table no longer has shows no pictures of the one before.
+    QuestLook::ShowIcon(*questIconFront, {});
+    QuestLook::ShowIcon(*questIconBack, {});
     const auto row = QuestSystem::Row(order);
-    if (!quest || !row)
+    if (!row)
         return;
 
     QuestRewardIcon->SetSprite(QuestLook::RewardIcon(*row));

@@ -69,7 +69,10 @@ void PopupquestDetail::OnCreate() {
     UIBase::OnCreate();
     Dimclosebtn->OnClick.Subscribe(this, [this] { Hide(); });
     Reward_btn->OnClick.Subscribe(this, [this] { CompleteQuest(); });
-    Shortcut_btn->OnClick.Subscribe(this, [this] { IsReachable(*td) ? Shortcut() : ShowToastMsg(); });
+    Shortcut_btn->OnClick.Subscribe(this, [this] {
+        if (td)
+            IsReachable(*td) ? Shortcut() : ShowToastMsg();
+    });
 }
 
 void PopupquestDetail::Set(int order) {
@@ -79,6 +82,8 @@ void PopupquestDetail::Set(int order) {
         Log::Error("Table not found.");
         return;
     }
+    QuestLook::ShowIcon(*QuestIconFront, {});
+    QuestLook::ShowIcon(*QuestIconBack, {});
     td = QuestSystem::Row(order);
     const auto kind = td ? Tables::GetTable<Kestovan::QuestType>()->GetData(td->quest_type) : nullptr;
     if (!kind)
