@@ -50,3 +50,8 @@ Maybe<const Kestovan::HistoryListData> HistoryBook::Heading(int page, int sectio
         return heading.main_category == page && heading.sub_category == section && heading.group_id == group;
     });
 }
+
+Maybe<const Kestovan::HistoryListData> HistoryBook::FirstHeading(int page, int section) {
+    return Tables::GetTable<Kestovan::HistoryList>()->Find(
+        [=](const auto& heading) { return heading.main_category == page && heading.sub_category == section; });
+}

@@ -38,5 +38,7 @@ Scenes ScenesOf(int page, int section = Whole, int group = Whole);
 /// The first scene for each value of that column.
 Scenes FirstOfEach(const Scenes& scenes, int Kestovan::HistoryConditionData::* column);
 Maybe<const Kestovan::HistoryListData> Heading(int page, int section = Whole, int group = Whole);
+/// The first heading that names a section, or a page with `section` Whole, whatever group it gives.
+Maybe<const Kestovan::HistoryListData> FirstHeading(int page, int section);
 
 } // namespace HistoryBook

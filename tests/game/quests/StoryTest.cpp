@@ -1,7 +1,10 @@
+#include "engine/draw/Text.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/quests/HistoryBook.h"
 #include "game/quests/HistoryUnlock.h"
+#include "game/tables/LocalizeExtention.h"
+#include "game/tables/Tables.h"
 #include "game/userdata/records/HistoryData.h"
 #include "support/GameTest.h"
 
@@ -63,6 +66,18 @@ TEST_F(StoryTest, AChatThatIsClosedEarlyStillEnds) {
     Play("tap PopupMessage/YesBtn\n wait 1\n expect count PopupLumpetTalk/profile == 1\n"
          "wait 1.5\n expect count PopupLumpetTalk/profile == 2\n back\n wait 1\n back\n wait 6");
     EXPECT_THAT(ended, ElementsAre(10));
+}
+
+TEST_F(StoryTest, TheBookCountsEachPageAndTakesItsTitleFromTheRowThatNamesIt) {
+    // A page is named by its row without a section, whatever group that row gives.
+    Kestovan::Tables::Instance()->set.Replace("HistoryList", "idx,main_category,sub_category,group_id,type_name,icon\n"
+                                                             "1,4,-1,5,str_history_page_2,\n");
+    const int total = HistoryBook::TallyOf(4).total;
+    Play("stage 6\n tap HistoryBtn\n until hiddenHistory");
+    EXPECT_EQ(Find<Text>("hiddenHistory/textMax")->GetText(), fmt::format("/ {}", total));
+    Play("tap hiddenHistory\n until PopupHistorySub/ItemHistory");
+    EXPECT_EQ(Find<Text>("PopupHistorySub/textProgressMax")->GetText(), fmt::format("/{}", total));
+    EXPECT_EQ(Find<Text>("PopupHistorySub/textTitle")->GetText(), Tr("str_history_page_2"));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void ItemAchievement::Refresh() const {
     text->SetText(Tr(kind->type_name, target, Kestovan::AchievementExtention::GetTargetNameString(step)));
     slider->SetValue(progress.ShareOf(step.achievement_type_count));
     current->SetText(CalculateMoneyToString(progress));
-    max->SetText(Tr("str_achievement_max", target));
+    max->SetText(" " + Tr("str_achievement_max", target));
     rewardIcon->SetSprite(ProjectUtility::GetRewardIconImg(step.achievement_reward_type, step.achievement_reward_id));
     rewardText->SetText(std::to_string(step.achievement_reward_value));
 

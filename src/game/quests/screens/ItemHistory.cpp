@@ -99,9 +99,7 @@ void ItemHistory::Replay() {
 
 void ItemHistoryCeo::Set(int main_category, int sub_category, int group_id) const {
     AddScenes(HistoryBook::ScenesOf(main_category, sub_category, group_id), ItemHistory, layoutTrans);
-    const auto heading = Tables::GetTable<Kestovan::HistoryList>()->Find(
-        [=](const auto& row) { return row.main_category == main_category && row.sub_category == sub_category; });
-    if (heading)
+    if (const auto heading = HistoryBook::FirstHeading(main_category, sub_category))
         textName->SetText(Tr(heading->type_name));
 }
 

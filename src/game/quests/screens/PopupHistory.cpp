@@ -38,7 +38,7 @@ void PopupHistory::SetCellData(MainCategory main, const HistoryBtn& ui) {
     const HistoryBook::Tally tally = HistoryBook::TallyOf(static_cast<int>(main));
     ui.reddot->SetActive(tally.hasReward);
     ui.textCur->SetText(std::to_string(tally.unlocked));
-    ui.textMax->SetText(Format("/{0}", tally.total));
+    ui.textMax->SetText(Format("/ {0}", tally.total));
     ui.slider->SetValue(tally.Share());
 }
 

@@ -27,7 +27,7 @@ void PopupHistorySub::Set(MainCategory category) const {
     textProgressCur->SetText(std::to_string(tally.unlocked));
     textProgressMax->SetText(Format("/{0}", tally.total));
     progress->SetValue(tally.Share());
-    if (const auto heading = HistoryBook::Heading(page))
+    if (const auto heading = HistoryBook::FirstHeading(page, HistoryBook::Whole))
         textTitle->SetText(Tr(heading->type_name));
 
     scroll->Content()->DestroyChildren();
