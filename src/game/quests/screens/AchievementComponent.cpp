@@ -114,6 +114,8 @@ void AchievementComponent::Update() {
         return;
     const DateTime now = TimeSystem::GetCurTime();
     const TimeSpan left = now.Date().AddDays(1) - now;
-    remainTimeText->SetText(
-        Tr("str_remaining_time", Tr("str_outgame_hour", left.Hours()) + Tr("str_outgame_min", left.Minutes())));
+    // The minutes' text ends in a blank for the seconds that follow it elsewhere; here nothing follows.
+    std::string span = Tr("str_outgame_hour", left.Hours()) + Tr("str_outgame_min", left.Minutes());
+    span.erase(span.find_last_not_of(' ') + 1);
+    remainTimeText->SetText(Tr("str_remaining_time", span));
 }
