@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Renderer.h"
@@ -11,12 +12,15 @@
 #include "game/island/MonumentModel.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
+#include "game/island/scene/OutGamePlayer.h"
+#include "game/island/screens/ConversationPopups.h"
 #include "game/lumpets/LumpetBasicExtention.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/IslandTables.h"
 #include "game/tables/QuestTables.h"
 #include "game/tables/Tables.h"
+#include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/InGameLumpetData.h"
 #include "game/userdata/records/MonumentData.h"
@@ -210,6 +214,74 @@ TEST_F(IslandTest, CitizensKeepToTheOpenSectorsAndComeBack) {
     }
     EXPECT_FALSE(first->IsActive());
     EXPECT_NEAR(farthest, Find("endSectorPoints[0]")->Position().y, 1.5f);
+}
+
+TEST_F(IslandTest, ASectorOpenedOnTheWayLetsTheWalkersGoOn) {
+    Play("island");
+    const Ref<Node> first = Find("citizenHolder")->Child(0);
+    ASSERT_LT(first->Position().y, Find("endSectorPoints[0]")->Position().y);
+    MainData().IslandOpenedSector.insert(2);
+    System().Island()->UpdateSector();
+
+    float farthest = first->Position().y;
+    for (int second = 0; second < 250 && first->IsActive(); ++second) {
+        farthest = std::max(farthest, first->Position().y);
+        session.Wait(1, 0.25f);
+    }
+    EXPECT_NEAR(farthest, Find("endSectorPoints[1]")->Position().y, 1.5f);
+}
+
+TEST_F(IslandTest, TheSupplyShipCallsFromItsStageUntilThatStageIsWon) {
+    Play("island 3");
+    const int first = DefineValue("island_supply_open");
+    const struct {
+        int stage;
+        bool cleared;
+        bool calls;
+    } cases[] = {{first - 1, false, false}, {first, false, true}, {first, true, false}, {first + 1, true, true}};
+    for (const auto& [stage, cleared, calls] : cases) {
+        SCOPED_TRACE(fmt::format("stage {}{}", stage, cleared ? ", cleared" : ""));
+        MainData().StageData->StageIdx = stage;
+        MainData().StageClearFlag.Set(cleared);
+        System().Island()->ToggleCruise(true, false);
+        Play(calls ? "expect shown SupplyShip" : "expect hidden SupplyShip");
+    }
+}
+
+TEST_F(IslandTest, ConversationsGoALineATapAndThenEndAtEveryTap) {
+    Play("island");
+    int ended = 0;
+    const Callback<> end = [&ended] { ++ended; };
+    const auto says = [this](std::string_view where, int line) {
+        Play(fmt::format("expect text {} == tr str_story_pip_{}", where, line));
+    };
+
+    // Asked again while it speaks, the balloon goes on from where it was.
+    System().Player()->ShowSayBalloon(30001, 0, end);
+    Play("until OutGameSayBalloon\n poke 540 1500\n wait 0.2");
+    System().Player()->ShowSayBalloon(30001, 0, end);
+    Play("wait 0.5");
+    says("OutGameSayBalloon/text", 2);
+    Play("repeat 2 poke 540 1500\n wait 0.2");
+    says("OutGameSayBalloon/text", 4);
+    EXPECT_EQ(ended, 0);
+    Play("repeat 2 poke 540 1500\n wait 0.2");
+    EXPECT_EQ(ended, 2);
+    System().DestroySayBalloon();
+    Play("gone OutGameSayBalloon");
+
+    ended = 0;
+    Screens().OpenUI<PopupSingleDialog>(&System(),
+                                        [end](const Ref<PopupSingleDialog>& popup) { popup->Init(30001, end); });
+    Play("until PopupSingleDialog\n tap PopupSingleDialog/nextBtn");
+    says("PopupSingleDialog/dialog", 2);
+    Play("tap PopupSingleDialog/skipBtn\n gone PopupSingleDialog");
+    EXPECT_EQ(ended, 1);
+
+    Screens().OpenUI<PopupOutGameSayBalloon>(
+        &System(), [end](const Ref<PopupOutGameSayBalloon>& popup) { popup->Init(0, 0, end); });
+    Play("wait 1\n expect hidden PopupOutGameSayBalloon");
+    EXPECT_EQ(ended, 2);
 }
 
 TEST_F(IslandTest, EveryMonumentAndSectorHasItsPlace) {

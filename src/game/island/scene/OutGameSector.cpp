@@ -153,12 +153,17 @@ void OutGameSector::Activate() {
 }
 
 void OutGameSector::AnnounceOpening() const {
+    const auto announceTower = [] { PopupToastmessage::Tell(Tr("str_tower_open")); };
+    const bool opensTower = idx == DefineValue("lumpet_tower_open_sector");
     if (idx == DefineValue("island_one_get_open")) {
-        Screens().OpenUI<PopupToastmessage>(this, [](const Ref<PopupToastmessage>& toast) {
+        Screens().OpenUI<PopupToastmessage>(this, [=](const Ref<PopupToastmessage>& toast) {
             toast->Show(Tr("str_island_one_get_toast"));
             toast->OnUIHideAfter += OfferCollectAll;
+            // There is one toast: a sector that also brings the tower tells of it once the first news has been read.
+            if (opensTower)
+                toast->OnUIHideAfter += announceTower;
         });
+    } else if (opensTower) {
+        announceTower();
     }
-    if (idx == DefineValue("lumpet_tower_open_sector"))
-        PopupToastmessage::Tell(Tr("str_tower_open"));
 }
