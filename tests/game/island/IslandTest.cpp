@@ -93,6 +93,10 @@ TEST_F(IslandTest, CoinRatesAreCutForEachMonumentAndRiceOnlyAtTheEnd) {
     Producing(2, 25, 30, 100);
     Producing(3, 170, 60, 1000);
     Producing(House, 10, 60, 100);
+    // An event monument pays gems, cards or tickets, which are no island coin.
+    MainData().MonumentDic.Set(101, std::make_shared<MonumentData>(101, TimeSystem::GetCurTime(), 1, 0));
+    Monument(101).Init(101);
+    Producing(101, 600, 60, 1000);
     EXPECT_EQ(ProjectUtility::GetMonumentCoinTimeReward(3600), 2 * 3600);
     EXPECT_EQ(ProjectUtility::GetCeoHouseRiceTimeReward(59), 9);
     EXPECT_EQ(ProjectUtility::GetProductionTimeText(25 * 3600 + 30), "25h 30s");
