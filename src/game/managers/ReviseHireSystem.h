@@ -18,7 +18,8 @@ public:
     /// Once a frame. Ending the period is the popup's business.
     void Update();
 
-    /// The grade that a roll below the sum of the weights stands for; 0 without weights.
+    /// The grade that a roll below the sum of the weights stands for; 0 without weights. A weight stands for the grade
+    /// of its place in the list, so that two grades of equal weight both come up.
     int GradeOfRoll(int roll) const;
 
     int NormalHireRatio = 0;

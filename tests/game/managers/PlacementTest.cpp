@@ -175,6 +175,16 @@ TEST_F(PlacementTest, AMissingFacilityObjectBreaksNothing) {
     Play("wait 1\n expect hidden PopupProduction");
 }
 
+TEST_F(PlacementTest, TheCardOfAManagerOnTheCoinMachineSaysWhereItSits) {
+    const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true);
+    CurMode().EventData->RouletteData = std::make_shared<RouletteData>(roulette, 0, 0, 0);
+    Own(5);
+    roulette->EquipManager(0, 5);
+    Play(R"(manager-info 5
+            until PopupManagerUpgrade/equipObj
+            expect text PopupManagerUpgrade/textEquipFacility == "Coin Machine")");
+}
+
 TEST_F(PlacementTest, TheWarningJudgesTheTargetLevelAndUpgradesOnlyOnOk) {
     Replace("EventGacha", "level,auto_manager_buff_value\n1,15\n2,16");
     const auto roulette = std::make_shared<FacilityData>(Config::RouletteIdx, true, 1, 1, 5);

@@ -100,8 +100,9 @@ void PopupManagerUpgrade::ShowBuffs(const ManagerBasicData& row) const {
 void PopupManagerUpgrade::ShowSeat(const ManagerBasicData& row) {
     equipFacilityIdx = ManagerCards::Owned(managerIdx) ? SeatOf(row) : Unseated;
     equipObj->SetActive(equipFacilityIdx != Unseated);
-    if (const auto facility = Tables::GetTable<Kestovan::FacilityBasic>()->GetData(equipFacilityIdx)) {
-        textEquipFacility->SetText(Tr(facility->name));
+    // The fair's coin machine is no kind of facility in the tables, so its name and picture come from the stage.
+    if (HasFacilityIcon(equipFacilityIdx)) {
+        textEquipFacility->SetText(FacilityName(equipFacilityIdx));
         imgEquipFacility->SetSprite(FacilityIcon(equipFacilityIdx));
     }
 }
