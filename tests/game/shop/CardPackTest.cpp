@@ -7,6 +7,7 @@
 #include "game/managers/cards/ManagerCards.h"
 #include "game/shop/packs/CardDraw.h"
 #include "game/shop/packs/CardPackSale.h"
+#include "game/shop/packs/PopupCardPackInfo.h"
 #include "game/shop/packs/PopupGacha.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
@@ -93,6 +94,23 @@ TEST_F(CardPackTest, OnlyAPackThatOpensIsPaidFor) {
     Find<CardPackSale>("ShopComponentCardPack[1]/sale")->OnClickOne();
     GameRoot::Instance().ChangeGameType(GameType::OutGame);
     Play("until on-island\n wait 1\n expect cards - $before == 3 - items 50001");
+}
+
+// Given an index that no pack has, the info popup still shows the last pack, but no longer sells it.
+TEST_F(CardPackTest, AnInfoPopupWithoutAPackSellsNothing) {
+    Play(R"(stage 5
+            all-managers
+            grant 1 3 100
+            grant 4 50001 3
+            remember gemsBefore gems
+            tap ShopBtn
+            tap PopupShop/cardTab
+            tap ShopComponentCardPack[1]/infoBtn
+            until PopupCardPackInfo)");
+    Find<PopupCardPackInfo>("PopupCardPackInfo")->Set(404);
+    EXPECT_FALSE(Find<CardPackSale>("PopupCardPackInfo/sale")->OnClickOne());
+    EXPECT_FALSE(Find<CardPackSale>("PopupCardPackInfo/sale")->OnClickTen());
+    Play("wait 1\n expect hidden PopupGacha\n expect items 50001 == 3\n expect gems == $gemsBefore");
 }
 
 TEST_F(CardPackTest, TheRetrysPriceSaysWhetherItCanBePaid) {
