@@ -200,6 +200,22 @@ TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {
     EXPECT_EQ(UserData().RewardCount, 1);
 }
 
+// An offer whose advert was not watched leaves the reward to be taken plainly, and that receipt is not counted again.
+TEST_F(CardPackTest, AReceiptAfterAnUnwatchedOfferIsCountedOnce) {
+    OpenReward();
+    UserData().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
+    const int watchCount = UserData().WatchCount;
+    Play(R"(tap BaseReward_btn
+            tap PopupAddReward/doubleButton
+            include setup/close-advert.play
+            tap PopupGacha/BaseReward_btn
+            gone PopupGacha
+            expect cards == $before + 3)");
+    EXPECT_EQ(UserData().WatchCount, watchCount + 1);
+    EXPECT_EQ(UserData().WatchInterval, 0);
+    EXPECT_EQ(UserData().RewardCount, 0);
+}
+
 // Where no offer may come, plain receipts still count, but only up to the offer, which the first receipt elsewhere
 // then brings.
 TEST_F(CardPackTest, ReceiptsOnTheFirstStageCountUpToTheOfferAndNoFurther) {
