@@ -7,6 +7,7 @@
 #include "game/managers/cards/ManagerCards.h"
 #include "game/shop/packs/CardDraw.h"
 #include "game/shop/packs/CardPackSale.h"
+#include "game/shop/packs/PopupCardPackInfo.h"
 #include "game/shop/packs/PopupGacha.h"
 #include "game/tables/Tables.h"
 #include "game/ui/UISystem.h"
@@ -95,6 +96,23 @@ TEST_F(CardPackTest, OnlyAPackThatOpensIsPaidFor) {
     Play("until on-island\n wait 1\n expect cards - $before == 3 - items 50001");
 }
 
+// Given an index that no pack has, the info popup still shows the last pack, but no longer sells it.
+TEST_F(CardPackTest, AnInfoPopupWithoutAPackSellsNothing) {
+    Play(R"(stage 5
+            all-managers
+            grant 1 3 100
+            grant 4 50001 3
+            remember gemsBefore gems
+            tap ShopBtn
+            tap PopupShop/cardTab
+            tap ShopComponentCardPack[1]/infoBtn
+            until PopupCardPackInfo)");
+    Find<PopupCardPackInfo>("PopupCardPackInfo")->Set(404);
+    EXPECT_FALSE(Find<CardPackSale>("PopupCardPackInfo/sale")->OnClickOne());
+    EXPECT_FALSE(Find<CardPackSale>("PopupCardPackInfo/sale")->OnClickTen());
+    Play("wait 1\n expect hidden PopupGacha\n expect items 50001 == 3\n expect gems == $gemsBefore");
+}
+
 TEST_F(CardPackTest, TheRetrysPriceSaysWhetherItCanBePaid) {
     // A silver pack costs 15 gems; each case buys one with its gems and looks at the price of another.
     for (const auto& [gems, affordable] : {std::pair{15, false}, {30, true}}) {
@@ -180,6 +198,22 @@ TEST_F(CardPackTest, TheBigOfferTakesOneAdvertAndPaysEveryDrawAtOnce) {
                         gone PopupGacha)",
                      3 * DefineValue("force_quest_reward_ads_watch_multiple_2")));
     EXPECT_EQ(UserData().RewardCount, 1);
+}
+
+// An offer whose advert was not watched leaves the reward to be taken plainly, and that receipt is not counted again.
+TEST_F(CardPackTest, AReceiptAfterAnUnwatchedOfferIsCountedOnce) {
+    OpenReward();
+    UserData().WatchInterval = DefineValue("force_quest_reward_ads_watch_interval") - 1;
+    const int watchCount = UserData().WatchCount;
+    Play(R"(tap BaseReward_btn
+            tap PopupAddReward/doubleButton
+            include setup/close-advert.play
+            tap PopupGacha/BaseReward_btn
+            gone PopupGacha
+            expect cards == $before + 3)");
+    EXPECT_EQ(UserData().WatchCount, watchCount + 1);
+    EXPECT_EQ(UserData().WatchInterval, 0);
+    EXPECT_EQ(UserData().RewardCount, 0);
 }
 
 // Where no offer may come, plain receipts still count, but only up to the offer, which the first receipt elsewhere

@@ -68,6 +68,11 @@ void CardPackSale::Set(const Kestovan::ShopCardpackData& row) {
     CurMode().ItemData.OnAdd.Subscribe(disposables, follow);
 }
 
+void CardPackSale::Clear() {
+    StopFollowing();
+    pack = nullptr;
+}
+
 int CardPackSale::Tickets() const {
     const Shared<ItemData> ticket = CurMode().FindItem(pack->price_idx);
     return ticket ? ticket->CountProperty.Get() : 0;

@@ -36,6 +36,8 @@ public:
     /// Follows the ticket count from now on.
     void Set(const Kestovan::ShopCardpackData& row);
     void StopFollowing() { disposables.Renew(); }
+    /// Sells nothing until the next `Set`; the prices stay as they were drawn.
+    void Clear();
 
     /// False, with nothing spent, when the gems fall short.
     bool OnClickOne() { return Buy(1); }

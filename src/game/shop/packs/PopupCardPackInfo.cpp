@@ -12,8 +12,11 @@ REGISTER_COMPONENT(PopupCardPackInfo)
 
 void PopupCardPackInfo::Set(int cardPackIdx) {
     const auto row = Kestovan::Tables::GetTable<Kestovan::ShopCardpack>()->GetData(cardPackIdx);
-    if (!row)
+    if (!row) {
+        // The pack that it showed before is not for sale under another's index.
+        sale->Clear();
         return;
+    }
 
     packArt->SetSkin(row->resource_prefeb);
     textFixedMessage->SetText(

@@ -91,6 +91,7 @@ void PopupGacha::Set(const Opening& next) {
     opening = next;
     draws = 0;
     IsOnlyRecive = opening.gachatype == OpenType::Exchange;
+    isExtraReward = false;
     IsNewCard = false;
     SelectCardData.clear();
     ResultCardData.clear();

@@ -122,6 +122,8 @@ private:
     bool isTurning = false;
     /// Only the receive button is offered, and it takes its doubled way.
     bool IsOnlyRecive = false;
+    /// The extra offer's advert was asked for: the receipt has been counted once already.
+    bool isExtraReward = false;
     /// Owns what is under way for the pack on the table.
     Lifetime disposables;
     CellCache<ItemCardInventory> CurrentCardHouse;

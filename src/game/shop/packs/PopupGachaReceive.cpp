@@ -87,7 +87,7 @@ void PopupGacha::ExtraRewardCheck() {
     const GameRoot& root = GameRoot::Instance();
     UserDataSystem& user = UserData();
     const int limit = DefineValue("force_quest_reward_ads_watch_interval");
-    if (!HasVip()) {
+    if (!isExtraReward && !HasVip()) {
         user.WatchCount = Saturate(int64_t{user.WatchCount} + 1);
         user.WatchInterval = Saturate(std::min(int64_t{user.WatchInterval} + 1, int64_t{limit}));
         user.Save(false);
@@ -109,6 +109,7 @@ void PopupGacha::ExtraRewardPopup() {
 }
 
 void PopupGacha::AdRewardExtra() {
+    isExtraReward = true;
     Adverts().ShowRewardAD(KsMaxProp::AdRewardType::Quest, disposables, [this](bool watched) {
         if (!watched)
             return;
@@ -147,6 +148,7 @@ void PopupGacha::AdwillShowup() {
     Track("m_quest_reward_ads_3", {{"stage", TrackedStage()}, {"view", adsView_2}, {"gauge", RewardGauge::Size()}});
     if (opening.gachatype == OpenType::Quest && draws == 1)
         GameRoot::Instance().QuestSystem->InterstitialAdCheck();
+    isExtraReward = false;
 
     if (!std::exchange(IsOnlyRecive, false)) {
         Hide();
