@@ -184,6 +184,8 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
         return;
     TutorialSystem->ClearRegisiter();
     curGameType = type;
+    // Only an event's progress opens offers, and only while its stage is the mode.
+    ShopSystem->ChangeMode();
 
     switch (type) {
     case GameType::Main:

@@ -140,7 +140,6 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     WatchStageRecords();
     ScheduleFlyingAdvert();
     ForgetStageObjects();
-    root.ShopSystem->ChangeMode();
     UserData().Save();
 }
 

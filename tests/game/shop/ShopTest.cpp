@@ -58,6 +58,18 @@ TEST_F(ShopTest, EachKindOfOfferOpensByItsOwnProgress) {
     EXPECT_EQ(Offer(Offers::ByMission)->RemainTimeProperty.Get(), 600);
 }
 
+TEST_F(ShopTest, AnEventsProgressOpensOffersOnlyWhileItsStageIsPlayed) {
+    Play("include setup/event-stage.play");
+    UseOneOfferOfEachKind();
+    UserData().CurEventData->EventData->QuestLevel.Add(1);
+    EXPECT_EQ(Offered(), (std::vector{0}));
+
+    Play("tap PopupPackage/closeBtn\n tap OutGameBtn_two\n until on-island within 20");
+    UseOneOfferOfEachKind();
+    UserData().CurEventData->EventData->QuestLevel.Add(1);
+    EXPECT_EQ(Offered(), (std::vector<int>{}));
+}
+
 TEST_F(ShopTest, AnOfferRestartsWithOtherGoodsUntilItIsSoldOut) {
     Play("island 1");
     UseOneOfferOfEachKind();
