@@ -115,6 +115,20 @@ TEST_F(ShopTest, AnExpiredOffersPopupClosesInsteadOfSellingTheLastOnesGoods) {
     EXPECT_FALSE(Screens().LockScreen->IsActive());
 }
 
+TEST_F(ShopTest, APurchaseAwayFromTheShopLeavesItsNewOffersUnseen) {
+    Play(R"(stage 7
+            tap ShopBtn
+            until PopupShop/PackageName
+            tap PopupShop/closeBtn
+            gone PopupShop
+            offers 9
+            offer 10001
+            tap PopupPackageStarter/PurchaseBtn
+            include setup/confirm-purchase.play
+            tap PopupMessage/closeBtn)");
+    EXPECT_FALSE(MainData().NotifiedPackage.contains(1002));
+}
+
 TEST_F(ShopTest, AdvertsStartTheVipTimerAndAreNotCountedWhileItRuns) {
     Play("island 1");
     const auto watch = [this](int adverts) {
