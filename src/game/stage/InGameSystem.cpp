@@ -140,6 +140,7 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     WatchStageRecords();
     ScheduleFlyingAdvert();
     ForgetStageObjects();
+    root.ShopSystem->ChangeMode();
     UserData().Save();
 }
 
