@@ -184,6 +184,10 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
         return;
     TutorialSystem->ClearRegisiter();
     curGameType = type;
+    // Only an event's progress opens offers, and only while its stage is the mode: a stage sets the shop's watch
+    // once its records are in place, and every other mode drops it.
+    if (type != GameType::Main && type != GameType::Event)
+        ShopSystem->ChangeMode();
 
     switch (type) {
     case GameType::Main:

@@ -58,6 +58,18 @@ TEST_F(ShopTest, EachKindOfOfferOpensByItsOwnProgress) {
     EXPECT_EQ(Offer(Offers::ByMission)->RemainTimeProperty.Get(), 600);
 }
 
+TEST_F(ShopTest, AnEventsProgressOpensOffersOnlyWhileItsStageIsPlayed) {
+    Play("include setup/event-stage.play");
+    UseOneOfferOfEachKind();
+    UserData().CurEventData->EventData->QuestLevel.Add(1);
+    EXPECT_EQ(Offered(), (std::vector{0}));
+
+    Play("tap PopupPackage/closeBtn\n tap OutGameBtn_two\n until on-island within 20");
+    UseOneOfferOfEachKind();
+    UserData().CurEventData->EventData->QuestLevel.Add(1);
+    EXPECT_EQ(Offered(), (std::vector<int>{}));
+}
+
 TEST_F(ShopTest, AnOfferRestartsWithOtherGoodsUntilItIsSoldOut) {
     Play("island 1");
     UseOneOfferOfEachKind();
@@ -101,6 +113,20 @@ TEST_F(ShopTest, AnExpiredOffersPopupClosesInsteadOfSellingTheLastOnesGoods) {
             wait 1
             expect hidden PopupPackage)");
     EXPECT_FALSE(Screens().LockScreen->IsActive());
+}
+
+TEST_F(ShopTest, APurchaseAwayFromTheShopLeavesItsNewOffersUnseen) {
+    Play(R"(stage 7
+            tap ShopBtn
+            until PopupShop/PackageName
+            tap PopupShop/closeBtn
+            gone PopupShop
+            offers 9
+            offer 10001
+            tap PopupPackageStarter/PurchaseBtn
+            include setup/confirm-purchase.play
+            tap PopupMessage/closeBtn)");
+    EXPECT_FALSE(MainData().NotifiedPackage.contains(1002));
 }
 
 TEST_F(ShopTest, AdvertsStartTheVipTimerAndAreNotCountedWhileItRuns) {
