@@ -153,9 +153,16 @@ void MiniGameLumpet::Update() {
     if (!isInit || !tower || tower->State().Get() != MiniGameTower::TowerState::Playing)
         return;
 
-    // A skill in the queue, or a once-only one that has fired, does not charge; its effects still run out.
-    if (HasSkill() && !(skillData->instant_type > 0 && useOnce) && !queueWait)
-        ChargeSkill();
+    if (HasSkill()) {
+        // While its skill waits its turn the unit stands as it is: its effects go in the first frame after the
+        // skill has run.
+        if (queueWait)
+            return;
+        // A once-only skill that has fired charges no more, but the effects on its unit still run out: a stop
+        // that never ended would keep the unit out, its countdown frozen, for the rest of the battle.
+        if (!(skillData->instant_type > 0 && useOnce))
+            ChargeSkill();
+    }
     ExpireEffects();
 }
 

@@ -198,6 +198,35 @@ TEST_F(TowerUnitsTest, EffectsRunOutOnTheClockEvenOnAUnitWhoseOnceOnlySkillHasFi
     EXPECT_FALSE(unit.QueueWait());
 }
 
+TEST_F(TowerUnitsTest, EffectsHoldWhileTheUnitsSkillWaitsInTheQueueAndGoOnceItHasRun) {
+    Quiet();
+    // Two skills ready at once: one plays, and the other waits its 2 s in the queue.
+    for (const int lumpet : {Scissors, Rock}) {
+        TowerSkillData& skill = SkillOf(lumpet);
+        skill.cooltime = 0;
+        skill.instant_type = 1;
+        skill.skill_effect_type = {static_cast<int>(Type::LimitTime)};
+        skill.target_type = {static_cast<int>(TowerSkillTarget::MySelf)};
+        skill.args = {0};
+    }
+    Fight(1);
+    ASSERT_TRUE(session.WaitUntil([] { return Unit(0).UseOnce() && Unit(1).UseOnce(); }, 1));
+    const int waiting = Unit(0).QueueWait() ? 0 : 1;
+    MiniGameLumpet& unit = Unit(waiting);
+    ASSERT_TRUE(unit.QueueWait());
+
+    Lay(waiting, Type::WorkStop, 0, 1);
+    session.Wait(1.3);
+    ASSERT_TRUE(unit.QueueWait());
+    EXPECT_EQ(unit.SkillEffectList().size(), 1u) << "the effect is past its end but holds while the skill waits";
+    EXPECT_TRUE(Shown(unit, "skillIceObj"));
+
+    ASSERT_TRUE(session.WaitUntil([&] { return !unit.QueueWait(); }, 1));
+    session.Wait(0.1);
+    EXPECT_TRUE(unit.SkillEffectList().empty()) << "it goes once the skill has run";
+    EXPECT_FALSE(Shown(unit, "skillIceObj"));
+}
+
 TEST_F(TowerUnitsTest, AWarningComesDownTwoSecondsAfterItWentUpEvenWhenRaisedAgain) {
     Quiet();
     Fight(1);
