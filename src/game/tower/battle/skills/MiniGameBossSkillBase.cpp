@@ -114,10 +114,13 @@ void MiniGameBossSkillBase::OnFail() {
 }
 
 void MiniGameBossSkillBase::ForceOnSuccess() {
-    isChecked = true;
+    // A skill that is already decided, such as a plank showing its face, keeps its outcome: a failure stays one, and a
+    // success is not cheered twice.
+    const bool decided = std::exchange(isChecked, true);
     CloseSkillInfo();
     pending.Renew();
-    OnSuccess();
+    if (!decided)
+        OnSuccess();
     Clear();
     if (boss)
         boss->RemoveSkill(&GetNode());

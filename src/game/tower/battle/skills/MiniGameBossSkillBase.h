@@ -54,7 +54,8 @@ public:
     /// The units that a debuff aimed at the skill's result falls on; none here.
     virtual std::vector<Ref<MiniGameLumpet>> GetResultTarget() { return {}; }
 
-    /// Ends a running skill at once as cleared: its success plays, its debuff never lands, the star is kept.
+    /// Ends a running skill at once as cleared: its success plays, its debuff never lands, the star is kept. One that
+    /// is decided already and only waiting to go keeps its outcome.
     void ForceOnSuccess();
     /// Opens the debuff banner, which lands `debuff` on the units threatened now when it hides.
     void DebuffOn(const Kestovan::TowerSkillData& debuff, bool isAllWarning, bool delay);

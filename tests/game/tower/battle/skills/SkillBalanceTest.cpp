@@ -13,6 +13,7 @@
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
+#include "game/tower/battle/skills/SkillBlink.h"
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
 
@@ -118,6 +119,22 @@ TEST_F(SkillBalanceTest, JustOutsideTheBandAtTheTimeOutItFails) {
     EXPECT_FALSE(Battle()->IsPerfect());
     EXPECT_TRUE(Face(2));
     EXPECT_FALSE(Face(3));
+}
+
+TEST_F(SkillBalanceTest, ANewSkillThatEndsItWhileItShowsItsFaceLeavesTheFailureStanding) {
+    session.Wait(5.5);
+    skill->SetMotion(-row.successAngle - 1, 0, 0);
+    ASSERT_TRUE(session.WaitUntil([this] { return skill->IsChecked(); }, 1));
+    const Ref<Node> debuffLine = Battle()->Boss()->GetNode().Find("feedbackDebuffObj");
+    ASSERT_TRUE(debuffLine->IsActiveSelf()) << "the boss gloats with the debuff's line";
+
+    // The boss's next threshold comes while the plank still shows its face.
+    constexpr int Blink = 101;
+    Battle()->Boss()->InitSkill<SkillBlink>(Blink);
+    session.Step();
+    EXPECT_FALSE(skill);
+    EXPECT_TRUE(debuffLine->IsActiveSelf()) << "no cheer of a countered skill over the failure";
+    EXPECT_FALSE(Battle()->IsPerfect());
 }
 
 } // namespace
