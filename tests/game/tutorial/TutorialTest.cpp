@@ -75,10 +75,26 @@ TEST_F(TutorialTest, ASecondMapWaitsForTheFirstAndTheCallerForBoth) {
     Play("stage 1");
     Start("<TutorialEntityClickAny/>");
     Start(R"(<TutorialEntityGiveItem itemType="1" itemIdx="1" itemCnt="7"/><TutorialEntityClickAny/>)", "9");
+    // The key is the one last asked for, even while its map waits.
+    EXPECT_TRUE(Tutorials().IsActive("9"));
+    EXPECT_FALSE(Tutorials().IsActive("99"));
     Play("expect money == 0\n tap 540 900\n wait 0.1\n expect money == 7");
     EXPECT_EQ(ends, 0);
+    // The first map's end takes the key, and the one that waited runs under none.
+    EXPECT_TRUE(Tutorials().IsActive());
+    EXPECT_FALSE(Tutorials().IsActive("9"));
     Play("tap 540 900\n wait 0.1");
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, ALessonThatTheCallerStartsAsTheLastEndsKeepsItsKey) {
+    Play("stage 1");
+    Assets::AddTemplate("Tutorial_5", "<Tutorial><TutorialEntityClickAny/></Tutorial>");
+    Tutorials().InitTuto("5");
+    Start("<TutorialEntityClickAny/>");
+    Tutorials().OnActiveTutoEnd = [] { Tutorials().StartTutorial("5"); };
+    Play("tap 540 900\n wait 0.1");
+    EXPECT_TRUE(Tutorials().IsActive("5"));
 }
 
 TEST_F(TutorialTest, AWaitForAPopupKeepsOtherCallbacksAndEndsWhenItIsShownAlready) {
