@@ -114,10 +114,8 @@ void GameRoot::Update() {
 }
 
 void GameRoot::UpdateOneSeconds() {
-    // The boost goes first, so that its buff is already in or out when the buffs expire. They are looked at twice:
-    // the clock runs on between the two, and a buff that ends in that instant goes a second sooner.
+    // The boost goes first, so that its buff is already in or out when the buffs expire.
     BoostSystem->UpdateOneSeconds();
-    BuffSystem->UpdateOneSeconds();
     BuffSystem->UpdateOneSeconds();
     TimerSystem->UpdateOneSeconds();
     ExchangeSystem->UpdateOneSeconds();

@@ -9,6 +9,7 @@
 #include "game/core/Config.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Utility.h"
+#include "game/quests/QuestSystem.h"
 #include "game/services/KsMaxProp.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/SharedTables.h"
@@ -84,7 +85,8 @@ float UserDataSystem::GetLumpetPowerAmount() const {
 }
 
 void UserDataSystem::AddInGameCnt() {
-    if (CurMode->StageData->StageIdx < DefineValue("interstitial_appear_stage"))
+    // The same first stage as the quests' adverts.
+    if (CurMode->StageData->StageIdx < GameRoot::Instance().QuestSystem->interstitial_appear_stage)
         return;
     if (++GotoInGameCnt < DefineValue("interstitial_ingame_count"))
         return;

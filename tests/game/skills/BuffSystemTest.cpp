@@ -94,9 +94,9 @@ TEST_F(BuffSystemTest, SeatingAManagerPutsOnItsBuffsAndAnOwnedOneHasItsLevelHear
     EXPECT_TRUE(Buffs().BuffList.empty());
 }
 
-// The clock runs on while the buffs are looked at, so the tick looks twice: a buff whose end passes between the two
-// looks is gone a second sooner. Here the first look moves the clock past the buff's end.
-TEST_F(BuffSystemTest, TheTickLooksAtTheBuffsTwice) {
+// The tick looks at the buffs once. Here the clock runs past the buff's end while it is looked at: the buff stays until
+// the next tick.
+TEST_F(BuffSystemTest, TheTickLooksAtTheBuffsOnce) {
     Kestovan::Tables::Instance()->set.Replace("Buff", "buff_idx,buff_type,target_type,buff_value\n7,4,1,300");
     Buffs().AddBuff(7, 3, 1, Bakery);
     const Shared<BuffSystem::BuffInfo> buff = Buffs().BuffList[0];
@@ -108,7 +108,8 @@ TEST_F(BuffSystemTest, TheTickLooksAtTheBuffsTwice) {
     });
 
     ASSERT_TRUE(session.WaitUntil([&] { return clockRanOn; }, 2));
-    EXPECT_FALSE(Buffs().HasBuff(7, Bakery));
+    EXPECT_TRUE(Buffs().HasBuff(7, Bakery));
+    EXPECT_TRUE(session.WaitUntil([&] { return !Buffs().HasBuff(7, Bakery); }, 2));
 }
 
 } // namespace

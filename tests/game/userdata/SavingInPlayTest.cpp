@@ -3,6 +3,7 @@
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/events/EventSystem.h"
+#include "game/quests/QuestSystem.h"
 #include "game/stage/InGameSystem.h"
 #include "game/tables/Tables.h"
 #include "game/userdata/SaveJson.h"
@@ -73,6 +74,12 @@ TEST_F(SavingInPlay, EveryFewStageEntriesAndPassClaimsBringAnAdvert) {
     Play("stage 2");
     UserData().AddInGameCnt();
     EXPECT_EQ(UserData().GotoInGameCnt, 0);
+    // Entries count from the quest system's first advert stage, which the table only gives it at start.
+    int& firstAdvertStage = GameRoot::Instance().QuestSystem->interstitial_appear_stage;
+    const int tableStage = std::exchange(firstAdvertStage, 2);
+    UserData().AddInGameCnt();
+    EXPECT_EQ(std::exchange(UserData().GotoInGameCnt, 0), 1);
+    firstAdvertStage = tableStage;
 
     Play(fmt::format("stage {}", DefineValue("interstitial_appear_stage")));
     UserData().GotoInGameCnt = 0;
