@@ -185,4 +185,21 @@ TEST_F(EventMonumentTest, TheyStandOnTheIslandOnlyOnceTheEventsAreOpenAndPayNoIs
          "EventMonument02/levelPlate");
 }
 
+/// A built monument swells for 3 s and falls for 7.5 s under one ease over the whole pulse, in and out: 3 s in it is
+/// two thirds of the way up, and only later at its fullest.
+TEST_F(EventMonumentTest, ItsPulseIsEasedAsOneWhole) {
+    Play("island 1");
+    SetEventsOpen(true);
+    Built(Carousel);
+    const Ref<OutGameMonument> monument = GameRoot::Instance().OutGameSystem->FindMonumentObject(Carousel);
+    monument->Refresh(true);
+    const float rest = monument->GetImgHolder()->Scale().x;
+    Play("wait 3");
+    EXPECT_NEAR(monument->GetImgHolder()->Scale().x / rest, 1.033f, 0.003f);
+    Play("wait 0.8");
+    EXPECT_NEAR(monument->GetImgHolder()->Scale().x / rest, 1.05f, 0.001f);
+    Play("wait 6.7");
+    EXPECT_NEAR(monument->GetImgHolder()->Scale().x / rest, 1.0f, 0.001f);
+}
+
 } // namespace

@@ -26,7 +26,7 @@ void OutGameEventMonument::Refresh(bool _isOn) {
     ShowFloatingUI();
     if (isBuilt && id < MonumentModel::ceoHouseID) {
         RefreshLevel();
-        StartPulse();
+        StartPulseEasedWhole();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/hud/HudRight.h"
 #include "game/userdata/records/EventData.h"
 
 #include <algorithm>
@@ -80,6 +81,8 @@ void PopupEventProgress::UnlockPass() {
         for (const Ref<PassItemReward>& row : rows)
             if (row->IsActive())
                 row->Unlock();
+    if (const Ref<HudRight> hud = Screens().GetUI<HudRight>())
+        hud->UnlockPass();
 }
 
 void PopupEventProgress::UpdateEvent(int remainTime) {

@@ -14,6 +14,8 @@
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(OutGameMonument)
 
 void OutGameMonument::OnCreate() {
@@ -66,6 +68,26 @@ void OutGameMonument::StartPulse() {
     Tween::Start(seq)
         .Append(Tweens::Scale(imgHolder, beforeScale * bigScale, bigTweenTime, bigEase))
         .Append(Tweens::Scale(imgHolder, beforeScale, smallTweenTime, smallEase))
+        .Loops(Tween::Endless);
+}
+
+void OutGameMonument::StartPulseEasedWhole() {
+    seq.Renew();
+    imgHolder->SetScale(beforeScale);
+    const float whole = bigTweenTime + smallTweenTime;
+    const float swell = whole > 0 ? bigTweenTime / whole : 0;
+    const Vec2 rest = beforeScale;
+    const Vec2 big = beforeScale * bigScale;
+    const Ref<Node> holder = imgHolder;
+    Tween::Start(seq)
+        .Append(Tweens::Value(0, 1, whole,
+                              {this,
+                               [=](float t) {
+                                   holder->SetScale(t < swell || swell >= 1
+                                                        ? Lerp(rest, big, std::min(t / swell, 1.0f))
+                                                        : Lerp(big, rest, (t - swell) / (1 - swell)));
+                               }},
+                              smallEase))
         .Loops(Tween::Endless);
 }
 

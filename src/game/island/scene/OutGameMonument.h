@@ -52,6 +52,9 @@ protected:
     /// From the foot to half the picture's height.
     Vec2 PictureMiddle() const;
     void StartPulse();
+    /// The event monuments' pulse: the same two halves, each even in itself, with `smallEase` over the whole swell
+    /// and fall.
+    void StartPulseEasedWhole();
 
     Ref<Node> imgHolder;
     Ref<SpriteRenderer> spriteRenderer;
