@@ -20,12 +20,56 @@ enum PackageType { TimedOffer = 1, StandingOffer = 2 };
 
 constexpr int GemPacks = 6;
 constexpr int OpenedByTower = 6;
+constexpr int EventManager = 1;
 constexpr std::pair<int, std::string_view> VipProducts[] = {{ShopSystem::ShopVipTableIdx, ShopSystem::VipProduct},
                                                             {ShopSystem::ShopPassTableIdx, ShopSystem::PassProduct}};
 
 void CheckProductId(ContentCheck& check, Place place, std::string_view id) {
     // The save file joins bought products with ";".
     check.Expect(place, !id.empty() && id.find(';') == std::string_view::npos, "a product has an id, without \";\"");
+}
+
+/// What an event's bundle may grant: the event's own goods, spent while it runs, and goods kept in the main game or the
+/// tower, which its settlement leaves alone. The cities' coins, bolts, rice, cards and items would land in the event's
+/// records, to be cleared or changed at a loss when it ends.
+bool OutlastsTheEvent(const ManagerBasic& managers, int type, int idx) {
+    using Config::CurrencyID;
+    using Config::RewardType;
+    switch (type) {
+    case RewardType::Currency:
+        switch (idx) {
+        case CurrencyID::Cash:
+        case CurrencyID::KorvatCoin:
+        case CurrencyID::TowerCoin:
+        case CurrencyID::EventMoney:
+        case CurrencyID::EventMaterial:
+        case CurrencyID::EventKorvatRice:
+        case CurrencyID::GachaCoin:
+        case CurrencyID::EventMileage: return true;
+        default: return false;
+        }
+    case RewardType::Manager: {
+        const auto manager = managers.GetData(idx);
+        return manager && manager->show_type == EventManager;
+    }
+    case RewardType::Monument:
+    case RewardType::MiniGameTicket:
+    case RewardType::MiniGameGacha: return true;
+    default: return false;
+    }
+}
+
+void CheckEventPackage(ContentCheck& check, const ShopPackageData& package) {
+    for (const int idx : package.reward_group) {
+        const auto group = check.Get<PackageGroup>().GetData(idx);
+        if (!group)
+            continue;
+        for (size_t i = 0; i < group->reward_type.size() && i < group->reward_idx.size(); ++i)
+            check.Expect(*group,
+                         OutlastsTheEvent(check.Get<ManagerBasic>(), group->reward_type[i], group->reward_idx[i]),
+                         fmt::format("package {} is sold on an event's stage, which keeps nothing of reward {}",
+                                     package.idx, i + 1));
+    }
 }
 
 void CheckPackage(ContentCheck& check, const ShopPackageData& package) {
@@ -43,6 +87,8 @@ void CheckPackage(ContentCheck& check, const ShopPackageData& package) {
         check.Refers<PackageGroup>(package, group);
     if (package.type == StandingOffer && package.stage < EventStageBase)
         check.Expect(package, package.stage == 1, "the main game's standing offers exist only in the first tier");
+    if (package.stage >= EventStageBase)
+        CheckEventPackage(check, package);
 }
 
 } // namespace
