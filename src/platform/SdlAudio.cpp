@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -35,8 +36,11 @@ constexpr const char* SoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/us
 // Linux's sound library writes its complaints straight to the terminal, a line for each step of a search that
 // failed. Where the game finds that library, it keeps them instead: when the device does not open, the first says
 // why in the game's warning and the rest are the same failure's steps; afterwards they go to the log as information.
+// With no device, SDL looks for one again every few seconds for as long as the game runs, and each search fails in
+// the same forty lines, so a line is kept only the first time it is said.
 std::mutex libraryLinesMutex;
 std::vector<std::string> libraryLines;
+std::set<std::string, std::less<>> heardLibraryLines;
 
 void KeepLibraryLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
                      ...) {
@@ -46,12 +50,20 @@ void KeepLibraryLine(const char* /*file*/, int /*line*/, const char* /*function*
     std::vsnprintf(text.data(), text.size(), format, arguments);
     va_end(arguments);
     const std::lock_guard lock(libraryLinesMutex);
-    libraryLines.emplace_back(text.data());
+    if (heardLibraryLines.emplace(text.data()).second)
+        libraryLines.emplace_back(text.data());
 }
 
 std::vector<std::string> TakeLibraryLines() {
     const std::lock_guard lock(libraryLinesMutex);
     return std::exchange(libraryLines, {});
+}
+
+/// Drops what was said so far and lets every line be said again, so that what comes next tells the whole story.
+void ForgetLibraryLines() {
+    const std::lock_guard lock(libraryLinesMutex);
+    libraryLines.clear();
+    heardLibraryLines.clear();
 }
 
 /// SDL loads the library when it opens a device, and then shares this one, which stays loaded.
@@ -127,7 +139,7 @@ public:
         }
         mix = *found;
         // The search for devices on the way here tries every name it knows, which the library keeps to itself too.
-        TakeLibraryLines();
+        ForgetLibraryLines();
         open = mix.openAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) == 0;
         if (!open) {
             const std::vector<std::string> lines = TakeLibraryLines();

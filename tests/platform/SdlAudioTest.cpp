@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -108,6 +109,31 @@ TEST_F(SdlAudioTest, WhatIsMissingIsOneWarning) {
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"),
                                           AllOf(HasSubstr("without sound"), HasSubstr("libno-such-mixer")),
                                           HasSubstr("without sound")));
+}
+
+TEST_F(SdlAudioTest, WhatTheSoundLibrarySaysIsLoggedOnce) {
+    // With no device, SDL searches again every five seconds, and each search fails in the same lines.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::vector<std::string> notes;
+    std::vector<std::string> errors;
+    const Log::Sink sink([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error)
+            errors.emplace_back(message);
+        else if (level == Log::Level::Info && message.starts_with("sound library: "))
+            notes.emplace_back(message);
+    });
+    SdlAudio audio;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(11);
+    while (std::chrono::steady_clock::now() < end) {
+        audio.PlayEffect(sounds / "btn.wav");
+        audio.Finish();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::vector<std::string> distinct = notes;
+    std::ranges::sort(distinct);
+    distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+    EXPECT_EQ(notes.size(), distinct.size());
+    EXPECT_THAT(errors, ElementsAre());
 }
 
 } // namespace
