@@ -157,11 +157,23 @@ DRIVE_VALUE("turn TARGET", "how far it is turned on the screen: whole degrees an
                 const int degrees = RoundToInt(std::atan2(across.y, across.x) * DegreesPerRadian);
                 return degrees == -180 ? 180 : degrees;
             });
-DRIVE_VALUE("overlap TARGET TARGET",
-            "the square pixels of the screen on which both draw (a picture, lines of text, or else the rectangle)",
-            [](const Target& one, const Target& other) {
-                const Rect common = DrawnRect(*one.Get()).Intersection(DrawnRect(*other.Get()));
-                return common.IsEmpty() ? 0 : RoundToInt(common.Size().x * common.Size().y);
+DRIVE_VALUE("overlap TARGET [TARGET]",
+            "the square pixels of the screen on which both draw (a picture, lines of text, or else the rectangle); "
+            "of one, those on which any two of its shown matches draw, all pairs together",
+            [](const Target& one, const std::optional<Target>& other) {
+                const auto shared = [](const Node& a, const Node& b) {
+                    const Rect common = DrawnRect(a).Intersection(DrawnRect(b));
+                    return common.IsEmpty() ? 0 : RoundToInt(common.Size().x * common.Size().y);
+                };
+                if (other)
+                    return shared(*one.Get(), *other->Get());
+                std::vector<Ref<Node>> shown = one.FindAll();
+                std::erase_if(shown, [](const Ref<Node>& node) { return !IsVisible(*node); });
+                int total = 0;
+                for (size_t i = 0; i < shown.size(); ++i)
+                    for (size_t j = i + 1; j < shown.size(); ++j)
+                        total += shared(*shown[i], *shown[j]);
+                return total;
             });
 
 } // namespace Drive

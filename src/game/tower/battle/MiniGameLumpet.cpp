@@ -113,6 +113,7 @@ void MiniGameLumpet::Init(int pickIdx, Direction direction, int bossIdx) {
             floatingAsked = false;
             floatingUi = floating;
             floatingUi->Init(Ref<Node>(&GetNode()), pickLumpetIdx, dir);
+            floatingUi->PlaceMessage(messageAt);
             floatingUi->SetActive(true);
         });
     }

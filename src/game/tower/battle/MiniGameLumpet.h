@@ -126,8 +126,12 @@ private:
     bool useOnce = false;
     bool queueWait = false;
 
+    /// Where the unit's words stand on its floating UI, from its feet: over the head of a unit whose head is clear,
+    /// and, below zero, hanging under the feet of one whose head stands against the boss.
+    Vec2 messageAt{0, 350};
+
     /// The loads and waits of one battle, which `Clear` ends.
     Lifetime battle;
     TEMPLATE_FIELDS(CharacterRoot, valueAdditiveBuffObj, valueDecreaseBuffObj, skillIceObj, skillLockObj, skillJailObj,
-                    skillOutCount, skillStunObj, warningObj)
+                    skillOutCount, skillStunObj, warningObj, messageAt)
 };

@@ -306,6 +306,11 @@ void MiniGameTower::ShowDamage(const BigInt& damage) {
     damageTextPool.Get({this, [this, damage](const Ref<TowerDamage>& number) {
                             const Vec2 at = boss->Position();
                             number->SetPosition(at);
+                            // With every spot taken, the oldest number makes room for the newest.
+                            if (number->SpotCount() > 0 &&
+                                static_cast<int>(activeTextList.size()) >= number->SpotCount())
+                                activeTextList.front()->Finish();
+                            number->TakeSpot(activeTextList);
                             activeTextList.push_back(number);
                             number->Init(damage, {number->WhileActive(), [this, number] {
                                                       std::erase(activeTextList, number);

@@ -1,8 +1,9 @@
 #include "game/tower/battle/TowerDamage.h"
 
 #include "engine/base/BigInt.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Component.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(TowerDamage)
 REGISTER_COMPONENT(ClickEffectTower)
@@ -15,19 +16,25 @@ void TowerDamage::OnEnable() {
 
 void TowerDamage::Init(const BigInt& damage, Callback<> _endAction) {
     text->SetText(damage.ToString());
-    if (spread) {
-        // One number to the left, the next to the right: quick taps never set two side by side on one spot, where
-        // their digits would run together into a figure that was never dealt.
-        static bool left = false;
-        left = !left;
-        const float side = left ? -1.0f : 1.0f;
-        spread->SetAnchoredPosition(
-            {side * Flair().Between(spreadGap, spreadRange.x), Flair().Between(-spreadRange.y, 0)});
-    }
     endAction = std::move(_endAction);
     disposable.Renew();
     anim->OnStateUpdate.Subscribe(disposable, [this](const std::string& state, float normalizedTime) {
         if (state == StateName && normalizedTime >= 1)
             endAction.RunOnce();
     });
+}
+
+void TowerDamage::TakeSpot(const std::vector<Ref<TowerDamage>>& live) {
+    if (spot.empty() || !spread)
+        return;
+    const int count = SpotCount();
+    const auto held = [&live](int index) {
+        return std::ranges::any_of(live,
+                                   [index](const Ref<TowerDamage>& number) { return number->spotIndex == index; });
+    };
+    int index = live.empty() ? 0 : (live.back()->spotIndex + 1) % count;
+    for (int tried = 0; tried < count && held(index); ++tried)
+        index = (index + 1) % count;
+    spotIndex = index;
+    spread->SetAnchoredPosition(spot[index]->AnchoredPosition());
 }

@@ -12,6 +12,8 @@
 #include "engine/scene/Node.h"
 #include "game/ui/Effect.h"
 
+#include <vector>
+
 /// The number that rises from the boss after a hit. The battle lends it out of a pool and takes it back at its end.
 class TowerDamage : public Component {
 public:
@@ -20,6 +22,15 @@ public:
     /// Shows `damage` in full and calls `_endAction` once its rise has played.
     void Init(const BigInt& damage, Callback<> _endAction);
 
+    /// How many numbers can stand around the boss at once, each on a spot of its own.
+    int SpotCount() const { return static_cast<int>(spot.size()); }
+    /// Moves the number to the spot after the newest of `live`, passing over the spots that they hold, so that
+    /// quick taps fill the spots in turn and never set one number on another. `live` holds fewer numbers than there
+    /// are spots, oldest first.
+    void TakeSpot(const std::vector<Ref<TowerDamage>>& live);
+    /// Ends the number at once, as if its rise had played, to give up its spot to a newer one.
+    void Finish() { endAction.RunOnce(); }
+
     const Ref<Text>& TextLabel() const { return text; }
 
 private:
@@ -27,15 +38,14 @@ private:
 
     Ref<Text> text;
     Ref<Animator> anim;
-    /// Holds the text. Each use moves it to the other side of the hit from the number before, between `spreadGap` and
-    /// `spreadRange.x` away and up to `spreadRange.y` lower, so that the numbers of quick taps fan out instead of
-    /// piling up on one spot.
+    /// Holds the text, and stands on the number's spot.
     OptionalRef<Node> spread;
-    float spreadGap = 0;
-    Vec2 spreadRange;
+    /// Where the numbers may stand, in the order in which quick taps fill them.
+    std::vector<Ref<Node>> spot;
+    int spotIndex = -1;
     Lifetime disposable;
     Callback<> endAction;
-    TEMPLATE_FIELDS(text, anim, spread, spreadGap, spreadRange)
+    TEMPLATE_FIELDS(text, anim, spread, spot)
 };
 
 /// The burst at a tap on the battle.

@@ -5,6 +5,8 @@
 #include "game/tables/Tables.h"
 #include "game/tower/battle/MiniGameSkillBtn.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(TowerSlotFloating)
 
 using namespace Kestovan;
@@ -26,6 +28,17 @@ void TowerSlotFloating::InitIcon(int lumpetIdx) {
         skillBtn->SetActive(row->tower_skill > 0);
     }
     textStr->SetActive(false);
+}
+
+void TowerSlotFloating::PlaceMessage(Vec2 at) {
+    textObj->SetAnchoredPosition(at);
+    const bool hangs = at.y < 0;
+    bubble->SetPivot({0.5f, hangs ? 1.0f : 0.0f});
+    tail->SetActive(!hangs);
+    tailUp->SetActive(hangs);
+    // The tail on top points back at the unit, as far over as the bubble's rounded corner allows.
+    const float lean = std::clamp(-at.x, -tailLean, tailLean);
+    tailUp->SetAnchoredPosition({lean, tailUp->AnchoredPosition().y});
 }
 
 void TowerSlotFloating::ShowMessage(const std::string& str) {

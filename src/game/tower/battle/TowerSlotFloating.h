@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
@@ -21,6 +22,9 @@ public:
     void Init(const Ref<Node>& parent, int lumpetIdx, MiniGameLumpet::Direction dir);
     void InitIcon(int lumpetIdx);
     void ShowMessage(const std::string& str);
+    /// Stands the unit's words at `at` from its feet. Above them the bubble rises from its tail under it; below them
+    /// it hangs from its tail on top, which leans toward the unit.
+    void PlaceMessage(Vec2 at);
     void SkillOn();
     /// A boss's debuff on this unit was broken.
     void ShowSuccess();
@@ -34,6 +38,11 @@ private:
     using InGameFloatingUI::Init;
 
     Ref<Node> textObj;
+    Ref<Node> bubble;
+    Ref<Node> tail;
+    Ref<Node> tailUp;
+    /// How far from the bubble's middle its tail on top may stand.
+    float tailLean = 0;
     Ref<Text> textStr;
     Ref<Animator> textAni;
     Ref<Node> successObj;
@@ -44,5 +53,6 @@ private:
     Ref<Animator> skillOnAni;
     /// Where the button stands over a unit that faces right.
     std::optional<float> skillBtnX;
-    TEMPLATE_FIELDS(textObj, textStr, textAni, successObj, successAni, outObj, outAni, skillBtn, skillOnAni)
+    TEMPLATE_FIELDS(textObj, bubble, tail, tailUp, tailLean, textStr, textAni, successObj, successAni, outObj, outAni,
+                    skillBtn, skillOnAni)
 };
