@@ -81,6 +81,14 @@ public:
     Ref<T> GetUI() const {
         return Cached(TypeName<T>()).template As<T>();
     }
+    /// Shown, or loading to be shown.
+    template <class T>
+    bool IsUp() const {
+        if (!cachedUIs.Contains(TypeName<T>()))
+            return false;
+        const Ref<UIBase> screen = Cached(TypeName<T>());
+        return !screen || screen->IsShown();
+    }
     /// When it is not loaded, `onLoadWait` runs at its next show, unless another wait has replaced this one.
     template <class T>
     Ref<T> GetUI(Owner owner, Callback<Ref<UIBase>> onLoadWait) {

@@ -18,6 +18,7 @@
 #include "game/tables/StageTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/screens/PopupMessage.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(OutGameBuildingAnimation)
@@ -54,6 +55,8 @@ Routine OutGameBuildingAnimation::coDestroy() {
     co_await Wait::NextFrame();
     co_await Wait::Seconds(BuildSeconds);
     InitMonument();
+    // A Lumpet slot that the new monument opens is told of first, and the comment waits for that message to close.
+    co_await Wait::Until([] { return !Screens().IsUp<PopupMessage>(); });
     CommentOnMonument();
     PlaySound("effect_facility_appear_popup");
     GetNode().Destroy();
