@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/LibraryFunction.h"
+#include "platform/SdlSubsystems.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -131,6 +132,8 @@ std::optional<MixerCalls> LoadMixer(const std::string& name, std::string& proble
 class SdlAudio::Mixer {
 public:
     Mixer(const std::string& library, const fs::path& soundFont) {
+        if (!HasDevice())
+            return;
         std::string missing;
         const std::optional<MixerCalls> found = LoadMixer(library, missing);
         if (!found) {
@@ -224,6 +227,26 @@ private:
         Uint64 freeAt = 0;
     };
 
+    /// The mixer brings its codecs and a synthesiser, several megabytes that a machine with nothing to play them on
+    /// need not load, so the device is opened once by itself first, as the mixer will open it.
+    bool HasDevice() {
+        // The search for devices on the way here tries every name it knows, which the library keeps to itself too.
+        TakeLibraryLines();
+        SDL_AudioSpec wanted{};
+        wanted.freq = SampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = Stereo;
+        wanted.samples = BufferFrames;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0) {
+            const std::vector<std::string> lines = TakeLibraryLines();
+            Complain("The game runs without sound", lines.empty() ? "" : " (" + lines.front() + ")");
+            return false;
+        }
+        SDL_CloseAudioDevice(device);
+        return true;
+    }
+
     void Complain(const std::string& what, const std::string& why = "") {
         problems.push_back(what + ": " + SDL_GetError() + why);
     }
@@ -248,14 +271,16 @@ fs::path SdlAudio::FindSoundFont() {
 
 SdlAudio::SdlAudio(fs::path soundFont, std::string mixerLibrary) {
     KeepSoundLibraryLines();
-    // SDL's subsystems share their bookkeeping, so this one starts on the same thread as the others.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("The game runs without sound: {}", SDL_GetError());
-        return;
-    }
     busy = true;
     worker = std::thread([this, soundFont = std::move(soundFont), mixerLibrary = std::move(mixerLibrary)] {
-        Serve(mixerLibrary, soundFont);
+        // Starting SDL's sound looks for a sound server and for devices, a good part of the game's start that the
+        // main thread need not wait for.
+        if (SdlSubsystems::Start(SDL_INIT_AUDIO)) {
+            Serve(mixerLibrary, soundFont);
+            SdlSubsystems::Stop(SDL_INIT_AUDIO);
+        } else {
+            Unstarted();
+        }
         // SDL frees what it keeps for a thread only when the thread is one of its own.
         SDL_TLSCleanup();
     });
@@ -271,7 +296,6 @@ SdlAudio::~SdlAudio() {
     changed.notify_all();
     worker.join();
     ReportProblems();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::PlayEffect(const fs::path& file) {
@@ -316,12 +340,12 @@ void SdlAudio::Finish() {
 }
 
 void SdlAudio::Ask(Request request) {
-    if (!worker.joinable())
-        return;
     {
         const std::lock_guard lock(mutex);
-        requests.push_back(std::move(request));
-        busy = true;
+        if (!unstarted) {
+            requests.push_back(std::move(request));
+            busy = true;
+        }
     }
     changed.notify_all();
     ReportProblems();
@@ -345,6 +369,15 @@ void SdlAudio::Serve(const std::string& mixerLibrary, const fs::path& soundFont)
         if (mixer.IsOpen())
             request(mixer);
     }
+}
+
+void SdlAudio::Unstarted() {
+    const std::lock_guard lock(mutex);
+    problems.push_back(std::string("The game runs without sound: ") + SDL_GetError());
+    unstarted = true;
+    requests.clear();
+    busy = false;
+    changed.notify_all();
 }
 
 void SdlAudio::ReportProblems() {

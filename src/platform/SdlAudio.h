@@ -11,8 +11,9 @@
 #include <thread>
 #include <vector>
 
-/// Sound through SDL's mixer. Loading the mixer, opening the device and starting the synthesiser for a tune take
-/// several frames' time, so requests are carried out in order on a thread of their own, which loads the mixer too.
+/// Sound through SDL's mixer. Starting SDL's sound, loading the mixer, opening the device and starting the synthesiser
+/// for a tune take several frames' time, so requests are carried out in order on a thread of their own, which starts
+/// and loads all that too.
 /// Without a device it is silent, and without a sound font it plays only effects; either is one warning, and what the
 /// sound library said about it is in that warning or logged as information.
 class SdlAudio : public AudioDevice {
@@ -44,6 +45,8 @@ private:
     void Serve(const std::string& mixerLibrary, const std::filesystem::path& soundFont);
     /// The log belongs to the main thread, so the worker's problems wait for its next call.
     void ReportProblems();
+    /// On the worker, when SDL's sound did not start: nothing is asked of it any more.
+    void Unstarted();
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -53,5 +56,6 @@ private:
     std::vector<std::string> libraryNotes;
     bool busy = false;
     bool closing = false;
+    bool unstarted = false;
     std::thread worker;
 };

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -274,66 +275,36 @@ private:
     }
 };
 
-/// A texture that the display may still be drawing from when it is written to. A renderer that draws later than it
-/// is asked, as a software one does with its queue of frames, would otherwise make the write wait for all the frames
-/// queued before it. Such a write goes to a fresh texture instead, with a copy of all that was written before.
-/// It lives on the drawing thread.
+/// A texture on the drawing thread. Writes go straight into it: a renderer that draws later than it is asked, as a
+/// software one does, makes a write wait for the frames that still draw from the texture, but the display never lets
+/// more than the frame before the latest wait to be drawn (`FramePacing`), and the next present would wait for that
+/// one all the same. Sparing the wait by writing to a fresh texture would take a copy of all that the texture holds,
+/// as much memory again as every page of the atlas, and a whole upload at each write.
 class SdlTexture {
 public:
     SdlTexture(int textureWidth, int textureHeight) : width(textureWidth), height(textureHeight) {}
 
     /// Comes first, once the renderer is made.
-    void Make(SDL_Renderer* target, bool takesPremultiplied) {
-        renderer = target;
+    void Make(SDL_Renderer* renderer, bool takesPremultiplied) {
         premultiplied = takesPremultiplied;
-        Make();
+        texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height);
     }
     SDL_Texture* Handle() const { return texture.get(); }
-    void MarkDrawn() const { drawn = true; }
 
     void Write(int x, int y, const Bitmap& bitmap) {
         std::vector<Pixel> straight;
         if (!premultiplied)
             std::ranges::transform(bitmap.pixels, std::back_inserter(straight), Straight);
         const std::vector<Pixel>& pixels = premultiplied ? bitmap.pixels : straight;
-        const bool whole = x == 0 && y == 0 && bitmap.width == width && bitmap.height == height;
-
-        // A picture that fills the texture is written once, and is not worth a copy.
-        if (whole && copy.pixels.empty())
-            copied = false;
-        if (copied) {
-            if (copy.pixels.empty())
-                copy = Bitmap(width, height);
-            for (int row = 0; row < bitmap.height; ++row)
-                std::copy_n(&pixels[static_cast<size_t>(row) * bitmap.width], bitmap.width, &copy.At(x, y + row));
-        }
-
-        if (drawn && (whole || copied)) {
-            Make();
-            drawn = false;
-            if (!whole)
-                return Upload({0, 0, width, height}, copy.pixels.data());
-        }
-        Upload({x, y, bitmap.width, bitmap.height}, pixels.data());
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(Handle(), &area, pixels.data(), area.w * PixelBytes);
     }
 
 private:
-    void Make() { texture = CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height); }
-
-    void Upload(const SDL_Rect& area, const Pixel* pixels) {
-        SDL_UpdateTexture(Handle(), &area, pixels, area.w * PixelBytes);
-    }
-
-    SDL_Renderer* renderer = nullptr;
     int width;
     int height;
     bool premultiplied = true;
     TextureHandle texture{nullptr, SDL_DestroyTexture};
-    /// Whether a frame drew from the texture since it was made.
-    mutable bool drawn = false;
-    /// Whether `copy` holds all that was written; made at the first write that fills only a part.
-    bool copied = true;
-    Bitmap copy;
 };
 
 /// What the game holds of a texture: its writes wait their turn on the drawing thread, and it goes there too.
@@ -346,8 +317,8 @@ public:
         commands.Post([texture = drawn] { delete texture; });
     }
 
-    void Write(int x, int y, const Bitmap& bitmap) override {
-        commands.Post([texture = drawn, x, y, bitmap] { texture->Write(x, y, bitmap); });
+    void Write(int x, int y, Bitmap bitmap) override {
+        commands.Post([texture = drawn, x, y, bitmap = std::move(bitmap)] { texture->Write(x, y, bitmap); });
     }
 
     const SdlTexture* Drawn() const { return drawn; }
@@ -485,8 +456,6 @@ private:
 
             const SdlTexture* const source = queued.textures[index];
             SDL_Texture* const texture = source ? source->Handle() : nullptr;
-            if (source)
-                source->MarkDrawn();
             const SDL_BlendMode mode = batch.blended ? blend : SDL_BLENDMODE_NONE;
             if (texture) {
                 SDL_SetTextureBlendMode(texture, mode);

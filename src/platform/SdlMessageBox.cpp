@@ -2,6 +2,7 @@
 
 #include "engine/machine/Fonts.h"
 #include "platform/SdlFonts.h"
+#include "platform/SdlSubsystems.h"
 #include "platform/SdlWindow.h"
 
 #include <SDL.h>
@@ -40,7 +41,7 @@ struct SdlMessageBox::Parts {
 };
 
 std::unique_ptr<SdlMessageBox> SdlMessageBox::Open(const std::string& title, const std::string& message) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!SdlSubsystems::Start(SDL_INIT_VIDEO))
         return nullptr;
     std::unique_ptr<SdlMessageBox> box(new SdlMessageBox);
     box->parts = std::make_unique<Parts>();
@@ -98,7 +99,7 @@ SdlMessageBox::~SdlMessageBox() {
         TTF_CloseFont(parts->font);
     if (parts->fontsStarted)
         TTF_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlSubsystems::Stop(SDL_INIT_VIDEO);
 }
 
 void SdlMessageBox::Run() {

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/draw/Graphic.h"
 #include "platform/SdlMessageBox.h"
+#include "platform/SdlSubsystems.h"
 #include "platform/StartFailure.h"
 
 #include <SDL.h>
@@ -65,7 +66,7 @@ void LeaveCoresToTheGame() {
 }
 
 [[noreturn]] void GiveUp(const std::string& message) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlSubsystems::Stop(SDL_INIT_VIDEO);
     throw StartFailure(message);
 }
 
@@ -81,7 +82,7 @@ SdlWindow::SdlWindow(Kind kind, int width, int height) {
     LeaveCoresToTheGame();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!SdlSubsystems::Start(SDL_INIT_VIDEO))
         throw StartFailure(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
     if (onDesktop && FellBackToNothing())
         GiveUp("There is no display to open a window on. Start the game from a desktop session.");
@@ -118,5 +119,5 @@ void SdlWindow::TellIfUnseen(const std::string& message) {
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlSubsystems::Stop(SDL_INIT_VIDEO);
 }

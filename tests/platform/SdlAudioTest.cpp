@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -104,11 +105,15 @@ TEST_F(SdlAudioTest, WhatIsMissingIsOneWarning) {
     };
     playTwice(SdlAudio(fs::path()));
     playTwice(SdlAudio(SdlAudio::FindSoundFont(), "libno-such-mixer.so.0"));
+    // A device that does not open leaves the mixer unloaded, so its absence goes unsaid.
+    setenv("SDL_DISKAUDIOFILE", "/no-such-folder/recording", 1);
+    playTwice(SdlAudio(SdlAudio::FindSoundFont(), "libno-such-mixer.so.0"));
     setenv("SDL_AUDIODRIVER", "none", 1);
     playTwice(SdlAudio());
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"),
-                                          AllOf(HasSubstr("without sound"), HasSubstr("libno-such-mixer")),
-                                          HasSubstr("without sound")));
+    EXPECT_THAT(log.warnings,
+                ElementsAre(HasSubstr("without music"), HasSubstr("absent.wav"),
+                            AllOf(HasSubstr("without sound"), HasSubstr("libno-such-mixer")),
+                            AllOf(HasSubstr("without sound"), Not(HasSubstr("mixer"))), HasSubstr("without sound")));
 }
 
 TEST_F(SdlAudioTest, WhatTheSoundLibrarySaysIsLoggedOnce) {

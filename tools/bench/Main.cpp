@@ -28,8 +28,8 @@ constexpr Budget Budgets[] = {
     {"Step/tower", RealTime, 0.01},
     {"Frame/event", "Frame/event_bare", 1.3},
     {"Save/game", "Save/bare", 1.5},
-    {"Launch/game", "Launch/bare", 3},
-    {"Launch/game:peak_MiB", "Launch/bare:peak_MiB", 3},
+    {"Launch/game", "Launch/bare", 2},
+    {"Launch/game:peak_MiB", "Launch/bare:peak_MiB", 1.5},
 };
 
 class BudgetReporter : public benchmark::ConsoleReporter {

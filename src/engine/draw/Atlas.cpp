@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -59,9 +60,9 @@ Patch& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offset) {
         return entry.patch;
 
     // The border keeps filtering from reaching into the neighbours.
-    const Bitmap padded = Filters::Extruded(bitmap);
+    Bitmap padded = Filters::Extruded(bitmap);
     const auto [page, place] = Reserve(padded.width, padded.height);
-    page->texture->Write(place.x, place.y, padded);
+    page->texture->Write(place.x, place.y, std::move(padded));
     page->lastDrawn = frame;
 
     const Vec2 texel{1.0f / page->width, 1.0f / page->height};
@@ -93,7 +94,7 @@ std::pair<Atlas::Page*, PixelRect> Atlas::Reserve(int width, int height) {
     const PixelRect white = *page.Reserve(WhiteSide, WhiteSide);
     Bitmap whiteBitmap(WhiteSide, WhiteSide);
     std::ranges::fill(whiteBitmap.pixels, Pixel{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
-    page.texture->Write(white.x, white.y, whiteBitmap);
+    page.texture->Write(white.x, white.y, std::move(whiteBitmap));
     page.white = (Vec2(white.x, white.y) + Vec2(WhiteSide, WhiteSide) * 0.5f) / static_cast<float>(side);
     return {&page, *page.Reserve(width, height)};
 }

@@ -16,7 +16,8 @@ class Texture {
 public:
     virtual ~Texture() = default;
 
-    virtual void Write(int x, int y, const Bitmap& bitmap) = 0;
+    /// Takes the bitmap, which a display that draws later keeps until then.
+    virtual void Write(int x, int y, Bitmap bitmap) = 0;
 };
 
 struct Vertex {
