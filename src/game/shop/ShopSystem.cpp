@@ -30,8 +30,8 @@
 #include "game/tables/ShopExtentions.h"
 #include "game/tables/ShopTables.h"
 #include "game/tables/Tables.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
 #include "game/ui/hud/HUDLeft.h"
@@ -184,7 +184,7 @@ void ShopSystem::AssignPackageByTower() {
     const auto packages = Kestovan::Tables::GetTable<Kestovan::ShopPackage>();
     for (const ShopPackageData* row : packages->Where(&ShopPackageData::open_type, Offers::ByTowerDefeat))
         Offers::Start(*MainData().ShopData, *row);
-    if (const auto tower = GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>())
+    if (const auto tower = TowerBattle())
         tower->SetAssignPackage();
 }
 

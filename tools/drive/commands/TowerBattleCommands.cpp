@@ -1,21 +1,17 @@
 // The tower's battle: entering one without the lobby, and what a script reads of it.
 
+#include "drive/commands/TowerBattleCommands.h"
+
 #include "drive/Command.h"
 #include "drive/Failure.h"
 #include "drive/Session.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Node.h"
-#include "game/core/GameRoot.h"
-#include "game/core/GameType.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/TowerBattle.h"
-#include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/LumpetData.h"
 #include "game/userdata/records/UserDataMode.h"
@@ -26,16 +22,16 @@
 
 namespace Drive {
 
-namespace {
-
-constexpr double LoadSeconds = 10;
-
 Ref<MiniGameTower> Battle() {
     const Ref<MiniGameTower> tower = TowerBattle();
     if (!tower)
         Fail("no tower battle is on");
     return tower;
 }
+
+namespace {
+
+constexpr double LoadSeconds = 10;
 
 /// The first four Lumpets that the player owns, in the order they came.
 std::vector<int> FirstTeam() {
@@ -61,19 +57,7 @@ void EnterBattle(Session& session, int idx, const std::vector<int>& lumpets) {
         if (!MainData().FindLumpet(lumpet))
             Fail("Lumpet {} is not the player's", lumpet);
     const std::vector<int> team = lumpets.empty() ? FirstTeam() : lumpets;
-    const Kestovan::TowerStageData row = *stage;
-    GameRoot& root = GameRoot::Instance();
-    if (root.CurGameType() == GameType::MiniGame) {
-        Battle()->Init(row, team);
-    } else {
-        Assets::LoadScene("MiniGame", &root, [row, team](const Ref<Node>&) {
-            Screens().UnLoadUIAll();
-            Screens().ScreenAction(false, Kestovan::UIBase::HUDType::All);
-            GameRoot::Instance().ChangeGameType(GameType::MiniGame, false, [row, team] {
-                GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>()->Init(row, team);
-            });
-        });
-    }
+    StartTowerBattle(*stage, team);
     const auto standing = [idx] {
         const Ref<MiniGameTower> tower = TowerBattle();
         return tower && tower->StageData().idx == idx && tower->State().Get() != MiniGameTower::TowerState::Idle;

@@ -4,14 +4,15 @@
 #include "drive/Failure.h"
 #include "drive/Session.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
 #include "game/island/OutGameSystem.h"
 #include "game/island/scene/OutGameIsland.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/economy/TowerUtility.h"
 #include "game/tower/lobby/PopupTowerStageSelect.h"
 #include "game/tower/lobby/TowerLobby.h"
@@ -105,9 +106,7 @@ DRIVE_VALUE("tower-floor-reward FLOOR", "the floor's reward has been claimed", [
     return std::ranges::find(claimed, floor) != claimed.end();
 });
 DRIVE_VALUE("tower-battle-stage", "the idx of the stage whose battle stands, or 0 while none does", [] {
-    const GameRoot& root = GameRoot::Instance();
-    const auto tower =
-        root.CurGameType() == GameType::MiniGame ? root.MiniGameSystem->GetMiniGame<MiniGameTower>() : nullptr;
+    const Ref<MiniGameTower> tower = TowerBattle();
     return tower && tower->State().Get() != MiniGameTower::TowerState::Idle ? tower->StageData().idx : 0;
 });
 DRIVE_VALUE("tower-floor-cleared FLOOR", "every stage of the floor has been won", [](int floor) {

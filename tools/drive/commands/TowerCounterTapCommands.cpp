@@ -4,6 +4,7 @@
 #include "drive/Failure.h"
 #include "drive/Finger.h"
 #include "drive/Session.h"
+#include "drive/commands/TowerBattleCommands.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Graphic.h"
@@ -11,27 +12,13 @@
 #include "engine/scene/Node.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
-#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 #include "game/tower/battle/skills/SkillBalance.h"
 
-#include <vector>
-
 namespace Drive {
 
 namespace {
-
-template <class T>
-Ref<T> Running() {
-    const Ref<MiniGameTower> tower = TowerBattle();
-    if (!tower)
-        Fail("no tower battle is on");
-    for (const Ref<MiniGameBossSkillBase>& skill : tower->Boss()->RunningSkills())
-        if (const Ref<T> found = skill.As<T>())
-            return found;
-    return {};
-}
 
 /// The first of the running skill's counter-tap objects (stars, cars, bombs, ice blocks, cages) that still stands.
 Ref<MiniGameSkillClicker> Standing() {

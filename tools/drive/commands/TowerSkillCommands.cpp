@@ -3,36 +3,19 @@
 #include "drive/Command.h"
 #include "drive/Failure.h"
 #include "drive/Session.h"
+#include "drive/commands/TowerBattleCommands.h"
 #include "engine/base/Ref.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupTowerDebuffCut.h"
-#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/ui/UISystem.h"
 
-#include <vector>
-
 namespace Drive {
 
-namespace {
-
-Ref<MiniGameTower> Battle() {
-    const Ref<MiniGameTower> tower = TowerBattle();
-    if (!tower)
-        Fail("no tower battle is on");
-    return tower;
-}
-
-/// The skill that runs, or nothing.
-Ref<MiniGameBossSkillBase> Running() {
-    const std::vector<Ref<MiniGameBossSkillBase>> running = Battle()->Boss()->RunningSkills();
-    return running.empty() ? Ref<MiniGameBossSkillBase>() : running.front();
-}
-
-} // namespace
+namespace {} // namespace
 
 DRIVE_COMMAND("tower-skill IDX", "has the boss announce the skill of that TowerMonsterSkill row, as at a threshold",
               [](Session& session, int idx) {

@@ -2,13 +2,13 @@
 
 #include "drive/Command.h"
 #include "drive/Failure.h"
+#include "drive/commands/TowerBattleCommands.h"
 #include "engine/base/BigInt.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/tower/battle/MiniGameBoss.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/MiniGameTower.h"
-#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillEffect.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
@@ -17,19 +17,10 @@
 #include "game/tower/battle/skills/SkillSkull.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace Drive {
 
 namespace {
-
-Ref<MiniGameBossSkillBase> Running() {
-    const Ref<MiniGameTower> tower = TowerBattle();
-    if (!tower)
-        Fail("no tower battle is on");
-    const std::vector<Ref<MiniGameBossSkillBase>> running = tower->Boss()->RunningSkills();
-    return running.empty() ? Ref<MiniGameBossSkillBase>() : running.front();
-}
 
 /// The taps that take `hp` off at `damage` a tap.
 BigInt TapsFor(const BigInt& hp, const BigInt& damage) {
@@ -40,7 +31,7 @@ BigInt TapsFor(const BigInt& hp, const BigInt& damage) {
 
 /// What the next object to break still asks: all the skulls go together, the rest one after another.
 BigInt TapsLeft(const Ref<MiniGameBossSkillBase>& skill) {
-    const BigInt damage = TowerBattle()->GetDamage();
+    const BigInt damage = Battle()->GetDamage();
     if (const Ref<SkillSkull> skull = skill.As<SkillSkull>()) {
         BigInt most;
         for (const BigInt& hp : skull->HpList())
@@ -57,10 +48,7 @@ BigInt TapsLeft(const Ref<MiniGameBossSkillBase>& skill) {
 }
 
 Ref<MiniGameLumpet> Unit(int slot) {
-    const Ref<MiniGameTower> tower = TowerBattle();
-    if (!tower)
-        Fail("no tower battle is on");
-    const auto& units = tower->GetTowerLumpetList();
+    const auto& units = Battle()->GetTowerLumpetList();
     if (slot < 0 || slot >= static_cast<int>(units.size()) || !units[slot])
         Fail("the battle has no unit in slot {}", slot);
     return units[slot];
@@ -110,11 +98,8 @@ DRIVE_VALUE("tower-unit-debuffed SLOT IDX", "that unit carries an effect of that
                 return std::ranges::count(Unit(slot)->SkillEffectList(), idx, &TowerSkillEffect::skillIdx) > 0;
             });
 DRIVE_VALUE("tower-debuffed IDX", "how many of the battle's units carry an effect of that TowerSkill row", [](int idx) {
-    const Ref<MiniGameTower> tower = TowerBattle();
-    if (!tower)
-        Fail("no tower battle is on");
     int struck = 0;
-    for (const Ref<MiniGameLumpet>& unit : tower->GetTowerLumpetList())
+    for (const Ref<MiniGameLumpet>& unit : Battle()->GetTowerLumpetList())
         if (unit && std::ranges::count(unit->SkillEffectList(), idx, &TowerSkillEffect::skillIdx) > 0)
             ++struck;
     return struck;

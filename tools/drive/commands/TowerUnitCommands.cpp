@@ -3,6 +3,7 @@
 #include "drive/Command.h"
 #include "drive/Failure.h"
 #include "drive/Session.h"
+#include "drive/commands/TowerBattleCommands.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
 #include "game/core/TimeSystem.h"
@@ -14,8 +15,8 @@
 #include "game/tower/battle/MiniGameRps.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupTowerHelpRps.h"
-#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/TowerSkillEffect.h"
 #include "game/ui/UISystem.h"
 
 #include <vector>
@@ -23,13 +24,6 @@
 namespace Drive {
 
 namespace {
-
-Ref<MiniGameTower> Battle() {
-    const Ref<MiniGameTower> tower = TowerBattle();
-    if (!tower)
-        Fail("no tower battle is on");
-    return tower;
-}
 
 Ref<MiniGameLumpet> Unit(int slot) {
     const auto& units = Battle()->GetTowerLumpetList();

@@ -5,6 +5,8 @@
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
@@ -17,6 +19,7 @@
 #include "game/events/popups/PopupEventEnter.h"
 #include "game/events/popups/PopupRewardEvent.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/widgets/ItemReward.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/EventData.h"
 
@@ -80,6 +83,18 @@ void FlyFromCentre(const Claim& claim) {
 void ListForLater(const Claim& claim) {
     if (GameRoot::Instance().CurGameType() == GameType::Event)
         GameRoot::Instance().EventSystem->RewardDatas.push_back({claim.type, claim.idx, claim.value});
+}
+
+/// Pays the claim into the main game, counts its level as claimed on its track and saves.
+void Credit(const Claim& claim) {
+    UserData().SetReward(claim.type, claim.idx, claim.value, true);
+    FlyFromCentre(claim);
+    if (claim.premium)
+        EventPass::Record().ReceivePremiumEventReward();
+    else
+        EventPass::Record().ReceiveEventReward();
+    ListForLater(claim);
+    UserData().Save(true);
 }
 
 } // namespace
@@ -164,15 +179,11 @@ void PassItemReward::OnClickNormalReward() {
         return;
     const Ref<PassItemReward> self = this;
     ShowClaim(self, claim, [self, claim] {
-        UserData().SetReward(claim.type, claim.idx, claim.value, true);
-        FlyFromCentre(claim);
-        EventPass::Record().ReceiveEventReward();
+        Credit(claim);
         self->normalReward->Checked(true);
         self->normalRewardBtn->SetActive(false);
         self->normalCompleteParticle->SetActive(true);
         self->normalRewardPossibleObj->SetActive(true);
-        ListForLater(claim);
-        UserData().Save(true);
         UserData().AddEventPassCnt();
     });
 }
@@ -195,11 +206,7 @@ void PassItemReward::OnClickGoldReward() {
         return;
     const Ref<PassItemReward> self = this;
     ShowClaim(self, claim, [self, claim] {
-        UserData().SetReward(claim.type, claim.idx, claim.value, true);
-        FlyFromCentre(claim);
-        EventPass::Record().ReceivePremiumEventReward();
-        UserData().Save(true);
-        ListForLater(claim);
+        Credit(claim);
         self->passReward->Checked(true);
         self->goldCompleteParticle->SetActive(true);
         self->goldRewardBtn->SetInteractable(false);

@@ -2,21 +2,23 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/BigInt.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/HudTowerGameTop.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerSkillCut.h"
+#include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 #include "game/tower/battle/skills/SkillBalance.h"
 #include "game/tower/battle/skills/SkillBlink.h"
 #include "game/tower/battle/skills/SkillDrop.h"
@@ -37,10 +39,6 @@ namespace {
 constexpr float ShakeSeconds = 0.5f;
 constexpr float ShakeStrength = 0.4f;
 constexpr float FeedbackSeconds = 1;
-
-Ref<MiniGameTower> Tower() {
-    return GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>();
-}
 
 } // namespace
 
@@ -102,7 +100,7 @@ void MiniGameBoss::SetPicture(const std::string& resource) const {
 }
 
 void MiniGameBoss::Hit(const BigInt& damage) {
-    const Ref<MiniGameTower> tower = Tower();
+    const Ref<MiniGameTower> tower = TowerBattle();
     if (tower && tower->State().Get() == MiniGameTower::TowerState::End)
         return;
 
@@ -161,7 +159,7 @@ void MiniGameBoss::OnSkill(int idx) {
 }
 
 void MiniGameBoss::StartSkill(int idx, int type) {
-    const Ref<MiniGameTower> tower = Tower();
+    const Ref<MiniGameTower> tower = TowerBattle();
     if (!tower || tower->State().Get() != MiniGameTower::TowerState::Playing)
         return;
     switch (static_cast<TowerBossSkillType>(type)) {

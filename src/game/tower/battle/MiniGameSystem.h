@@ -1,9 +1,9 @@
 #pragma once
 
 // The tower's battle is a mode of its own inside the "MiniGame" scene: one object made from the template "Tower". The
-// root owns one `MiniGameSystem`, which loads that template and hands the live mode to every piece of the battle (its
-// bars, units, boss skills and result popups), through `GetMiniGame<MiniGameTower>()` while the game type is
-// `MiniGame`.
+// root owns one `MiniGameSystem`, which loads that template and keeps the live mode; every piece of the battle (its
+// bars, units, boss skills and result popups) reaches it through `TowerBattle()`, which asks here while the game type
+// is `MiniGame`.
 
 #include "engine/base/Callback.h"
 #include "engine/base/Lifetime.h"

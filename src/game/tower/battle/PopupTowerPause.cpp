@@ -1,27 +1,19 @@
 #include "game/tower/battle/PopupTowerPause.h"
 
 #include "engine/scene/Component.h"
-#include "game/core/GameRoot.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
+#include "game/ui/UIBase.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/TowerData.h"
 
 #include <algorithm>
 
 REGISTER_COMPONENT(PopupTowerPause)
-
-namespace {
-
-Ref<MiniGameTower> Tower() {
-    return GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>();
-}
-
-} // namespace
 
 void PopupTowerPause::OnCreate() {
     UIBase::OnCreate();
@@ -49,13 +41,13 @@ void PopupTowerPause::Init(const Kestovan::TowerStageData& _data) {
 }
 
 void PopupTowerPause::OnClickGiveUp() {
-    if (const auto tower = Tower())
+    if (const auto tower = TowerBattle())
         tower->EndGame(false, true);
     Hide();
 }
 
 void PopupTowerPause::OnClickResume() {
-    if (const auto tower = Tower())
+    if (const auto tower = TowerBattle())
         tower->Resume();
     SoundPlayer::Instance()->ResumeBgm();
     Hide();

@@ -14,8 +14,8 @@
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/economy/PopupTowerTicket.h"
 #include "game/tower/economy/TowerUtility.h"
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
@@ -36,10 +36,6 @@ namespace {
 
 constexpr int TipCount = 9;
 constexpr float RewardStagger = 0.2f;
-
-Ref<MiniGameTower> Battle() {
-    return GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>();
-}
 
 /// What the battle paid: the first-clear lists on a first clear, the repeat lists after it.
 struct BattleRewards {
@@ -90,7 +86,7 @@ void PopupTowerComplete::Init(bool _isWin) {
         cell->SetActive(false);
 
     if (isWin) {
-        const MiniGameTower& battle = *Battle();
+        const MiniGameTower& battle = *TowerBattle();
         const Kestovan::TowerStageData& row = battle.StageData();
         const BattleRewards rewards = RewardsOf(battle);
         for (size_t i = 0; i < rewards.value.size(); ++i) {
@@ -132,7 +128,7 @@ void PopupTowerComplete::GoStageSelect() {
         ProjectUtility::CheckShowTowerInterstitial();
     Hide();
     Screens().ClosePopupAll();
-    const Ref<MiniGameTower> battle = Battle();
+    const Ref<MiniGameTower> battle = TowerBattle();
     const int floor = battle->StageData().stage;
     Screens().OpenUI<PopupTowerStageSelect>(this, [floor, battle](const Ref<PopupTowerStageSelect>& popup) {
         popup->Init(floor);
@@ -147,7 +143,7 @@ void PopupTowerComplete::GoNextStage() {
     ProjectUtility::CheckShowTowerInterstitial();
     Hide();
     Screens().ClosePopupAll();
-    const Ref<MiniGameTower> battle = Battle();
+    const Ref<MiniGameTower> battle = TowerBattle();
     const Kestovan::TowerStageData& row = battle->StageData();
     if (const auto next = Kestovan::Tables::GetTable<Kestovan::TowerStage>()->GetData(row.stage, row.stage_order + 1)) {
         Screens().OpenUI<PopupTowerLumpetSelect>(this, [next, battle](const Ref<PopupTowerLumpetSelect>& popup) {
@@ -166,7 +162,7 @@ void PopupTowerComplete::GoNextStage() {
 }
 
 void PopupTowerComplete::Replay() {
-    const Ref<MiniGameTower> battle = Battle();
+    const Ref<MiniGameTower> battle = TowerBattle();
     if (TeamHasLeft(*battle)) {
         Hide();
         Screens().ClosePopupAll();
@@ -197,7 +193,7 @@ void PopupTowerComplete::OpenLumpetInv() {
 }
 
 void PopupTowerComplete::OpenLumpetTab(int tab) {
-    const Ref<MiniGameTower> battle = Battle();
+    const Ref<MiniGameTower> battle = TowerBattle();
     Screens().OpenUI<PopupLumpetInventory>(this, [tab, battle](const Ref<PopupLumpetInventory>& popup) {
         popup->Init();
         popup->ForceTab(static_cast<PopupLumpetInventory::LumpetTab>(tab));
@@ -206,7 +202,7 @@ void PopupTowerComplete::OpenLumpetTab(int tab) {
 }
 
 void PopupTowerComplete::ShowReward() const {
-    const BattleRewards rewards = RewardsOf(*Battle());
+    const BattleRewards rewards = RewardsOf(*TowerBattle());
     const int n = Count(rewards.value);
     const int spacing = static_cast<int>(ScreenSize.x) / (n + 1);
     for (int i = 0; i < n; ++i)

@@ -3,12 +3,11 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
 #include "game/core/SoundPlayer.h"
 #include "game/quests/HistoryUnlock.h"
 #include "game/tables/LocalizeExtention.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/lobby/PopupTowerComplete.h"
 #include "game/tower/lobby/PopupTowerRewardRetry.h"
 #include "game/ui/UISystem.h"
@@ -30,7 +29,7 @@ void PopupTowerEndGame::Init(bool _isWin, bool isRetry) {
         img->SetSprite(Config::GetTowerImg("Tower_Txt_Success"));
         outcomeText->SetText(Tr("str_tower_result_success"));
         PlaySound("effect_tower_win");
-        const int stageIdx = GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>()->StageData().idx;
+        const int stageIdx = TowerBattle()->StageData().idx;
         // A story that the clear unlocks is told first, and the result waits for its end.
         ProjectUtility::CheckHistory(HistoryUnLockType::TowerStageClear, stageIdx, 2,
                                      {wait, [this] { StartResultWait(); }});

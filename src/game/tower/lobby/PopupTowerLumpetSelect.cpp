@@ -1,6 +1,5 @@
 #include "game/tower/lobby/PopupTowerLumpetSelect.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -8,7 +7,6 @@
 #include "game/core/Config.h"
 #include "game/core/ConfigAsset.h"
 #include "game/core/GameRoot.h"
-#include "game/core/GameType.h"
 #include "game/core/ProjectUtility.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lumpets/screens/PopupLumpetInventory.h"
@@ -19,9 +17,9 @@
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
 #include "game/tower/battle/PopupTowerHelpRps.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/battle/TowerRps.h"
 #include "game/tower/economy/PopupTowerTicket.h"
 #include "game/tower/economy/TowerUtility.h"
@@ -275,24 +273,9 @@ void PopupTowerLumpetSelect::OnClickEnter() {
 
     // From here until the battle stands a second press would load the battle twice.
     GetNode().interactive = false;
-    // A copy, which the scene's load outlives whatever becomes of the tables meanwhile.
-    const TowerStageData row = *data;
-    if (TowerLobby::InMiniGame()) {
+    if (TowerLobby::InMiniGame())
         Hide();
-        StartBattle(row, chosen);
-        return;
-    }
-    Assets::LoadScene("MiniGame", &GameRoot::Instance(), [row, chosen](const Ref<Node>&) {
-        Screens().UnLoadUIAll();
-        Screens().ScreenAction(false, Kestovan::UIBase::HUDType::All);
-        GameRoot::Instance().ChangeGameType(GameType::MiniGame, false,
-                                            {&GameRoot::Instance(), [row, chosen] { StartBattle(row, chosen); }});
-    });
-}
-
-void PopupTowerLumpetSelect::StartBattle(const TowerStageData& row, const std::vector<int>& chosen) {
-    if (const auto tower = GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>())
-        tower->Init(row, chosen);
+    StartTowerBattle(*data, chosen);
 }
 
 void PopupTowerLumpetSelect::OnClickInstantClear() const {

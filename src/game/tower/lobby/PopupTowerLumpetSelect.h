@@ -76,8 +76,6 @@ private:
     int SeatOf(int lumpetIdx) const;
     /// The list's cell of the Lumpet, or nothing.
     Ref<ItemTowerLumpetSelect> CellOf(int lumpetIdx) const;
-    /// Lets the tower mode, once it stands, start the battle for the team.
-    static void StartBattle(const Kestovan::TowerStageData& row, const std::vector<int>& chosen);
 
     Ref<Button> backBtn;
     Ref<Text> stageName;

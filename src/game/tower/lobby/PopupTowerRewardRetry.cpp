@@ -2,29 +2,20 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "game/core/GameRoot.h"
 #include "game/core/ProjectUtility.h"
 #include "game/services/KsAnalyticsProp.h"
 #include "game/services/KsMaxProp.h"
 #include "game/shop/screens/PopupInsufficient.h"
 #include "game/tables/LocalizeExtention.h"
 #include "game/tables/Tables.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tower/lobby/PopupTowerEndGame.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UISystem.h"
 #include "game/userdata/UserDataSystem.h"
 
 REGISTER_COMPONENT(PopupTowerRewardRetry)
-
-namespace {
-
-Ref<MiniGameTower> Battle() {
-    return GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>();
-}
-
-} // namespace
 
 void PopupTowerRewardRetry::OnCreate() {
     UIBase::OnCreate();
@@ -49,7 +40,7 @@ void PopupTowerRewardRetry::OnClickCashBtn() {
     }
     UserDataSystem& user = UserData();
     user.SetReward(costType, costIdx, -costValue);
-    const Ref<MiniGameTower> battle = Battle();
+    const Ref<MiniGameTower> battle = TowerBattle();
     battle->RewardRetry(true);
     Resume();
     Track("m_use_Mana", {{"stage", battle->StageData().idx},
@@ -64,13 +55,13 @@ void PopupTowerRewardRetry::OnClickAdBtn() {
         // closed is too late: the battle is lost by then.
         if (!watched || !IsShown())
             return;
-        Battle()->RewardRetry(false);
+        TowerBattle()->RewardRetry(false);
         Resume();
     });
 }
 
 void PopupTowerRewardRetry::OnClickClose() {
-    Battle()->TowerEnd(false, false);
+    TowerBattle()->TowerEnd(false, false);
 }
 
 void PopupTowerRewardRetry::OnBackKey() {

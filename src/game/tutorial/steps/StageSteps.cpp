@@ -7,7 +7,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "game/core/GameRoot.h"
 #include "game/skills/Dust.h"
 #include "game/skills/screens/PageFever.h"
 #include "game/stage/InGameStage.h"
@@ -16,8 +15,8 @@
 #include "game/stage/facilities/InGameFacilityEnd.h"
 #include "game/stage/facilities/InGameFacilityStart.h"
 #include "game/stage/walkers/InGameLumpet.h"
-#include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
+#include "game/tower/battle/TowerBattle.h"
 #include "game/tutorial/TutorialEntity.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/tutorial/steps/TutorialEntityConversation.h"
@@ -180,7 +179,7 @@ class TutorialEntityDragDust : public TutorialEntity {
 
 class TutorialEntityTowerGameStart : public TutorialAction {
     void Act() override {
-        if (const auto tower = GameRoot::Instance().MiniGameSystem->GetMiniGame<MiniGameTower>())
+        if (const auto tower = TowerBattle())
             tower->TutorialGameStart();
     }
 };

@@ -89,12 +89,6 @@ void MiniGameSkillClicker::SetTimerText() {
         timerText->SetText(std::to_string(std::max(0, static_cast<int>(std::trunc(timer)))));
 }
 
-int MiniGameSkillClicker::ColorStage(bool halfCheck, bool tenPercentCheck) {
-    if (!tenPercentCheck)
-        return 3;
-    return halfCheck ? 1 : 2;
-}
-
 float MiniGameSkillClicker::HpRatio() const {
     return hp.ToFloat() / maxHp.ToFloat();
 }

@@ -54,8 +54,6 @@ protected:
     static void PassTapOn(Vec2 touchPosition);
     /// The timer's ring shows the share of the time left.
     void ShowTimeLeft() const;
-    /// The stage of the damage shown by the colour effect: 1 from full to half, 2 below half, 3 below a tenth.
-    static int ColorStage(bool halfCheck, bool tenPercentCheck);
     /// The hit points left as a share of the start, in single precision.
     float HpRatio() const;
 

@@ -6,7 +6,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tower/battle/skills/TowerSkillParticles.h"
 #include "game/ui/EffectSystem.h"
@@ -25,15 +24,7 @@ void MiniGameSkillClickerDrop::Update() {
     ShowTimeLeft();
     SetPosition(GetNode().Position() - Vec2{0, dt * dropSpeed});
 
-    const float ratio = HpRatio();
-    if (halfCheck && ratio < 0.5f) {
-        halfCheck = false;
-        dropImg->sprite = Config::GetTowerImg("BossSkillBoom_02");
-    }
-    if (tenPercentCheck && ratio < 0.1f) {
-        tenPercentCheck = false;
-        dropImg->sprite = Config::GetTowerImg("BossSkillBoom_03");
-    }
+    cracks.Follow(HpRatio(), *dropImg, "BossSkillBoom_02", "BossSkillBoom_03");
 }
 
 void MiniGameSkillClickerDrop::SetTimerText() {
@@ -52,8 +43,8 @@ void MiniGameSkillClickerDrop::OnClick(Vec2 touchPosition) {
     PlaySound("effect_tower_bomb_touch");
     const Ref<Node> self = &GetNode();
     PlaySkillParticle<BombParticle>(self->Position(), self);
-    PlaySkillStageParticle<BombColorParticle1, BombColorParticle2, BombColorParticle3>(
-        self->Position(), ColorStage(halfCheck, tenPercentCheck), self);
+    PlaySkillStageParticle<BombColorParticle1, BombColorParticle2, BombColorParticle3>(self->Position(), cracks.Stage(),
+                                                                                       self);
 }
 
 void MiniGameSkillClickerDrop::ClickerDisable() {

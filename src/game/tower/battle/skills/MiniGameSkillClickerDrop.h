@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "game/tower/battle/skills/Cracks.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 
 class MiniGameSkillClickerDrop : public MiniGameSkillClicker {
@@ -16,8 +17,8 @@ public:
     void ClickerDisable() override;
     void SetTimerText() override;
 
-    bool HalfCheck() const { return halfCheck; }
-    bool TenPercentCheck() const { return tenPercentCheck; }
+    bool HalfCheck() const { return cracks.half; }
+    bool TenPercentCheck() const { return cracks.tenth; }
     bool IsFading() const { return fading; }
 
     static constexpr float FadeSeconds = 1.8f;
@@ -28,8 +29,7 @@ private:
     float dropSpeed = 2;
     float dropLine = -2;
     Ref<SpriteRenderer> dropImg;
-    bool halfCheck = true;
-    bool tenPercentCheck = true;
+    Cracks cracks;
     Lifetime seq;
     bool fading = false;
     TEMPLATE_FIELDS(dropSpeed, dropLine, dropImg)

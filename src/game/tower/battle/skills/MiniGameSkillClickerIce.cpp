@@ -6,7 +6,6 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tower/battle/MiniGameLumpet.h"
 #include "game/tower/battle/TowerSkillEffect.h"
@@ -39,15 +38,7 @@ void MiniGameSkillClickerIce::Update() {
     // A block keeps the time it started with: only its cracks follow the taps.
     if (!isInit || !Playing() || IsBroken())
         return;
-    const float ratio = HpRatio();
-    if (halfCheck && ratio < 0.5f) {
-        halfCheck = false;
-        iceImg->sprite = Config::GetTowerImg("BossSkillIce_02");
-    }
-    if (tenPercentCheck && ratio < 0.1f) {
-        tenPercentCheck = false;
-        iceImg->sprite = Config::GetTowerImg("BossSkillIce_03");
-    }
+    cracks.Follow(HpRatio(), *iceImg, "BossSkillIce_02", "BossSkillIce_03");
 }
 
 void MiniGameSkillClickerIce::OnClick(Vec2 touchPosition) {
@@ -55,7 +46,7 @@ void MiniGameSkillClickerIce::OnClick(Vec2 touchPosition) {
         return;
     const Ref<Node> self = &GetNode();
     const Vec2 at = self->Position();
-    const int stage = ColorStage(halfCheck, tenPercentCheck);
+    const int stage = cracks.Stage();
     // Ice breaks one piece a tap, however strong the tap.
     hp -= 1;
     ShowPiecesLeft();

@@ -13,6 +13,7 @@
 #include "engine/draw/Text.h"
 #include "engine/scene/Fields.h"
 #include "game/tower/battle/TowerSkillEffect.h"
+#include "game/tower/battle/skills/Cracks.h"
 #include "game/tower/battle/skills/MiniGameSkillClicker.h"
 
 #include <optional>
@@ -28,8 +29,8 @@ public:
     /// The unit that the block holds and the effect that freezes it.
     void InitEffect(const Ref<MiniGameLumpet>& unit, const TowerSkillEffect& freeze);
 
-    bool HalfCheck() const { return halfCheck; }
-    bool TenPercentCheck() const { return tenPercentCheck; }
+    bool HalfCheck() const { return cracks.half; }
+    bool TenPercentCheck() const { return cracks.tenth; }
     const Ref<MiniGameLumpet>& Target() const { return target; }
 
 private:
@@ -37,8 +38,7 @@ private:
     /// The badge shows the pieces still to break, one a tap.
     void ShowPiecesLeft() const;
 
-    bool halfCheck = true;
-    bool tenPercentCheck = true;
+    Cracks cracks;
     Ref<SpriteRenderer> iceImg;
     OptionalRef<Text> piecesText;
     Ref<MiniGameLumpet> target;

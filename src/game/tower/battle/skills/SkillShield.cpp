@@ -7,7 +7,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "game/core/ConfigAsset.h"
 #include "game/core/SoundPlayer.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameBoss.h"
@@ -67,15 +66,7 @@ void SkillShield::OnClick() {
         .Append(Tweens::Shake(shield, ShakeStrength, ShakeSeconds))
         .OnComplete({this, [this] { GetNode().SetPosition(defaultPos); }});
 
-    const float ratio = hp.ToFloat() / maxHp.ToFloat();
-    if (halfCheck && ratio < 0.5f) {
-        halfCheck = false;
-        shieldImg->sprite = Config::GetTowerImg(CrackedOnce);
-    }
-    if (tenPercentCheck && ratio < 0.1f) {
-        tenPercentCheck = false;
-        shieldImg->sprite = Config::GetTowerImg(CrackedTwice);
-    }
+    cracks.Follow(hp.ToFloat() / maxHp.ToFloat(), *shieldImg, CrackedOnce, CrackedTwice);
 
     if (hp <= BigInt()) {
         clickBlock->SetEnabled(false);
@@ -91,7 +82,7 @@ void SkillShield::PlayParticles() const {
     // Where the shield stands, left behind as it shakes.
     const Vec2 at = GetNode().Position();
     PlaySkillParticle<ShieldParticle>(at);
-    const int stage = tenPercentCheck ? (halfCheck ? 1 : 2) : 3;
+    const int stage = cracks.Stage();
     PlaySkillStageParticle<ShieldColorParticle1, ShieldColorParticle2, ShieldColorParticle3>(at, stage);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/Box.h"
 #include "engine/scene/Fields.h"
 #include "game/tables/TowerTables.h"
+#include "game/tower/battle/skills/Cracks.h"
 #include "game/tower/battle/skills/MiniGameBossSkillBase.h"
 
 class SkillShield : public MiniGameBossSkillBase {
@@ -25,8 +26,8 @@ public:
 
     const BigInt& Hp() const { return hp; }
     const BigInt& MaxHp() const { return maxHp; }
-    bool HalfCheck() const { return halfCheck; }
-    bool TenPercentCheck() const { return tenPercentCheck; }
+    bool HalfCheck() const { return cracks.half; }
+    bool TenPercentCheck() const { return cracks.tenth; }
     const Ref<Box>& ClickBlock() const { return clickBlock; }
     const Ref<SpriteRenderer>& ShieldImg() const { return shieldImg; }
 
@@ -42,8 +43,7 @@ private:
     BigInt maxHp;
     BigInt hp;
     Vec2 defaultPos;
-    bool halfCheck = true;
-    bool tenPercentCheck = true;
+    Cracks cracks;
     /// The fade of a broken shield.
     Lifetime seq;
     Lifetime shakeSeq;
