@@ -6,8 +6,6 @@
 #include "engine/draw/Text.h"
 #include "engine/scene/Node.h"
 #include "game/core/ConfigAsset.h"
-#include "game/core/GameRoot.h"
-#include "game/core/GameType.h"
 #include "game/core/TimeSystem.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
@@ -23,6 +21,7 @@
 #include "game/ui/UISystem.h"
 #include "support/GameTest.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -58,11 +57,7 @@ protected:
     void Fight(int bossType, std::vector<int> team = {Scissors, Rock, Paper, Paper2}) {
         const TowerStageData& stage = Tables::GetTable<TowerStage>()->DataList().front();
         Edit(Tables::GetTable<TowerMonster>()->GetData(stage.monster_idx)).type = bossType;
-        Assets::LoadScene("MiniGame", Owner::Forever(), [stage, team](const Ref<Node>&) {
-            Screens().UnLoadUIAll();
-            GameRoot::Instance().ChangeGameType(GameType::MiniGame, false,
-                                                [stage, team] { TowerBattle()->Init(stage, team); });
-        });
+        StartTowerBattle(stage, team);
         ASSERT_TRUE(
             session.WaitUntil([] { return TowerBattle() && TowerBattle()->State().Get() == State::Playing; }, 10));
     }
@@ -75,6 +70,17 @@ protected:
         Unit(slot).UpdateSkillVisualEffect();
     }
     static bool Shown(MiniGameLumpet& unit, const char* marker) { return unit.GetNode().Find(marker)->IsActiveSelf(); }
+    /// Makes each Lumpet's skill one that is ready at once and adds `seconds` to the battle's clock for `target`.
+    static void ReadyAtOnce(std::initializer_list<int> lumpets, TowerSkillTarget target, int seconds) {
+        for (const int lumpet : lumpets) {
+            TowerSkillData& skill = SkillOf(lumpet);
+            skill.cooltime = 0;
+            skill.instant_type = 1;
+            skill.skill_effect_type = {static_cast<int>(Type::LimitTime)};
+            skill.target_type = {static_cast<int>(target)};
+            skill.args = {seconds};
+        }
+    }
     /// Keeps every skill from charging, so that only what a test lays acts.
     static void Quiet() {
         for (const int lumpet : {Scissors, Rock, Paper, Paper2})
@@ -201,14 +207,7 @@ TEST_F(TowerUnitsTest, EffectsRunOutOnTheClockEvenOnAUnitWhoseOnceOnlySkillHasFi
 TEST_F(TowerUnitsTest, EffectsHoldWhileTheUnitsSkillWaitsInTheQueueAndGoOnceItHasRun) {
     Quiet();
     // Two skills ready at once: one plays, and the other waits its 2 s in the queue.
-    for (const int lumpet : {Scissors, Rock}) {
-        TowerSkillData& skill = SkillOf(lumpet);
-        skill.cooltime = 0;
-        skill.instant_type = 1;
-        skill.skill_effect_type = {static_cast<int>(Type::LimitTime)};
-        skill.target_type = {static_cast<int>(TowerSkillTarget::MySelf)};
-        skill.args = {0};
-    }
+    ReadyAtOnce({Scissors, Rock}, TowerSkillTarget::MySelf, 0);
     Fight(1);
     ASSERT_TRUE(session.WaitUntil([] { return Unit(0).UseOnce() && Unit(1).UseOnce(); }, 1));
     const int waiting = Unit(0).QueueWait() ? 0 : 1;
@@ -283,14 +282,7 @@ TEST_F(TowerUnitsTest, ASkillChargesOnTheBattleClockAndOthersCanPushIt) {
 TEST_F(TowerUnitsTest, InstantEffectsActOnceForEachTargetAndSkillsPlayOneAtATime) {
     Quiet();
     // Each of four adds a second to the battle for the three others.
-    for (const int lumpet : {Scissors, Rock, Paper, Paper2}) {
-        TowerSkillData& skill = SkillOf(lumpet);
-        skill.cooltime = 0;
-        skill.instant_type = 1;
-        skill.skill_effect_type = {static_cast<int>(Type::LimitTime)};
-        skill.target_type = {static_cast<int>(TowerSkillTarget::All)};
-        skill.args = {1};
-    }
+    ReadyAtOnce({Scissors, Rock, Paper, Paper2}, TowerSkillTarget::All, 1);
     Fight(1);
     const float before = TowerBattle()->GameTime().Get();
     session.Wait(0.5);

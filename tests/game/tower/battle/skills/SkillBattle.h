@@ -4,12 +4,8 @@
 // boss skill and its debuff are all that act on them. The skills are made as the boss makes them, from their
 // templates and their table rows.
 
-#include "engine/assets/Assets.h"
-#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
-#include "game/core/GameRoot.h"
-#include "game/core/GameType.h"
 #include "game/tables/LumpetTables.h"
 #include "game/tables/Tables.h"
 #include "game/tables/TowerTables.h"
@@ -38,11 +34,7 @@ protected:
                 const_cast<TowerSkillData&>(*skill).cooltime = 100000;
 
         const TowerStageData& stage = Tables::GetTable<TowerStage>()->DataList().front();
-        Assets::LoadScene("MiniGame", Owner::Forever(), [stage](const Ref<Node>&) {
-            Screens().UnLoadUIAll();
-            GameRoot::Instance().ChangeGameType(GameType::MiniGame, false,
-                                                [stage] { TowerBattle()->Init(stage, {1, 2, 3, 4}); });
-        });
+        StartTowerBattle(stage, {1, 2, 3, 4});
         ASSERT_TRUE(session.WaitUntil([] { return Battle() && Battle()->State().Get() == State::Playing; }, 10));
     }
 
