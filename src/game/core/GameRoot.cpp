@@ -28,6 +28,7 @@
 #include "game/skills/FeverSystem.h"
 #include "game/stage/Absence.h"
 #include "game/stage/AutomationRules.h"
+#include "game/stage/InGameMode.h"
 #include "game/stage/InGameSystem.h"
 #include "game/stage/NavigatorSystem.h"
 #include "game/stage/StageValues.h"
@@ -208,6 +209,18 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, const Callback<>& 
 void GameRoot::InitGameType() {
     curGameType = GameType::None;
     UserData->InitDataState();
+}
+
+void GameRoot::UnloadGameType() {
+    if (const Ref<InGameMode> stage = InGameSystem->CurInGame)
+        stage->UnLoad();
+    switch (curGameType) {
+    case GameType::OutGame: OutGameSystem->Unload(); break;
+    case GameType::MiniGame: MiniGameSystem->Unload(); break;
+    case GameType::Main:
+    case GameType::Event:
+    case GameType::None: break;
+    }
 }
 
 Shared<FacilityData> GameRoot::FacilityData(int Facility_idx) const {

@@ -101,6 +101,9 @@ public:
     void ChangeGameType(GameType type, bool changeData = false, const Callback<>& callBackAction = {});
     /// Forgets the type and the data state, so that the next change loads afresh.
     void InitGameType();
+    /// Leaves the type being played as its own way out does: unloads every screen, and the stage's mode or the
+    /// island's objects with them. The next type is left to the caller.
+    void UnloadGameType();
 
     /// Runs `callback` after `time` seconds of game time, across scene changes. It must capture only values and
     /// `Ref`s; to hand it `this`, pass `{this, [this] { … }}`.

@@ -15,10 +15,17 @@ void SceneSystem::ChangeScene(GameType type, const Callback<>& callback) {
 
     // Whatever interrupts the scene's music, such as a fever, returns to it.
     SoundPlayer::Instance()->PlayBGM(found->second.music, true);
-    Assets::LoadScene(found->second.scene, this, [this, callback](const Ref<Node>& scene) {
+    LoadScene(found->second.scene,
+              {this, [callback] {
+                   callback();
+                   GameRoot::Instance().WaitTimeAndCallback(1, [] { GameRoot::Instance().EffectSystem->Clear(); });
+               }});
+}
+
+void SceneSystem::LoadScene(std::string_view key, const Callback<>& callback) {
+    Assets::LoadScene(key, this, [this, callback](const Ref<Node>& scene) {
         curLoadInstance = scene;
         callback();
-        GameRoot::Instance().WaitTimeAndCallback(1, [] { GameRoot::Instance().EffectSystem->Clear(); });
     });
 }
 

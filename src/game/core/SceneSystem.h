@@ -15,6 +15,9 @@ class SceneSystem : public Mortal {
 public:
     /// A type with no scene of its own (the tower) loads nothing and never calls back.
     void ChangeScene(GameType type, const Callback<>& callback = {});
+    /// Loads a scene in place of the one that stands, with no music of its own, as the tower's battle does; an unload
+    /// then finds it.
+    void LoadScene(std::string_view key, const Callback<>& callback);
     /// Calls back at once when no scene was loaded.
     void UnLoadScene(const Callback<>& callback);
 

@@ -1,6 +1,5 @@
 #include "game/services/CloudRestore.h"
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
@@ -18,8 +17,6 @@
 #include "game/skills/BoostSystem.h"
 #include "game/skills/BuffSystem.h"
 #include "game/skills/FeverSystem.h"
-#include "game/stage/InGameMode.h"
-#include "game/stage/InGameSystem.h"
 #include "game/tower/economy/TimerSystem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/badges/GameNotificationSystem.h"
@@ -61,11 +58,7 @@ Routine StartSystemsAgain() {
 void RestartOnRestoredData() {
     GameRoot& root = GameRoot::Instance();
     root.Loading->Show(true);
-    if (root.CurGameType() == GameType::OutGame) {
-        root.OutGameSystem->Unload();
-    } else if (const Ref<InGameMode> running = root.InGameSystem->CurInGame) {
-        running->UnLoad();
-    }
+    root.UnloadGameType();
     root.InitGameType();
     root.SceneSystem->UnLoadScene([] {
         GameRoot::Instance().WaitTimeAndCallback(SettleSeconds,

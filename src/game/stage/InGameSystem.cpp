@@ -126,9 +126,7 @@ void InGameSystem::ChangeInGameMode(GameType type) {
     if (root.CurGameType() == GameType::Main || root.CurGameType() == GameType::Event)
         CurMode().LastLoginTime = TimeSystem::GetCurTime();
     UserData().Save(true);
-    UnloadStage();
-    if (root.CurGameType() == GameType::OutGame)
-        root.OutGameSystem->Unload();
+    root.UnloadGameType();
 
     UserData().ChangeDataMode(type == GameType::Main ? DataState::Main : DataState::Event);
     if (type == GameType::Event && CurMode().EventData->EventIdx != root.EventSystem->CurStartedEventIdx.Get())

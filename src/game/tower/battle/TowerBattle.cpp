@@ -1,10 +1,9 @@
 #include "game/tower/battle/TowerBattle.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Node.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameType.h"
+#include "game/core/SceneSystem.h"
 #include "game/tables/TowerTables.h"
 #include "game/tower/battle/MiniGameSystem.h"
 #include "game/tower/battle/MiniGameTower.h"
@@ -28,9 +27,10 @@ void StartTowerBattle(const Kestovan::TowerStageData& row, const std::vector<int
         start();
         return;
     }
-    Assets::LoadScene("MiniGame", &root, [start](const Ref<Node>&) {
-        Screens().UnLoadUIAll();
-        Screens().ScreenAction(false, Kestovan::UIBase::HUDType::All);
-        GameRoot::Instance().ChangeGameType(GameType::MiniGame, false, {&GameRoot::Instance(), start});
-    });
+    root.SceneSystem->LoadScene("MiniGame", {&root, [start] {
+                                                 Screens().UnLoadUIAll();
+                                                 Screens().ScreenAction(false, Kestovan::UIBase::HUDType::All);
+                                                 GameRoot::Instance().ChangeGameType(GameType::MiniGame, false,
+                                                                                     {&GameRoot::Instance(), start});
+                                             }});
 }
