@@ -80,10 +80,13 @@ void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver, co
             Step(engine);
             const bool starting = isStarting && isStarting();
             const bool onBeat = clock.Seconds() >= nextFrameAt;
-            if (!shown && (!starting || (onBeat && display.IsReady())))
-                showWindow();
-            if (shown && (!starting || onBeat))
-                Show(engine, !starting);
+            if (!starting || (onBeat && (shown || display.IsReady()))) {
+                // The first frame is recorded while the display may still be making ready: only showing it waits.
+                engine.Draw();
+                if (!shown)
+                    showWindow();
+                display.Present(!starting);
+            }
             if (isOver && isOver())
                 break;
             const double untilBeat = !starting || onBeat ? NextBeat() : 0;
@@ -117,11 +120,6 @@ void DesktopMachine::SetMinimised(bool minimised, Engine& engine) {
 void DesktopMachine::Step(Engine& engine) {
     const double now = clock.Seconds();
     engine.Step(static_cast<float>(std::min(now - std::exchange(lastFrameAt, now), LongestFrameSeconds)));
-}
-
-void DesktopMachine::Show(Engine& engine, bool paced) {
-    engine.Draw();
-    display.Present(paced);
 }
 
 double DesktopMachine::NextBeat() {

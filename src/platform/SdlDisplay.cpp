@@ -494,7 +494,7 @@ public:
 };
 
 SdlDisplay::SdlDisplay(SDL_Window* target, bool vsync)
-    : window(target), drawing(std::make_unique<Drawing>(target, vsync)) {}
+    : window(target), sizeAtStart(PixelSize(target)), drawing(std::make_unique<Drawing>(target, vsync)) {}
 
 SdlDisplay::~SdlDisplay() = default;
 
@@ -509,10 +509,15 @@ bool SdlDisplay::IsReady() const {
     return ready || drawing->commands.HasRun(drawing->made);
 }
 
-PixelRect SdlDisplay::Frame() const {
-    WaitUntilReady();
+std::pair<int, int> SdlDisplay::PixelSize(SDL_Window* window) {
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
+    return {width, height};
+}
+
+PixelRect SdlDisplay::Frame() const {
+    // Making the renderer leaves the window's size as it was, so the first frame can be recorded meanwhile.
+    const auto [width, height] = IsReady() ? (WaitUntilReady(), PixelSize(window)) : sizeAtStart;
     const float scale = std::min(width / ScreenSize.x, height / ScreenSize.y);
     const int frameWidth = std::max(1, RoundToInt(ScreenSize.x * scale));
     const int frameHeight = std::max(1, RoundToInt(ScreenSize.y * scale));
