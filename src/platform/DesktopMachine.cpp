@@ -20,7 +20,7 @@ constexpr double LongestFrameSeconds = 0.25;
 constexpr double WakeEarlySeconds = 0.002;
 /// Signals do not wake a wait for events, so it is cut into pieces.
 constexpr int MinimisedWaitMilliseconds = 200;
-/// Between the steps of a start-up, which may be waiting on the network.
+/// Between the steps of a start-up that is waiting, on the network perhaps; one that has work goes straight on.
 constexpr double StartingStepSeconds = 0.001;
 
 void SetIcon(SDL_Window* window) {
@@ -90,7 +90,8 @@ void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver, co
             if (isOver && isOver())
                 break;
             const double untilBeat = !starting || onBeat ? NextBeat() : 0;
-            const double pause = starting ? StartingStepSeconds : untilBeat - WakeEarlySeconds;
+            const double startingPause = engine.HasWorkForNextFrame() ? 0 : StartingStepSeconds;
+            const double pause = starting ? startingPause : untilBeat - WakeEarlySeconds;
             std::this_thread::sleep_for(std::chrono::duration<double>(pause));
         }
     }
