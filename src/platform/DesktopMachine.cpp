@@ -2,13 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/Machine.h"
 #include "platform/Locations.h"
+#include "platform/PngFile.h"
 #include "platform/SdlWindow.h"
 #include "platform/Settings.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <thread>
 
@@ -25,9 +26,13 @@ constexpr double StartingStepSeconds = 0.001;
 
 void SetIcon(SDL_Window* window) {
     const std::filesystem::path file = Locations::Baked() / "art/Kit/AppIcon.png";
-    SDL_Surface* const icon = IMG_Load(file.c_str());
+    std::optional<Bitmap> picture = ReadPng(file);
+    SDL_Surface* const icon = picture ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                            picture->pixels.data(), picture->width, picture->height, sizeof(Pixel) * 8,
+                                            picture->width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32)
+                                      : nullptr;
     if (!icon)
-        return Log::Warning("the window has no icon: {}", IMG_GetError());
+        return Log::Warning("the window has no icon: {} cannot be read", file.string());
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }

@@ -7,7 +7,6 @@
 #include "platform/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -18,7 +17,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -31,7 +29,6 @@ namespace {
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int PixelBytes = sizeof(Pixel);
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 [[noreturn]] void Fail(const char* problem) {
@@ -537,20 +534,9 @@ Vec2 SdlDisplay::WindowToScreen(float x, float y) const {
 
 std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file) const {
     // Every baked picture is a PNG, which is read straight into the bitmap.
-    if (std::optional<Bitmap> bitmap = ReadPng(file)) {
+    std::optional<Bitmap> bitmap = ReadPng(file);
+    if (bitmap)
         std::ranges::transform(bitmap->pixels, bitmap->pixels.begin(), Premultiplied);
-        return bitmap;
-    }
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    // The baked pictures come in this order already, and converting them would only copy them.
-    if (surface && (surface->format->format != PixelFormat || surface->pitch != surface->w * PixelBytes ||
-                    SDL_MUSTLOCK(surface.get())))
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
-    if (!surface)
-        return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    const std::span pixels(static_cast<const Pixel*>(surface->pixels), bitmap.pixels.size());
-    std::ranges::transform(pixels, bitmap.pixels.begin(), Premultiplied);
     return bitmap;
 }
 
@@ -607,9 +593,5 @@ bool SdlDisplay::SavePng(const std::filesystem::path& file) const {
     PixelRect whole{};
     SDL_GetWindowSizeInPixels(window, &whole.width, &whole.height);
     Drawing& target = *drawing;
-    Bitmap frame = target.commands.Call([&target, whole] { return target.Read(whole); });
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height,
-                                                             PixelBytes * 8, frame.width * PixelBytes, PixelFormat),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return WritePng(file, target.commands.Call([&target, whole] { return target.Read(whole); }));
 }
