@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -41,6 +42,9 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 Pixel Premultiplied(Pixel pixel) {
+    // Most of a picture is opaque, which this leaves as it is.
+    if (pixel.a == UINT8_MAX)
+        return pixel;
     const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
@@ -338,6 +342,11 @@ struct QueuedList {
 class SdlDisplay::Drawing {
 public:
     Drawing(SDL_Window* window, bool vsync) : id(SDL_GetWindowID(window)) {
+        // Each thread that takes from the heap would have a heap of its own, this one's holding the renderer's
+        // megabytes with room of its own to spare. One heap for all of the program's threads holds about a megabyte
+        // less at the first frame, and a thread's small pieces still come from a cache of its own. It is set before
+        // this thread takes anything.
+        mallopt(M_ARENA_MAX, 1);
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         // Making a renderer takes about as long as opening the window, and the game starts meanwhile.
         made = commands.Post([this, window, vsync] {
