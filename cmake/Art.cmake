@@ -4,7 +4,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 # Rewrites each baked picture in a form that decodes about twice as fast (tools/repack/Main.cpp).
 add_executable(repack ${PROJECT_SOURCE_DIR}/tools/repack/Main.cpp)
-target_link_libraries(repack PRIVATE PkgConfig::SDL ZLIB::ZLIB)
+target_link_libraries(repack PRIVATE PkgConfig::SDL_IMAGE PkgConfig::SDL ZLIB::ZLIB)
 
 block()
   set(folder ${PROJECT_SOURCE_DIR}/content/art)

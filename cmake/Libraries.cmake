@@ -1,7 +1,10 @@
 # Third-party libraries. tools/setup installs them all.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# The game reads and writes its pictures with libpng. The tools that take in a drawing program's pictures, and the
+# test that holds our reading against them, read them with SDL's.
+pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 # The sound's thread loads the mixer itself (see SdlAudio.h), so only its headers are used here.
 pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)

@@ -69,6 +69,10 @@ void Engine::Step(float seconds) {
     Layout::Update(*root);
 }
 
+bool Engine::HasWorkForNextFrame() const {
+    return !loads->IsEmpty() || scheduler->HasRoutineDue();
+}
+
 void Engine::Draw() {
     renderer->Draw(*root);
 }

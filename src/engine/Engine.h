@@ -36,6 +36,9 @@ public:
     void Step(float seconds);
     /// Draws the tree as it stands. It changes nothing that the game can see.
     void Draw();
+    /// The next frame goes on with something however soon it runs: a load finishes, or a routine whose wait is over
+    /// resumes. Otherwise the game waits for time to pass or for an answer.
+    bool HasWorkForNextFrame() const;
 
     /// The machine calls this when the application leaves the screen and when it is back. No frame runs between.
     void SetPaused(bool value);

@@ -2,13 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/Machine.h"
 #include "platform/Locations.h"
+#include "platform/PngFile.h"
 #include "platform/SdlWindow.h"
 #include "platform/Settings.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <thread>
 
@@ -20,14 +21,18 @@ constexpr double LongestFrameSeconds = 0.25;
 constexpr double WakeEarlySeconds = 0.002;
 /// Signals do not wake a wait for events, so it is cut into pieces.
 constexpr int MinimisedWaitMilliseconds = 200;
-/// Between the steps of a start-up, which may be waiting on the network.
+/// Between the steps of a start-up that is waiting, on the network perhaps; one that has work goes straight on.
 constexpr double StartingStepSeconds = 0.001;
 
 void SetIcon(SDL_Window* window) {
     const std::filesystem::path file = Locations::Baked() / "art/Kit/AppIcon.png";
-    SDL_Surface* const icon = IMG_Load(file.c_str());
+    std::optional<Bitmap> picture = ReadPng(file);
+    SDL_Surface* const icon = picture ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                            picture->pixels.data(), picture->width, picture->height, sizeof(Pixel) * 8,
+                                            picture->width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32)
+                                      : nullptr;
     if (!icon)
-        return Log::Warning("the window has no icon: {}", IMG_GetError());
+        return Log::Warning("the window has no icon: {} cannot be read", file.string());
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
@@ -80,14 +85,18 @@ void DesktopMachine::Run(Engine& engine, const std::function<bool()>& isOver, co
             Step(engine);
             const bool starting = isStarting && isStarting();
             const bool onBeat = clock.Seconds() >= nextFrameAt;
-            if (!shown && (!starting || (onBeat && display.IsReady())))
-                showWindow();
-            if (shown && (!starting || onBeat))
-                Show(engine, !starting);
+            if (!starting || (onBeat && (shown || display.IsReady()))) {
+                // The first frame is recorded while the display may still be making ready: only showing it waits.
+                engine.Draw();
+                if (!shown)
+                    showWindow();
+                display.Present(!starting);
+            }
             if (isOver && isOver())
                 break;
             const double untilBeat = !starting || onBeat ? NextBeat() : 0;
-            const double pause = starting ? StartingStepSeconds : untilBeat - WakeEarlySeconds;
+            const double startingPause = engine.HasWorkForNextFrame() ? 0 : StartingStepSeconds;
+            const double pause = starting ? startingPause : untilBeat - WakeEarlySeconds;
             std::this_thread::sleep_for(std::chrono::duration<double>(pause));
         }
     }
@@ -117,11 +126,6 @@ void DesktopMachine::SetMinimised(bool minimised, Engine& engine) {
 void DesktopMachine::Step(Engine& engine) {
     const double now = clock.Seconds();
     engine.Step(static_cast<float>(std::min(now - std::exchange(lastFrameAt, now), LongestFrameSeconds)));
-}
-
-void DesktopMachine::Show(Engine& engine, bool paced) {
-    engine.Draw();
-    display.Present(paced);
 }
 
 double DesktopMachine::NextBeat() {

@@ -46,7 +46,6 @@ private:
     void Handle(const SDL_Event& event, Engine& engine);
     void SetMinimised(bool minimised, Engine& engine);
     void Step(Engine& engine);
-    void Show(Engine& engine, bool paced);
     /// Moves the beat on, and returns the seconds until it.
     double NextBeat();
 

@@ -88,3 +88,14 @@ std::optional<Bitmap> ReadPng(const std::filesystem::path& file) {
         return std::nullopt;
     return bitmap;
 }
+
+bool WritePng(const std::filesystem::path& file, const Bitmap& bitmap) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.width);
+    image.height = static_cast<png_uint_32>(bitmap.height);
+    image.format = PNG_FORMAT_RGBA;
+    const bool written = png_image_write_to_file(&image, file.c_str(), 0, bitmap.pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}

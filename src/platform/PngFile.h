@@ -11,3 +11,5 @@
 /// The checksum of the compressed stream as a whole is not worked out: each chunk's own checksum is checked, and those
 /// cover every compressed byte. The rest of the file is checked as usual.
 std::optional<Bitmap> ReadPng(const std::filesystem::path& file);
+/// Writes the pixels, 8-bit RGBA with straight alpha, as a PNG file. False when the file cannot be written.
+[[nodiscard]] bool WritePng(const std::filesystem::path& file, const Bitmap& bitmap);

@@ -7,8 +7,8 @@
 #include "platform/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -18,7 +18,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -31,7 +30,6 @@ namespace {
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int PixelBytes = sizeof(Pixel);
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 [[noreturn]] void Fail(const char* problem) {
@@ -44,6 +42,9 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 Pixel Premultiplied(Pixel pixel) {
+    // Most of a picture is opaque, which this leaves as it is.
+    if (pixel.a == UINT8_MAX)
+        return pixel;
     const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
@@ -341,6 +342,11 @@ struct QueuedList {
 class SdlDisplay::Drawing {
 public:
     Drawing(SDL_Window* window, bool vsync) : id(SDL_GetWindowID(window)) {
+        // Each thread that takes from the heap would have a heap of its own, this one's holding the renderer's
+        // megabytes with room of its own to spare. One heap for all of the program's threads holds about a megabyte
+        // less at the first frame, and a thread's small pieces still come from a cache of its own. It is set before
+        // this thread takes anything.
+        mallopt(M_ARENA_MAX, 1);
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         // Making a renderer takes about as long as opening the window, and the game starts meanwhile.
         made = commands.Post([this, window, vsync] {
@@ -494,7 +500,7 @@ public:
 };
 
 SdlDisplay::SdlDisplay(SDL_Window* target, bool vsync)
-    : window(target), drawing(std::make_unique<Drawing>(target, vsync)) {}
+    : window(target), sizeAtStart(PixelSize(target)), drawing(std::make_unique<Drawing>(target, vsync)) {}
 
 SdlDisplay::~SdlDisplay() = default;
 
@@ -509,10 +515,15 @@ bool SdlDisplay::IsReady() const {
     return ready || drawing->commands.HasRun(drawing->made);
 }
 
-PixelRect SdlDisplay::Frame() const {
-    WaitUntilReady();
+std::pair<int, int> SdlDisplay::PixelSize(SDL_Window* window) {
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
+    return {width, height};
+}
+
+PixelRect SdlDisplay::Frame() const {
+    // Making the renderer leaves the window's size as it was, so the first frame can be recorded meanwhile.
+    const auto [width, height] = IsReady() ? (WaitUntilReady(), PixelSize(window)) : sizeAtStart;
     const float scale = std::min(width / ScreenSize.x, height / ScreenSize.y);
     const int frameWidth = std::max(1, RoundToInt(ScreenSize.x * scale));
     const int frameHeight = std::max(1, RoundToInt(ScreenSize.y * scale));
@@ -532,20 +543,9 @@ Vec2 SdlDisplay::WindowToScreen(float x, float y) const {
 
 std::optional<Bitmap> SdlDisplay::LoadPicture(const std::filesystem::path& file) const {
     // Every baked picture is a PNG, which is read straight into the bitmap.
-    if (std::optional<Bitmap> bitmap = ReadPng(file)) {
+    std::optional<Bitmap> bitmap = ReadPng(file);
+    if (bitmap)
         std::ranges::transform(bitmap->pixels, bitmap->pixels.begin(), Premultiplied);
-        return bitmap;
-    }
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    // The baked pictures come in this order already, and converting them would only copy them.
-    if (surface && (surface->format->format != PixelFormat || surface->pitch != surface->w * PixelBytes ||
-                    SDL_MUSTLOCK(surface.get())))
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
-    if (!surface)
-        return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    const std::span pixels(static_cast<const Pixel*>(surface->pixels), bitmap.pixels.size());
-    std::ranges::transform(pixels, bitmap.pixels.begin(), Premultiplied);
     return bitmap;
 }
 
@@ -602,9 +602,5 @@ bool SdlDisplay::SavePng(const std::filesystem::path& file) const {
     PixelRect whole{};
     SDL_GetWindowSizeInPixels(window, &whole.width, &whole.height);
     Drawing& target = *drawing;
-    Bitmap frame = target.commands.Call([&target, whole] { return target.Read(whole); });
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height,
-                                                             PixelBytes * 8, frame.width * PixelBytes, PixelFormat),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return WritePng(file, target.commands.Call([&target, whole] { return target.Read(whole); }));
 }

@@ -5,6 +5,7 @@
 #include "engine/machine/Display.h"
 
 #include <memory>
+#include <utility>
 
 struct SDL_Window;
 
@@ -18,7 +19,9 @@ struct SDL_Window;
 /// the drawing thread is thrown, as `std::runtime_error`, by the first of these waits that follows it.
 ///
 /// The renderer is made on the drawing thread while the game goes on. Until then the window belongs to that thread,
-/// as SDL may make it anew to draw into it: whoever else uses the window, or reads its events, waits first.
+/// as SDL may make it anew to draw into it: whoever else uses the window, or reads its events, waits first. Frames
+/// and textures need not wait: they are made for the size that the window was opened at, and drawn once the renderer
+/// is there.
 class SdlDisplay : public Display {
 public:
     explicit SdlDisplay(SDL_Window* target, bool vsync = false);
@@ -52,7 +55,11 @@ public:
 private:
     class Drawing;
 
+    static std::pair<int, int> PixelSize(SDL_Window* window);
+
     SDL_Window* window;
+    /// In pixels, as the window was made; the frame's until the renderer is made.
+    std::pair<int, int> sizeAtStart;
     std::unique_ptr<Drawing> drawing;
     mutable bool ready = false;
 };

@@ -1,17 +1,21 @@
 #include "platform/SdlFonts.h"
 #include "engine/machine/Bitmap.h"
 #include "engine/machine/Fonts.h"
+#include "platform/FileDescriptor.h"
 
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,8 +43,104 @@ constexpr float HangulAndHanziWidening = 0.024f;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+/// A font file as the font library reads it, which seeks before each few bytes that it takes, to and fro between a
+/// glyph and the pieces that it calls: the blocks of the file read last are kept, so that neither a seek nor a read
+/// within them calls the system. Read through SDL's own files, the thousands of seeks and reads of a launch took some
+/// milliseconds.
+class FontFileReader {
+public:
+    /// None when the file cannot be read; SDL then has the reason.
+    static SDL_RWops* Open(const char* path) {
+        auto reader = std::make_unique<FontFileReader>(path);
+        struct stat status{};
+        if (!reader->file || fstat(reader->file.Number(), &status) != 0) {
+            SDL_SetError("%s cannot be read", path);
+            return nullptr;
+        }
+        reader->size = status.st_size;
+        SDL_RWops* const operations = SDL_AllocRW();
+        if (!operations)
+            return nullptr;
+        operations->size = [](SDL_RWops* self) { return Of(self).size; };
+        operations->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return Of(self).Seek(offset, whence); };
+        operations->read = [](SDL_RWops* self, void* into, size_t size, size_t count) {
+            return size == 0 ? 0 : Of(self).Read(static_cast<char*>(into), size * count) / size;
+        };
+        operations->write = [](SDL_RWops* /*self*/, const void* /*from*/, size_t /*size*/, size_t /*count*/) {
+            SDL_SetError("a font file is only read");
+            return size_t{0};
+        };
+        operations->close = [](SDL_RWops* self) {
+            delete &Of(self);
+            SDL_FreeRW(self);
+            return 0;
+        };
+        operations->hidden.unknown.data1 = reader.release();
+        return operations;
+    }
+
+    explicit FontFileReader(const char* path) : file(path, O_RDONLY) {}
+
+private:
+    static constexpr Sint64 BlockBytes = 4 << 10;
+    static constexpr int KeptBlocks = 8;
+
+    struct Block {
+        Sint64 start = -1;
+        std::vector<char> bytes;
+        long lastUsed = 0;
+    };
+
+    static FontFileReader& Of(SDL_RWops* operations) {
+        return *static_cast<FontFileReader*>(operations->hidden.unknown.data1);
+    }
+
+    Sint64 Seek(Sint64 offset, int whence) {
+        const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? position : size;
+        if (from + offset < 0)
+            return SDL_SetError("a seek to before the start of a font file");
+        return position = from + offset;
+    }
+
+    size_t Read(char* into, size_t wanted) {
+        size_t done = 0;
+        while (done < wanted && position < size) {
+            const Block& block = BlockAt(position / BlockBytes * BlockBytes);
+            const auto offset = static_cast<size_t>(position - block.start);
+            if (offset >= block.bytes.size())
+                break;
+            const size_t taken = std::min(wanted - done, block.bytes.size() - offset);
+            std::copy_n(block.bytes.data() + offset, taken, into + done);
+            done += taken;
+            position += static_cast<Sint64>(taken);
+        }
+        return done;
+    }
+
+    const Block& BlockAt(Sint64 start) {
+        ++reads;
+        Block* const kept = std::ranges::find(blocks, start, &Block::start);
+        Block& block = kept != blocks.end() ? *kept : *std::ranges::min_element(blocks, {}, &Block::lastUsed);
+        block.lastUsed = reads;
+        if (kept != blocks.end())
+            return block;
+        block.start = start;
+        block.bytes.resize(BlockBytes);
+        const ssize_t got = pread(file.Number(), block.bytes.data(), block.bytes.size(), start);
+        block.bytes.resize(std::max<ssize_t>(got, 0));
+        return block;
+    }
+
+    FileDescriptor file;
+    Sint64 size = 0;
+    Sint64 position = 0;
+    std::array<Block, KeptBlocks> blocks;
+    long reads = 0;
+};
+
 Font OpenFont(const FontFile& file) {
-    Font font(TTF_OpenFontIndex(file.path, MeasuringSize, file.index), TTF_CloseFont);
+    SDL_RWops* const source = FontFileReader::Open(file.path);
+    Font font(source ? TTF_OpenFontIndexRW(source, /*freesrc=*/1, MeasuringSize, file.index) : nullptr, TTF_CloseFont);
     if (!font)
         throw std::runtime_error(fmt::format("The font {} cannot be read: {}", file.path, TTF_GetError()));
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -120,12 +220,14 @@ float WideningOf(Face face) {
 
 } // namespace
 
-/// Changing a font's size empties its caches, so measuring and drawing each have their own.
+/// One face opened once, for measuring and for drawing. Changing its size empties its caches, but what is measured is
+/// kept by the lettering, and most of a screen's texts are measured before any is drawn. A second face for measuring
+/// took half a megabyte more.
 class SdlFonts::OpenFace {
 public:
-    explicit OpenFace(const FontFile& file) : measuring(OpenFont(file)), drawing(OpenFont(file)) {}
+    explicit OpenFace(const FontFile& file) : font(OpenFont(file)) {}
 
-    TTF_Font* Measuring() const { return measuring.get(); }
+    TTF_Font* Measuring() { return AtSize(MeasuringSize); }
     /// The width of the characters between two spaces, which keep overhanging ink out of it. Shaping is slow, and
     /// every pair of a text asks for each of its characters alone, so those widths are kept.
     int SpacedWidth(std::initializer_list<char32_t> characters) {
@@ -135,7 +237,7 @@ public:
                 text.push_back(static_cast<Uint16>(character));
             text.insert(text.end(), {' ', 0});
             int pixels = 0;
-            TTF_SizeUNICODE(measuring.get(), text.data(), &pixels, nullptr);
+            TTF_SizeUNICODE(Measuring(), text.data(), &pixels, nullptr);
             return pixels;
         };
         if (characters.size() > 1)
@@ -147,19 +249,18 @@ public:
         return kept->second;
     }
     TTF_Font* AtSize(int size) {
-        if (size != drawingSize)
-            TTF_SetFontSize(drawing.get(), size);
-        drawingSize = size;
-        return drawing.get();
+        if (size != fontSize)
+            TTF_SetFontSize(font.get(), size);
+        fontSize = size;
+        return font.get();
     }
 
 private:
     /// Stands for no character between the spaces.
     static constexpr char32_t NoCharacter = ~char32_t{0};
 
-    Font measuring;
-    Font drawing;
-    int drawingSize = MeasuringSize;
+    Font font;
+    int fontSize = MeasuringSize;
     std::unordered_map<char32_t, int> spacedWidths;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/DesktopMachine.h"
 #include "engine/Engine.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "platform/SdlWindow.h"
 #include "platform/TemporaryFolder.h"
 
@@ -25,6 +27,22 @@ protected:
     static void PushButton(Uint8 button, Uint8 state) {
         const Uint32 type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         Push({.button = {.type = type, .button = button, .state = state, .x = 135, .y = 240}});
+    }
+
+    /// How long a start-up of so many steps takes, which has work for each next frame or waits on an answer.
+    double StartingSeconds(int steps, bool working) {
+        Lifetime routine;
+        if (working)
+            StartRoutine(routine, EveryFrame());
+        int stepped = 0;
+        const auto startedAt = std::chrono::steady_clock::now();
+        machine.Run(engine, [&] { return ++stepped == steps; }, [&] { return stepped < steps; });
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    }
+
+    static Routine EveryFrame() {
+        while (true)
+            co_await Wait::NextFrame();
     }
 
     TemporaryFolder folder;
@@ -96,6 +114,15 @@ TEST_F(DesktopMachineTest, AStartingGameStepsWithoutWaitingForTheBeatAndThenKeep
     // At the display's beat the start would take half a second.
     EXPECT_LT(seconds(startEndedAt - startedAt), 0.25);
     EXPECT_GT(seconds(Clock::now() - startEndedAt), (LaterFrames - 1) / 60.0);
+}
+
+TEST_F(DesktopMachineTest, AStartUpWithWorkForTheNextFrameGoesStraightOnToIt) {
+    // Pausing a millisecond between steps would take a tenth of a second.
+    EXPECT_LT(StartingSeconds(100, true), 0.05);
+}
+
+TEST_F(DesktopMachineTest, AStartUpThatWaitsOnAnAnswerPausesBetweenItsSteps) {
+    EXPECT_GT(StartingSeconds(100, false), 0.1);
 }
 
 } // namespace

@@ -86,4 +86,20 @@ TEST(PngFile, AMissingDamagedOrOtherFileIsNone) {
         EXPECT_FALSE(ReadPng(file)) << file.filename();
 }
 
+TEST(PngFile, WhatIsWrittenReadsBackAsItWasAndAFolderThatIsNotThereIsRefused) {
+    const TemporaryFolder folder;
+    Bitmap picture(5, 3);
+    std::mt19937 noise(7);
+    for (Pixel& pixel : picture.pixels)
+        pixel = {static_cast<uint8_t>(noise()), static_cast<uint8_t>(noise()), static_cast<uint8_t>(noise()),
+                 static_cast<uint8_t>(noise())};
+    ASSERT_TRUE(WritePng(folder.Path() / "noise.png", picture));
+    const std::optional<Bitmap> read = ReadWithSdl(folder.Path() / "noise.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 5);
+    EXPECT_EQ(read->height, 3);
+    EXPECT_TRUE(read->pixels == picture.pixels);
+    EXPECT_FALSE(WritePng(folder.Path() / "missing" / "noise.png", picture));
+}
+
 } // namespace

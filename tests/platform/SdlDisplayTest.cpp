@@ -49,6 +49,19 @@ protected:
 
 } // namespace
 
+TEST_F(SdlDisplayTest, AFrameIsRecordedWhileTheRendererIsMadeAndDrawnOnceItIs) {
+    // Making the renderer in software takes a good part of the start.
+    const PixelRect frame = display.Frame();
+    EXPECT_FALSE(display.IsReady());
+    EXPECT_EQ(frame, (PixelRect{0, 0, 270, 480}));
+    const std::unique_ptr<Texture> texture = display.MakeTexture(8, 8);
+    texture->Write(0, 0, Plain(8, 8, GreenPixel));
+    display.Draw(Covered(*texture, frame));
+    EXPECT_EQ(Middle(), GreenPixel);
+    display.Present();
+    display.Finish();
+}
+
 TEST_F(SdlDisplayTest, WritesAndFramesKeepTheOrderTheyWereAskedIn) {
     const std::unique_ptr<Texture> texture = display.MakeTexture(8, 8);
     texture->Write(0, 0, Plain(8, 8, RedPixel));

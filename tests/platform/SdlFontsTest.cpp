@@ -1,4 +1,5 @@
 #include "platform/SdlFonts.h"
+#include "engine/machine/Bitmap.h"
 #include "engine/machine/Fonts.h"
 
 #include <SDL_ttf.h>
@@ -72,6 +73,40 @@ TEST(SdlFontsTest, ThickenedInkStaysWithinTheFacesRoom) {
             // A pixel either way is rounding.
             EXPECT_GE(static_cast<float>(glyph.left + first), plainBefore * size - 1.5f);
             EXPECT_GE(wide - static_cast<float>(glyph.left + last), plainAfter * size - 1.5f);
+        }
+    }
+}
+
+/// Measuring and drawing share one opening of a face, which reads its file through blocks of its own: what either
+/// finds, in whatever order they ask, is what SDL finds in the file itself.
+TEST(SdlFontsTest, MeasuresAndGlyphsAskedInTurnAreTheFilesOwn) {
+    SdlFonts fonts;
+    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> plain(TTF_OpenFont(SdlFonts::FileOf(Face::Latin), 1000),
+                                                                    TTF_CloseFont);
+    ASSERT_TRUE(plain);
+    TTF_SetFontHinting(plain.get(), TTF_HINTING_NONE);
+    for (const char32_t character : std::u32string_view(U"Wg%\u00E9")) {
+        for (const int pixelsPerEm : {20, 48}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(character) << " at " << pixelsPerEm << " px");
+            TTF_SetFontSize(plain.get(), 1000);
+            int advance = 0;
+            ASSERT_EQ(TTF_GlyphMetrics32(plain.get(), character, nullptr, nullptr, nullptr, nullptr, &advance), 0);
+            EXPECT_FLOAT_EQ(*fonts.Advance(Face::Latin, character), static_cast<float>(advance) / 1000);
+
+            TTF_SetFontSize(plain.get(), pixelsPerEm);
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
+                TTF_RenderGlyph32_Blended(plain.get(), character, {255, 255, 255, 255}), SDL_FreeSurface);
+            ASSERT_TRUE(line);
+            long fileInk = 0;
+            for (int y = 0; y < line->h; ++y)
+                for (int x = 0; x < line->w; ++x)
+                    fileInk +=
+                        static_cast<const uint32_t*>(line->pixels)[y * line->pitch / 4 + x] >> line->format->Ashift &
+                        0xFF;
+            long ink = 0;
+            for (const Pixel pixel : fonts.Rasterize(Face::Latin, character, pixelsPerEm).bitmap.pixels)
+                ink += pixel.a;
+            EXPECT_EQ(ink, fileInk);
         }
     }
 }

@@ -64,8 +64,11 @@ private:
             munmap(mapped, aligned - start);
         if (const std::uintptr_t tail = start + reserved - (aligned + BlockBytes))
             munmap(reinterpret_cast<void*>(aligned + BlockBytes), tail);
-        // Only advice: without huge pages the block still serves.
-        madvise(reinterpret_cast<void*>(aligned), BlockBytes, MADV_HUGEPAGE);
+        // Only advice: without huge pages the block still serves. The first block holds what a start makes, about a
+        // quarter of it by the first screen, which a huge page would make take all of it at once; a crowd's pieces
+        // come in the blocks after it.
+        if (++blocks > 1)
+            madvise(reinterpret_cast<void*>(aligned), BlockBytes, MADV_HUGEPAGE);
         next = reinterpret_cast<std::byte*>(aligned);
         end = next + BlockBytes;
     }
@@ -74,6 +77,7 @@ private:
     std::array<FreePiece*, Sizes> freed{};
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    int blocks = 0;
     std::size_t inUse = 0;
 };
 

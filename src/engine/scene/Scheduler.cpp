@@ -152,6 +152,14 @@ void Scheduler::Suspend(Wait wait, std::coroutine_handle<> waiting) {
     task.wait = std::move(wait);
 }
 
+bool Scheduler::HasRoutineDue() const {
+    return std::ranges::any_of(tasks, [this](const std::unique_ptr<Task>& task) {
+        const Wait& wait = task->wait;
+        return task->IsLive() && !wait.condition && wait.kind != Wait::Kind::EndOfFrame &&
+               (wait.kind == Wait::Kind::RealSeconds ? RealTime() : gameTime) >= task->dueAt;
+    });
+}
+
 Routine Scheduler::Delayed(float seconds, Callback<> action) {
     co_await Wait::Seconds(seconds);
     action();

@@ -42,6 +42,8 @@ public:
     void Start(Routine routine, Owner owner, const Ref<Node>& host);
     void Suspend(Wait wait, std::coroutine_handle<> waiting);
     void DropRoutines() { tasks.clear(); }
+    /// A routine's wait is over already, and it resumes in the next frame however soon that comes.
+    bool HasRoutineDue() const;
     static Routine Delayed(float seconds, Callback<> action);
 
     double RealTime() const;

@@ -18,6 +18,11 @@ public:
     template <class T>
     static std::unique_ptr<TableBase> Read(const std::vector<CsvFile>& files, MissingColumns missing) {
         auto table = std::make_unique<T>();
+        size_t rows = 0;
+        for (const CsvFile& file : files)
+            rows += file.rows.size();
+        // Grown a row at a time, the list would hold up to twice the room, and copy its rows on each growth.
+        table->mDataList.reserve(rows);
         for (const CsvFile& file : files) {
             const TableReader reader(file, T::Row::ColumnNames, missing);
             const std::string& fileName = table->fileNames.emplace_back(file.name);

@@ -1,4 +1,5 @@
 #include "engine/scene/Routine.h"
+#include "engine/assets/LoadQueue.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -73,6 +74,27 @@ TEST_F(RoutineTest, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     EXPECT_EQ(written, "gruR");
     StepSeconds(0.2f);
     EXPECT_EQ(written, "gruRGU");
+}
+
+TEST_F(RoutineTest, TheNextFrameHasWorkOnlyWhenALoadOrARoutineIsDueHoweverSoonItComes) {
+    host->StartRoutine(Spell("ab", Wait::Seconds(1)));
+    host->StartRoutine(Spell("rs", Wait::RealSeconds(1)));
+    host->StartRoutine(Spell("uv", Wait::Until([] { return false; })));
+    EXPECT_FALSE(engine.HasWorkForNextFrame());
+    // Real time passes between frames too, game time only in them.
+    clock.Advance(1);
+    EXPECT_TRUE(engine.HasWorkForNextFrame());
+    Step();
+    EXPECT_EQ(written, "arus");
+    EXPECT_FALSE(engine.HasWorkForNextFrame());
+
+    host->StartRoutine(Spell("n"));
+    EXPECT_TRUE(engine.HasWorkForNextFrame());
+    Step();
+    EXPECT_FALSE(engine.HasWorkForNextFrame());
+    Lifetime owner;
+    engine.Loads().Add("a picture", owner, [] {});
+    EXPECT_TRUE(engine.HasWorkForNextFrame());
 }
 
 TEST_F(RoutineTest, AnExceptionEndsItsCallersAndIsLoggedOnceWithTheNodesPath) {
