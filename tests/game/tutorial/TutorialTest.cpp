@@ -18,6 +18,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupReward.h"
+#include "game/ui/widgets/PointingHand.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/TowerData.h"
 #include "platform/TemporaryFolder.h"
@@ -381,9 +382,10 @@ Rect Bounding(const Rect& one, const Rect& other) {
             {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
 }
 
-/// What a hand and its ring cover over a beat of their hop and pulse, and the rectangle that they point at.
+/// What a hand and its ring cover over a beat of their hop and pulse, and the rectangle and node that they point at.
 struct Pointing {
     Rect target;
+    Ref<Node> node;
     Rect hand;
     Rect ring;
 };
@@ -393,6 +395,7 @@ Pointing WatchTheHand(Drive::Session& session, const std::function<Ref<Node>()>&
     for (double waited = 0; waited < 1; waited += Drive::Session::FrameSeconds) {
         if (const Ref<Node> holder = findHand()) {
             pointing.target = Canvas::ScreenRect(*holder);
+            pointing.node = holder->GetComponent<PointingHand>()->PointedAt();
             for (auto [part, seen] : {std::pair{"hand", &pointing.hand}, std::pair{"pointer", &pointing.ring}})
                 if (const Ref<Node> node = holder->Find(part); node && Drive::IsVisible(*node))
                     *seen = Bounding(*seen, DrawnOnScreen(*node));
@@ -409,8 +412,9 @@ void ExpectClearOf(const Pointing& pointing, const Text& text) {
     EXPECT_FALSE(Overlap(pointing.ring, rect)) << "the ring covers \"" << text.GetText() << "\"";
 }
 
-/// What a lesson points at is seen in full: neither the hand nor its ring covers a text inside the opening, no button
-/// of another bar lies over it, and no dim from outside lies over the popup that holds it.
+/// What a lesson points at is seen in full: neither the hand nor its ring covers a text of the target or one whose
+/// middle lies in the opening, no button of another bar lies over it, and no dim from outside lies over the popup that
+/// holds it.
 void ExpectInPlainSight(const Pointing& pointing) {
     const Rect& opening = pointing.target;
     const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
@@ -419,7 +423,7 @@ void ExpectInPlainSight(const Pointing& pointing) {
 
     for (const Ref<Text>& text : ShownTexts(screen))
         if (const Rect rect = Canvas::ScreenRect(text->GetNode());
-            opening.Contains(rect.min) && opening.Contains(rect.max))
+            opening.Contains(rect.Center()) || (pointing.node && text->GetNode().IsWithin(*pointing.node)))
             ExpectClearOf(pointing, *text);
 
     std::vector<Ref<Pressable>> barButtons;
