@@ -18,6 +18,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/hud/HUDBar.h"
 #include "game/ui/screens/PopupReward.h"
+#include "game/ui/widgets/PointingHand.h"
 #include "game/userdata/UserDataSystem.h"
 #include "game/userdata/records/TowerData.h"
 #include "platform/TemporaryFolder.h"
@@ -25,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -318,7 +320,11 @@ const auto Maps = testing::Values(
         "65",
         "include setup/tower.play\n forget-tutorial 65\n clear-tower-stage 1 1\n tap towerObj/tap\n"
         " tap PopupTowerMain/ItemTowerSelect[0]/enterBtn\n tap PopupTowerStageSelect/ItemTowerStageSelect[1]/enterBtn",
-        UpTheTower});
+        UpTheTower},
+    MapCase{"66",
+            "include setup/tower.play\n forget-tutorial 66\n clear-tower-stage 1 1 2 3\n tower-tickets 5\n"
+            " tap towerObj/tap\n tap PopupTowerMain/ItemTowerSelect[0]/enterBtn",
+            UpTheTower, 5, 3});
 
 const auto MapName = [](const auto& map) { return std::string(map.param.key); };
 
@@ -347,30 +353,78 @@ bool Overlap(const Rect& one, const Rect& other) {
     return !one.Intersection(other).IsEmpty();
 }
 
-/// The hand of the step that runs, once it points.
-Ref<Node> ShownHand() {
+/// The hand of the step that runs, once it points: the node that holds it, whose rectangle is the opening.
+Ref<Node> LessonHand() {
     Ref<Node> hand;
     if (!Tutorials().Active_ScenarioMap.empty())
         Drive::ForEachActive(*Tutorials().Active_ScenarioMap.front(), [&](Node& node) {
             if (!hand && node.Name() == "hand" && Drive::IsVisible(node))
-                hand = Ref<Node>(&node);
+                hand = node.Parent()->Parent();
         });
     return hand;
 }
 
-/// What a lesson points at is seen in full: the hand covers no text inside the opening, no button of another bar lies
-/// over it, and no dim from outside lies over the popup that holds it.
-void ExpectInPlainSight(const Node& hand) {
-    const Rect opening = Canvas::ScreenRect(*hand.Parent()->Parent());
-    const Rect handRect = Canvas::ScreenRect(hand);
+/// Where a node draws on the screen, cut by every node above it that clips.
+Rect DrawnOnScreen(const Node& node) {
+    Rect rect = Canvas::ScreenRect(node);
+    for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get())
+        if (above->clips)
+            rect = rect.Intersection(Canvas::ScreenRect(*above));
+    return rect;
+}
+
+Rect Bounding(const Rect& one, const Rect& other) {
+    if (one.IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return one;
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
+/// What a hand and its ring cover over a beat of their hop and pulse, and the rectangle and node that they point at.
+struct Pointing {
+    Rect target;
+    Ref<Node> node;
+    Rect hand;
+    Rect ring;
+};
+
+Pointing WatchTheHand(Drive::Session& session, const std::function<Ref<Node>()>& findHand) {
+    Pointing pointing{};
+    for (double waited = 0; waited < 1; waited += Drive::Session::FrameSeconds) {
+        if (const Ref<Node> holder = findHand()) {
+            pointing.target = Canvas::ScreenRect(*holder);
+            pointing.node = holder->GetComponent<PointingHand>()->PointedAt();
+            for (auto [part, seen] : {std::pair{"hand", &pointing.hand}, std::pair{"pointer", &pointing.ring}})
+                if (const Ref<Node> node = holder->Find(part); node && Drive::IsVisible(*node))
+                    *seen = Bounding(*seen, DrawnOnScreen(*node));
+        }
+        session.Step();
+    }
+    return pointing;
+}
+
+/// Neither the hand nor its ring lies over a text.
+void ExpectClearOf(const Pointing& pointing, const Text& text) {
+    const Rect rect = Canvas::ScreenRect(text.GetNode());
+    EXPECT_FALSE(Overlap(pointing.hand, rect)) << "the hand covers \"" << text.GetText() << "\"";
+    EXPECT_FALSE(Overlap(pointing.ring, rect)) << "the ring covers \"" << text.GetText() << "\"";
+}
+
+/// What a lesson points at is seen in full: neither the hand nor its ring covers a text of the target or one whose
+/// middle lies in the opening, no button of another bar lies over it, and no dim from outside lies over the popup that
+/// holds it.
+void ExpectInPlainSight(const Pointing& pointing) {
+    const Rect& opening = pointing.target;
     const Ref<Kestovan::UIBase> popup = Screens().GetOpenPopupLastUI();
     const Node& screen = popup ? popup->GetNode() : Engine::Current().Root();
     const auto ranks = RanksOfShownNodes();
 
     for (const Ref<Text>& text : ShownTexts(screen))
         if (const Rect rect = Canvas::ScreenRect(text->GetNode());
-            opening.Contains(rect.min) && opening.Contains(rect.max))
-            EXPECT_FALSE(Overlap(handRect, rect)) << "the hand covers \"" << text->GetText() << "\"";
+            opening.Contains(rect.Center()) || (pointing.node && text->GetNode().IsWithin(*pointing.node)))
+            ExpectClearOf(pointing, *text);
 
     std::vector<Ref<Pressable>> barButtons;
     std::set<const HUDBar*> pointedBars;
@@ -436,19 +490,17 @@ TEST_P(PlainSightTest, WhatALessonPointsAtIsInPlainSight) {
     int pointed = 0;
     while (Tutorials().IsActive()) {
         const int step = Tutorials().Active_ScenarioMap.front()->GetComponent<TutorialMap>()->Progress();
-        const bool points = session.WaitUntil([] { return static_cast<bool>(ShownHand()); }, 1);
+        const bool points = session.WaitUntil([] { return static_cast<bool>(LessonHand()); }, 1);
         // Lets the bars, the camera, Juniper's bubble and the popups come to rest.
         session.Wait(0.6);
         if (!Tutorials().Active_ScenarioMap.empty()) {
             SCOPED_TRACE(fmt::format("step {}", step));
             ExpectSkipCoversNothing(*Tutorials().Active_ScenarioMap.front());
         }
-        if (points) {
-            if (const Ref<Node> hand = ShownHand()) {
-                SCOPED_TRACE(fmt::format("step {}", step));
-                ExpectInPlainSight(*hand);
-                ++pointed;
-            }
+        if (points && LessonHand()) {
+            SCOPED_TRACE(fmt::format("step {}", step));
+            ExpectInPlainSight(WatchTheHand(session, LessonHand));
+            ++pointed;
         }
         Drive::PlayTutorial(session, step + 1);
     }
@@ -457,17 +509,23 @@ TEST_P(PlainSightTest, WhatALessonPointsAtIsInPlainSight) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlainSightTest, Maps, MapName);
 
-/// The quest's hand, like the lesson's, hangs beside what it points at.
+/// The quest's hand, like the lesson's, hangs beside what it points at, and so does its ring.
 TEST_F(TutorialTest, TheQuestHandLeavesWhatItsTargetSaysInView) {
-    const auto expectClear = [] {
+    const auto questHand = []() -> Ref<Node> {
         const auto hand = Find<Image>("QuestGuide/hand");
-        ASSERT_TRUE(hand);
-        const Node& target = *hand->GetNode().Parent()->Parent()->Parent();
+        return hand && Drive::IsVisible(hand->GetNode()) ? hand->GetNode().Parent()->Parent() : nullptr;
+    };
+    const auto expectClear = [&] {
+        const Ref<Node> holder = questHand();
+        ASSERT_TRUE(holder);
+        const Node& target = *holder->Parent();
+        const Pointing pointing = WatchTheHand(session, questHand);
         const auto texts = ShownTexts(target);
         EXPECT_FALSE(texts.empty());
-        for (const Ref<Text>& text : texts)
-            EXPECT_FALSE(Overlap(Canvas::ScreenRect(hand->GetNode()), Canvas::ScreenRect(text->GetNode())))
-                << "the hand covers \"" << text->GetText() << "\" on " << target.Path();
+        for (const Ref<Text>& text : texts) {
+            SCOPED_TRACE(target.Path());
+            ExpectClearOf(pointing, *text);
+        }
     };
     Play("stage 1 1\n play-tutorial\n until QuestGuide/hand\n wait 0.5");
     expectClear();

@@ -27,6 +27,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/widgets/ButtonPressed.h"
 #include "game/ui/widgets/ClickCallback.h"
+#include "game/ui/widgets/PointingHand.h"
 
 using Kestovan::Utility::SetActiveCheck;
 
@@ -128,7 +129,7 @@ public:
     }
 
 protected:
-    void PointAt(const Node& target) {
+    void PointAt(Node& target) {
         BringIntoView(target);
         const std::optional<Rect> opening = OpeningOver(target, paddingValue);
         if (!opening || !clickobj)
@@ -136,6 +137,8 @@ protected:
         ClickAble = *opening;
         clickobj->SetActive(true);
         AnchorTo(*clickobj, ClickAble);
+        if (const auto hand = clickobj->GetComponent<PointingHand>())
+            hand->PointAt(target);
         if (mask && maskTrans)
             OpenMask(*maskTrans, ClickAble, target);
         if (speech)
