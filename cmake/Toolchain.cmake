@@ -85,11 +85,11 @@ endfunction()
 
 # A program made of `ARGN` and the whole game. Its templates leave many functions the same to the byte, and each is
 # kept once, which leaves some 400 KiB less code to map at the start. Only those whose address is never taken are
-# folded.
+# folded. The linker cannot fold the sanitizers' builds (it crashes), whose size nobody measures.
 function(lumpets_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE game platform engine)
-  if(MOLD)
+  if(MOLD AND NOT LUMPETS_SANITIZE)
     target_link_options(${name} PRIVATE -Wl,--icf=safe)
   endif()
   add_dependencies(${name} art sound)
