@@ -20,7 +20,6 @@ constexpr int LargestPageSide = 2048;
 constexpr float PageSidePerFrameWidth = 2048 / ScreenSize.x;
 /// A picture larger than this share of a page gets a page of its own, which can go without taking others along.
 constexpr int LargestSharedShare = 8;
-constexpr int ShelfStep = 8;
 /// A flat colour samples the middle texel of this much white, which filtering cannot take beyond.
 constexpr int WhiteSide = 3;
 constexpr long FramesPerSweep = 120;
@@ -84,13 +83,14 @@ int Atlas::SharedPageSide() const {
 std::pair<Atlas::Page*, PixelRect> Atlas::Reserve(int width, int height) {
     const int side = SharedPageSide();
     if (width * height > side * side / LargestSharedShare || std::max(width, height) > side) {
+        // Its skyline lies at the bottom, so it takes nothing more.
         pages.push_back({display.MakeTexture(width, height), width, height, {{0, height, width}}});
         return {&pages.back(), {0, 0, width, height}};
     }
     for (Page& page : pages)
         if (const std::optional<PixelRect> place = page.Reserve(width, height))
             return {&page, *place};
-    Page& page = pages.emplace_back(Page{display.MakeTexture(side, side), side, side});
+    Page& page = pages.emplace_back(Page{display.MakeTexture(side, side), side, side, {{0, 0, side}}});
     const PixelRect white = *page.Reserve(WhiteSide, WhiteSide);
     Bitmap whiteBitmap(WhiteSide, WhiteSide);
     std::ranges::fill(whiteBitmap.pixels, Pixel{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
@@ -107,18 +107,45 @@ std::optional<Vec2> Atlas::WhiteOn(const Texture* texture) const {
 }
 
 std::optional<PixelRect> Atlas::Page::Reserve(int patchWidth, int patchHeight) {
-    const int wanted = (patchHeight + ShelfStep - 1) / ShelfStep * ShelfStep;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
-        return row.height >= wanted && row.height <= wanted * 3 / 2 && row.usedWidth + patchWidth <= width;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + wanted > height)
-            return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {top, wanted});
+    // The highest place, and of those the furthest left: each patch settles against those above it and beside it, so
+    // that a tall picture leaves the room beside it to smaller ones rather than to a row of its own height. A busy
+    // screen's texts and pictures then keep to one page, which it draws in a few batches.
+    std::optional<PixelRect> best;
+    size_t bestFirst = 0;
+    for (size_t first = 0; first < skyline.size() && skyline[first].left + patchWidth <= width; ++first) {
+        const int right = skyline[first].left + patchWidth;
+        int top = 0;
+        for (size_t index = first; index < skyline.size() && skyline[index].left < right; ++index)
+            top = std::max(top, skyline[index].top);
+        if (top + patchHeight <= height && (!best || top < best->y)) {
+            best = PixelRect{skyline[first].left, top, patchWidth, patchHeight};
+            bestFirst = first;
+        }
     }
-    shelf->usedWidth += patchWidth;
-    return PixelRect{shelf->usedWidth - patchWidth, shelf->top, patchWidth, patchHeight};
+    if (!best)
+        return std::nullopt;
+
+    // The patch's bottom edge takes the place of the stretches that it covers.
+    const int right = best->x + patchWidth;
+    auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(bestFirst);
+    auto past = covered;
+    while (past != skyline.end() && past->left + past->width <= right)
+        ++past;
+    if (past != skyline.end() && past->left < right) {
+        past->width -= right - past->left;
+        past->left = right;
+    }
+    covered = skyline.insert(skyline.erase(covered, past), {best->x, best->y + patchHeight, patchWidth});
+    // Neighbours at one height make one stretch, which keeps the search short.
+    if (covered + 1 != skyline.end() && (covered + 1)->top == covered->top) {
+        covered->width += (covered + 1)->width;
+        skyline.erase(covered + 1);
+    }
+    if (covered != skyline.begin() && (covered - 1)->top == covered->top) {
+        (covered - 1)->width += covered->width;
+        skyline.erase(covered);
+    }
+    return best;
 }
 
 void Atlas::BeginFrame() {

@@ -69,18 +69,19 @@ public:
 private:
     friend struct AtlasEntry;
 
-    /// A row of patches of about one height.
-    struct Shelf {
+    /// A stretch of a page's width, free from `top` down.
+    struct Skyline {
+        int left;
         int top;
-        int height;
-        int usedWidth = 0;
+        int width;
     };
 
     struct Page {
         std::unique_ptr<Texture> texture;
         int width;
         int height;
-        std::vector<Shelf> shelves;
+        /// Across the whole width, from left to right.
+        std::vector<Skyline> skyline;
         long lastDrawn = 0;
         /// The middle of a white patch, on a shared page.
         std::optional<Vec2> white;

@@ -292,6 +292,42 @@ TEST_F(RendererTest, TheAtlasKeepsWhatIsDrawnAndFreesTheRest) {
     EXPECT_FALSE(atlas.Find(key(399)));
 }
 
+/// A busy battle's pictures and texts fit on one page only if a tall picture leaves the room beside it to the smaller
+/// ones: in rows of one height each, this mix took two pages, and the frame took turns between them.
+TEST_F(RendererTest, APageHoldsAMixOfSizesWithLittleRoomLeft) {
+    Atlas atlas(display);
+    uint32_t id = 0;
+    std::vector<Patch> patches;
+    const auto add = [&](int count, int width, int height) {
+        for (int i = 0; i < count; ++i)
+            patches.push_back(atlas.Add({Atlas::Key::Kind::Sprite, id++, 0}, Bitmap(width, height), {}));
+    };
+    // About four fifths of a page, with the borders: a tall picture, a hundred icons and six hundred glyphs.
+    add(1, 120, 1000);
+    add(100, 62, 62);
+    add(600, 18, 22);
+
+    const Texture* const page = patches.front().texture;
+    const float side = patches.front().size.x / patches.front().uv.Size().x;
+    std::vector<PixelRect> places;
+    for (const Patch& patch : patches) {
+        ASSERT_EQ(patch.texture, page);
+        const Vec2 corner = patch.uv.min * side - Vec2{1, 1};
+        places.push_back(
+            {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(patch.size.x) + 2, RoundToInt(patch.size.y) + 2});
+    }
+    for (size_t a = 0; a < places.size(); ++a) {
+        const PixelRect& one = places[a];
+        ASSERT_TRUE(one.x >= 0 && one.y >= 0 && one.x + one.width <= side && one.y + one.height <= side) << a;
+        for (size_t b = a + 1; b < places.size(); ++b) {
+            const PixelRect& other = places[b];
+            ASSERT_TRUE(one.x + one.width <= other.x || other.x + other.width <= one.x ||
+                        one.y + one.height <= other.y || other.y + other.height <= one.y)
+                << a << " and " << b << " overlap";
+        }
+    }
+}
+
 TEST_F(RendererTest, AnEntryKeptAndUsedStaysUntilItsPageGoes) {
     Atlas atlas(display);
     const auto key = [](uint32_t id) { return Atlas::Key{Atlas::Key::Kind::Sprite, id, 0}; };

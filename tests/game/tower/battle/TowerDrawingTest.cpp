@@ -74,9 +74,8 @@ protected:
     size_t tap = 0;
 };
 
-/// The battle's texts and pictures lie on two pages of the atlas and take turns in the frame. A quad that comes near
-/// nothing drawn since the last batch of its page joins that batch, so the damage numbers, the skills' marks and the
-/// toasts do not each cut the frame anew (it was about 98 batches before).
+/// The battle's texts and pictures, a tall backdrop among them, fit on one page of the atlas, so the frame does not
+/// take turns between pages. When they took two, it was about 50 batches.
 TEST_F(BusyTowerBattleTest, AFrameIsAFewBatches) {
     Play(Battle);
     for (int watched = 0; watched < 600; ++watched)
@@ -88,7 +87,7 @@ TEST_F(BusyTowerBattleTest, AFrameIsAFewBatches) {
         most = std::max(most, Engine::Current().GetRenderer().LastFrame().batches.size());
     }
     ASSERT_EQ(TowerBattle()->State().Get(), MiniGameTower::TowerState::Playing);
-    EXPECT_LE(most, 70u);
+    EXPECT_LE(most, 10u);
 }
 
 } // namespace
