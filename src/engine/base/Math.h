@@ -44,6 +44,12 @@ struct Rect {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    /// The least rectangle that holds both.
+    Rect Union(const Rect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
 };
 
 /// Distances inward from the four sides of a rectangle.

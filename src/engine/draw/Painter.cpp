@@ -73,8 +73,7 @@ void Painter::Begin(const State& nodeState) {
 bool Painter::IsVisible(const Rect& area) const {
     const Rect covered = toFrame.Apply(area);
     const float rim = state.look == Look::Outline ? RimAllowance * frameScale : 0;
-    return covered.Size().x > 0 && covered.Size().y > 0 &&
-           !Grown(covered, {rim, rim}).Intersection(state.clip).IsEmpty();
+    return covered.Size().x > 0 && covered.Size().y > 0 && Grown(covered, {rim, rim}).Overlaps(state.clip);
 }
 
 void Painter::Draw(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color) {
@@ -328,8 +327,7 @@ void Painter::AddQuad(const Texture* texture, const std::array<Vertex, 4>& quad,
         list.vertices.push_back(vertex);
     list.batches[joined].vertexCount += Count(quad);
     Run& run = runs[joined];
-    run.bounds = {{std::min(run.bounds.min.x, seen.min.x), std::min(run.bounds.min.y, seen.min.y)},
-                  {std::max(run.bounds.max.x, seen.max.x), std::max(run.bounds.max.y, seen.max.y)}};
+    run.bounds = run.bounds.Union(seen);
     run.quads.push_back(seen);
     placed.push_back({static_cast<uint32_t>(joined), flat});
 }
@@ -340,7 +338,7 @@ bool Painter::Run::Overlaps(const Rect& area) const {
     // A batch of many quads is taken as a whole, which keeps each quad's search short.
     if (quads.size() > QuadsLookedAt)
         return true;
-    return std::ranges::any_of(quads, [&](const Rect& quad) { return !area.Intersection(quad).IsEmpty(); });
+    return std::ranges::any_of(quads, [&](const Rect& quad) { return area.Overlaps(quad); });
 }
 
 void Painter::Finish() {

@@ -349,10 +349,6 @@ std::vector<Ref<Text>> ShownTexts(const Node& top) {
     return texts;
 }
 
-bool Overlap(const Rect& one, const Rect& other) {
-    return !one.Intersection(other).IsEmpty();
-}
-
 /// The hand of the step that runs, once it points: the node that holds it, whose rectangle is the opening.
 Ref<Node> LessonHand() {
     Ref<Node> hand;
@@ -378,8 +374,7 @@ Rect Bounding(const Rect& one, const Rect& other) {
         return other;
     if (other.IsEmpty())
         return one;
-    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
-            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+    return one.Union(other);
 }
 
 /// What a hand and its ring cover over a beat of their hop and pulse, and the rectangle and node that they point at.
@@ -408,8 +403,8 @@ Pointing WatchTheHand(Drive::Session& session, const std::function<Ref<Node>()>&
 /// Neither the hand nor its ring lies over a text.
 void ExpectClearOf(const Pointing& pointing, const Text& text) {
     const Rect rect = Canvas::ScreenRect(text.GetNode());
-    EXPECT_FALSE(Overlap(pointing.hand, rect)) << "the hand covers \"" << text.GetText() << "\"";
-    EXPECT_FALSE(Overlap(pointing.ring, rect)) << "the ring covers \"" << text.GetText() << "\"";
+    EXPECT_FALSE(pointing.hand.Overlaps(rect)) << "the hand covers \"" << text.GetText() << "\"";
+    EXPECT_FALSE(pointing.ring.Overlaps(rect)) << "the ring covers \"" << text.GetText() << "\"";
 }
 
 /// What a lesson points at is seen in full: neither the hand nor its ring covers a text of the target or one whose
@@ -439,7 +434,7 @@ void ExpectInPlainSight(const Pointing& pointing) {
     }
     for (const Ref<Pressable>& button : barButtons)
         if (!pointedBars.contains(button->GetNode().GetComponentInParents<HUDBar>().Get()) &&
-            Overlap(Canvas::ScreenRect(button->GetNode()), opening))
+            Canvas::ScreenRect(button->GetNode()).Overlaps(opening))
             ADD_FAILURE() << button->GetNode().Path() << " lies over the opening";
 
     if (!popup)

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int FramesBetweenLooks = 15;
 
-Rect Bounding(const Rect& one, const Rect& other) {
-    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
-            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
-}
-
-bool Overlap(const Rect& one, const Rect& other) {
-    return !one.Intersection(other).IsEmpty();
-}
-
 bool IsDrawn(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent().Get())
         if (above->Opacity() <= 0 || above->Scale().x == 0 || above->Scale().y == 0)
@@ -100,10 +91,10 @@ void PointingHand::StandAt(const Side& side) {
 /// The hand lies wherever it hops, from where it rests up to the tip.
 bool PointingHand::HidesNone(const std::vector<Rect>& texts) const {
     const Vec2 touch = Canvas::ScreenPosition(*tip);
-    const Rect handAt = Bounding(Canvas::ScreenRect(*hand), {touch, touch});
+    const Rect handAt = Canvas::ScreenRect(*hand).Union({touch, touch});
     const Rect ringAt = Canvas::ScreenRect(*outside);
     for (const Rect& text : texts)
-        if (Overlap(handAt, text) || Overlap(ringAt, text))
+        if (handAt.Overlaps(text) || ringAt.Overlaps(text))
             return false;
     return true;
 }
